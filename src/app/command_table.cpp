@@ -1,0 +1,8 @@
+#include "app/commands.h"
+
+const std::vector<CommandEntry>& commandTable() {
+    static const std::vector<CommandEntry> table = {
+        {"save", runSaveCommand, "save dump | save set-int KEY N | save set-string KEY TEXT"},
+    };
+    return table;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// A command-line command: prints one JSON object on `out` and returns 0, or prints one line
+// on `err` and returns 2 for bad input. The global options (--save, --clock, --lang, ...) are
+// applied before it runs, so the store, the clock and the language are ready.
+struct CommandContext {
+    std::vector<std::string> args;  // the words after the command name
+    std::ostream& out;
+    std::ostream& err;
+};
+
+using CommandFunction = int (*)(CommandContext&);
+
+struct CommandEntry {
+    const char* name;
+    CommandFunction run;
+    const char* usage;  // one line for --help
+};
+
+// Every command the binary knows, in the order --help lists them.
+const std::vector<CommandEntry>& commandTable();
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadInput = 2;
+
+int runSaveCommand(CommandContext& ctx);

@@ -1,0 +1,13 @@
+#pragma once
+
+// Row counts of the content tables. Every index read from a save or from the host is
+// checked against these before it touches a table.
+namespace content {
+inline constexpr int kWeaponRows = 40;
+inline constexpr int kArmorRows = 100;
+inline constexpr int kHeadRows = 128;
+inline constexpr int kMonsterGroups = 10;
+inline constexpr int kMonsterRowsPerGroup[kMonsterGroups] = {6, 7, 8, 9, 8, 7, 6, 5, 4, 4};
+inline constexpr int kChapterStages = 80;
+inline constexpr int kLanguages = 3;
+}  // namespace content

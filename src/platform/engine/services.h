@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/settings_store.h"
+
+namespace engine {
+
+// The settings store the saved game lives in. Before anything opened a file it is a fresh
+// in-memory store, so rules can run in tests without set-up.
+SettingsStore& store();
+void setStore(std::unique_ptr<SettingsStore> store);
+
+// 0 Korean, 1 English, 2 Japanese.
+enum class Language { Korean = 0, English = 1, Japanese = 2 };
+Language language();
+void setLanguage(Language lang);
+Language languageFromLocale(const char* locale);  // "ko_KR.UTF-8" -> Korean; else English
+
+float screenDpi();
+void setScreenDpi(float dpi);
+
+// Notifications posted to engine-side listeners ("event_come_to_foreground").
+void postNotification(const std::string& name);
+
+}  // namespace engine
