@@ -1,0 +1,61 @@
+#include <charconv>
+#include <climits>
+#include <nlohmann/json.hpp>
+
+#include "app/commands.h"
+#include "platform/engine/services.h"
+
+namespace {
+
+bool readInt(const std::string& word, int& out) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+nlohmann::json dump() {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [key, value] : engine::store().snapshot()) {
+        if (const int* i = std::get_if<int>(&value))
+            out[key] = *i;
+        else
+            out[key] = std::get<std::string>(value);
+    }
+    return out;
+}
+
+}  // namespace
+
+int runSaveCommand(CommandContext& ctx) {
+    const auto& a = ctx.args;
+    auto usage = [&] {
+        ctx.err << "usage: save dump | save set-int KEY N | save set-string KEY TEXT\n";
+        return kExitBadInput;
+    };
+    if (a.empty()) return usage();
+    auto& store = engine::store();
+    if (a[0] == "dump" && a.size() == 1) {
+        // Invalid UTF-8 in an edited save must not abort the dump.
+        ctx.out << dump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        return kExitOk;
+    }
+    if (a[0] == "set-int" && a.size() == 3) {
+        int value = 0;
+        if (a[1].empty() || !readInt(a[2], value)) {
+            ctx.err << "set-int needs a key and a 32-bit integer\n";
+            return kExitBadInput;
+        }
+        store.setInt(a[1], value);
+        store.flush();
+        ctx.out << nlohmann::json{{a[1], value}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        return kExitOk;
+    }
+    if (a[0] == "set-string" && a.size() == 3) {
+        if (a[1].empty()) return usage();
+        store.setString(a[1], a[2]);
+        store.flush();
+        ctx.out << nlohmann::json{{a[1], a[2]}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        return kExitOk;
+    }
+    return usage();
+}

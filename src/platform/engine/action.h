@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class Node;
+
+// Tolerance for "elapsed time reaches the duration": 1/60 s steps summed in floating point
+// must finish a 0.05 s action on its third tick, not its fourth.
+inline constexpr double kTimeEpsilon = 1e-9;
+
+// An action advances in whole steps of time. `advance` returns the part of `dt` left over
+// once the action finished inside this step, so a sequence can start its next action in the
+// same tick with the remaining time.
+class Action {
+public:
+    virtual ~Action() = default;
+
+    virtual void start(Node* target) {
+        target_ = target;
+        started_ = true;
+    }
+    // Returns the unused time when the action finished during this step, else 0.
+    virtual double advance(double dt) = 0;
+    virtual bool isDone() const = 0;
+    virtual void stop() {}
+    virtual std::unique_ptr<Action> clone() const = 0;
+    virtual double duration() const { return 0; }
+
+    Node* target() const { return target_; }
+    int tag() const { return tag_; }
+    void setTag(int t) { tag_ = t; }
+
+protected:
+    Node* target_ = nullptr;
+    bool started_ = false;
+
+private:
+    int tag_ = -1;
+};
+
+// An action over time: its state is a function of the fraction t in [0, 1] of its duration.
+class IntervalAction : public Action {
+public:
+    explicit IntervalAction(double duration) : duration_(duration < 0 ? 0 : duration) {}
+
+    void start(Node* target) override {
+        Action::start(target);
+        elapsed_ = 0;
+        done_ = false;
+    }
+    double advance(double dt) override;
+    bool isDone() const override { return done_; }
+    double duration() const override { return duration_; }
+    double elapsed() const { return elapsed_; }
+
+    // Sets the state at fraction t; eases call it with a remapped t.
+    virtual void update(double t) = 0;
+
+private:
+    double duration_;
+    double elapsed_ = 0;
+    bool done_ = false;
+};
+
+// An action with no duration: it runs when reached and hands the whole step on.
+class InstantAction : public Action {
+public:
+    double advance(double dt) override {
+        if (!done_) {
+            done_ = true;
+            execute();
+        }
+        return dt;
+    }
+    void start(Node* target) override {
+        Action::start(target);
+        done_ = false;
+    }
+    bool isDone() const override { return done_; }
+    virtual void execute() = 0;
+
+private:
+    bool done_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "platform/engine/action_manager.h"
+
+#include <algorithm>
+
+#include "platform/engine/node.h"
+
+namespace engine {
+
+Action* ActionManager::add(Node* target, std::unique_ptr<Action> action) {
+    Action* handle = action.get();
+    action->start(target);
+    entries_.push_back({target, std::move(action), true});
+    return handle;
+}
+
+void ActionManager::removeAll(Node* target) {
+    for (auto& e : entries_)
+        if (e.target == target) e.alive = false;
+    if (!stepping_) sweep();
+}
+
+void ActionManager::remove(Action* action) {
+    for (auto& e : entries_)
+        if (e.action.get() == action) e.alive = false;
+    if (!stepping_) sweep();
+}
+
+void ActionManager::removeByTag(Node* target, int tag) {
+    for (auto& e : entries_) {
+        if (e.alive && e.target == target && e.action->tag() == tag) {
+            e.alive = false;
+            break;
+        }
+    }
+    if (!stepping_) sweep();
+}
+
+Action* ActionManager::byTag(const Node* target, int tag) const {
+    for (const auto& e : entries_)
+        if (e.alive && e.target == target && e.action->tag() == tag) return e.action.get();
+    return nullptr;
+}
+
+size_t ActionManager::countFor(const Node* target) const {
+    return size_t(std::count_if(entries_.begin(), entries_.end(),
+                                [target](const Entry& e) { return e.alive && e.target == target; }));
+}
+
+size_t ActionManager::size() const {
+    return size_t(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive; }));
+}
+
+void ActionManager::step(double dt) {
+    stepping_ = true;
+    // Actions started during this step wait for the next tick.
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!entries_[i].alive || entries_[i].target->isPaused()) continue;
+        // The entry may move if a callback starts new actions; keep the action by pointer.
+        Action* action = entries_[i].action.get();
+        action->advance(dt);
+        if (action->isDone() && entries_[i].alive) {
+            entries_[i].alive = false;
+            action->stop();
+        }
+    }
+    stepping_ = false;
+    sweep();
+}
+
+void ActionManager::sweep() {
+    // Destroying an action can destroy its callbacks' captures, which may start or stop
+    // actions again; move the dead ones out before they die.
+    std::vector<std::unique_ptr<Action>> dead;
+    auto keep = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive; });
+    for (auto it = keep; it != entries_.end(); ++it) dead.push_back(std::move(it->action));
+    entries_.erase(keep, entries_.end());
+}
+
+void ActionManager::clear() {
+    std::vector<Entry> old;
+    old.swap(entries_);
+}
+
+}  // namespace engine

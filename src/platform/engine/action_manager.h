@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/action.h"
+
+namespace engine {
+
+// Runs every action of every node, in the order they were started. Entries of removed nodes
+// are only marked dead during a step and swept after it, so an action's callback may stop
+// other actions or remove nodes.
+class ActionManager {
+public:
+    Action* add(Node* target, std::unique_ptr<Action> action);
+    void removeAll(Node* target);
+    void remove(Action* action);
+    void removeByTag(Node* target, int tag);
+    Action* byTag(const Node* target, int tag) const;
+    size_t countFor(const Node* target) const;
+    size_t size() const;
+
+    void step(double dt);
+    void clear();
+
+private:
+    struct Entry {
+        Node* target;
+        std::unique_ptr<Action> action;
+        bool alive;
+    };
+    void sweep();
+    std::vector<Entry> entries_;
+    bool stepping_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "platform/engine/director.h"
+
+#include <algorithm>
+
+#include "platform/engine/clock.h"
+#include "platform/engine/services.h"
+
+namespace engine {
+
+Director& Director::instance() {
+    // Never destroyed: nodes torn down during exit still reach it.
+    static Director* director = new Director();
+    return *director;
+}
+
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    if (scene_) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    scene_ = std::move(scene);
+}
+
+void Director::replaceScene(std::unique_ptr<Scene> scene) {
+    if (scene_) {
+        std::unique_ptr<Scene> old = std::move(scene_);
+        old->cleanup();  // its actions and ticks stop now; the tree dies whole at tick end
+        graveyard_.push_back(std::move(old));
+    }
+    scene_ = std::move(scene);
+}
+
+void Director::queueTouch(TouchPhase phase, Vec2 viewLocation, int id) {
+    Touch t;
+    t.id = id;
+    t.location = viewLocation;
+    size_t slot = size_t(std::clamp(id, 0, 7));
+    t.previousLocation = phase == TouchPhase::Began ? viewLocation : lastTouch_[slot];
+    lastTouch_[slot] = viewLocation;
+    input_.push_back({false, phase, t});
+}
+
+void Director::queueBackKey() { input_.push_back({true, TouchPhase::Began, {}}); }
+
+void Director::destroyLater(std::unique_ptr<Node> node) {
+    if (!inTick_) return;  // outside a tick nothing can still be using it
+    graveyard_.push_back(std::move(node));
+}
+
+void Director::collectLayers(Node* node, std::vector<Layer*>& out) const {
+    if (auto* layer = dynamic_cast<Layer*>(node)) out.push_back(layer);
+    for (const auto& c : node->children()) collectLayers(c.get(), out);
+}
+
+void Director::dispatch(const QueuedInput& input) {
+    if (!scene_) return;
+    std::vector<Layer*> layers;
+    collectLayers(scene_.get(), layers);
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](Layer* a, Layer* b) { return a->touchPriority() < b->touchPriority(); });
+    for (Layer* layer : layers) {
+        // An earlier handler may have removed this layer or switched its input off.
+        if (layer->isDetached()) continue;
+        if (input.backKey) {
+            if (layer->isBackKeyEnabled()) layer->onBackKey();
+            continue;
+        }
+        if (!layer->isTouchEnabled()) continue;
+        switch (input.phase) {
+            case TouchPhase::Began: layer->onTouchBegan(input.touch); break;
+            case TouchPhase::Moved: layer->onTouchMoved(input.touch); break;
+            case TouchPhase::Ended: layer->onTouchEnded(input.touch); break;
+            case TouchPhase::Cancelled: layer->onTouchCancelled(input.touch); break;
+        }
+    }
+}
+
+void Director::tick() {
+    inTick_ = true;
+    ++ticks_;
+    store().beginTick();
+    WallClock::instance().onTick();
+    while (!input_.empty()) {
+        QueuedInput next = input_.front();
+        input_.pop_front();
+        dispatch(next);
+    }
+    actions_.step(kTickSeconds);
+    scheduler_.step(float(kTickSeconds));
+    destroyDetached();
+    inTick_ = false;
+    store().endTick();
+}
+
+void Director::destroyDetached() {
+    // Destroying a node can detach more (a destructor removing siblings): repeat until empty.
+    while (!graveyard_.empty()) {
+        std::vector<std::unique_ptr<Node>> dying;
+        dying.swap(graveyard_);
+        dying.clear();
+    }
+}
+
+void Director::reset() {
+    bool wasInTick = inTick_;
+    inTick_ = true;
+    if (scene_) {
+        scene_->cleanup();
+        graveyard_.push_back(std::move(scene_));
+    }
+    destroyDetached();
+    inTick_ = wasInTick;
+    input_.clear();
+    actions_.clear();
+    scheduler_.clear();
+    ended_ = false;
+    ticks_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "platform/engine/services.h"
+
+#include <cstring>
+
+#include "platform/engine/events.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<SettingsStore>& storeSlot() {
+    static auto* slot = new std::unique_ptr<SettingsStore>();
+    return *slot;
+}
+
+Language currentLanguage = Language::English;
+float currentDpi = 160.0f;
+
+}  // namespace
+
+SettingsStore& store() {
+    auto& slot = storeSlot();
+    if (!slot) slot = SettingsStore::inMemory();
+    return *slot;
+}
+
+void setStore(std::unique_ptr<SettingsStore> s) {
+    auto& slot = storeSlot();
+    if (slot) slot->sync();
+    slot = std::move(s);
+}
+
+Language language() { return currentLanguage; }
+void setLanguage(Language lang) { currentLanguage = lang; }
+
+Language languageFromLocale(const char* locale) {
+    if (!locale) return Language::English;
+    if (std::strncmp(locale, "ko", 2) == 0) return Language::Korean;
+    if (std::strncmp(locale, "ja", 2) == 0) return Language::Japanese;
+    return Language::English;
+}
+
+float screenDpi() { return currentDpi; }
+void setScreenDpi(float dpi) { currentDpi = dpi > 0 ? dpi : 160.0f; }
+
+void postNotification(const std::string& name) { log("notification " + name); }
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "platform/engine/texture.h"
+
+#include <array>
+#include <cstring>
+#include <fstream>
+
+namespace engine {
+
+TextureCache& TextureCache::instance() {
+    static TextureCache* cache = new TextureCache();
+    return *cache;
+}
+
+void TextureCache::setAssetFolder(const std::string& folder) {
+    folder_ = folder;
+    textures_.clear();
+}
+
+std::string TextureCache::pathFor(const std::string& name) const {
+    if (folder_.empty()) return name;
+    return folder_ + "/" + name;
+}
+
+TexturePtr TextureCache::get(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return it->second;
+    std::string path = pathFor(name);
+    int w = 0, h = 0;
+    bool found = readPngSize(path, w, h);
+    requested_[name] = found;
+    if (!found) return nullptr;
+    auto texture = std::make_shared<Texture>(name, path, w, h);
+    textures_.emplace(name, texture);
+    return texture;
+}
+
+bool TextureCache::exists(const std::string& name) { return get(name) != nullptr; }
+
+void TextureCache::release(const std::string& name) { textures_.erase(name); }
+
+void TextureCache::releaseUnused() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.use_count() == 1)
+            it = textures_.erase(it);
+        else
+            ++it;
+    }
+}
+
+void TextureCache::reloadAll() {
+    for (auto& [name, texture] : textures_) texture->backendData.reset();
+}
+
+void TextureCache::clear() { textures_.clear(); }
+
+bool readPngSize(const std::string& path, int& width, int& height) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::array<unsigned char, 24> head{};
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    if (in.gcount() != std::streamsize(head.size())) return false;
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(head.data(), signature, 8) != 0 || std::memcmp(head.data() + 12, "IHDR", 4) != 0)
+        return false;
+    auto be32 = [&](int at) {
+        return (uint32_t(head[size_t(at)]) << 24) | (uint32_t(head[size_t(at) + 1]) << 16) |
+               (uint32_t(head[size_t(at) + 2]) << 8) | uint32_t(head[size_t(at) + 3]);
+    };
+    uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
+}  // namespace engine
