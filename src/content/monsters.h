@@ -8,15 +8,15 @@
 // One monster row. A monster is addressed by (group 1-10, number = 0-based row of its group);
 // "mob%d_%d_1.png" / "mob%d_%d_2.png" take the group and number + 1.
 struct MonsterInfo {
-    int group;        // equal to the table's number
-    int hp;           // base hit points
-    int attack;       // base attack
-    int defence;      // base defence
-    float speed;      // base speed
-    int critical;     // base critical chance points
-    int attack_kind;  // 1-8 or 11-15
-    int reserved;     // always 0
-    int reward;       // base experience; gold is 0.8 of it
+    int group;            // equal to the table's number
+    int hp;               // base hit points
+    int attack;           // base attack
+    int defence;          // base defence
+    float speed;          // base speed
+    int critical;         // base critical chance points
+    int attack_kind;      // 1-8 or 11-15
+    int reserved;         // always 0
+    int reward;           // base experience; gold is 0.8 of it
     const char* name_ko;  // a "\n" inside a name breaks it into two lines
     const char* name_en;
     const char* name_ja;

@@ -17,9 +17,13 @@ const char* TextCell(const char* const* table, int rows, int row, int lang);
 template <class Row>
 const char* RowName(const Row& r, int lang) {
     switch (lang) {
-        case kLangKorean: return r.name_ko;
-        case kLangEnglish: return r.name_en;
-        case kLangJapanese: return r.name_ja;
-        default: return "";
+        case kLangKorean:
+            return r.name_ko;
+        case kLangEnglish:
+            return r.name_en;
+        case kLangJapanese:
+            return r.name_ja;
+        default:
+            return "";
     }
 }
