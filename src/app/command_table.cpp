@@ -3,6 +3,7 @@
 const std::vector<CommandEntry>& commandTable() {
     static const std::vector<CommandEntry> table = {
         {"save", runSaveCommand, "save dump | save set-int KEY N | save set-string KEY TEXT"},
+        {"content", runContentCommand, "content"},
     };
     return table;
 }

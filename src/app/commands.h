@@ -28,3 +28,4 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 2;
 
 int runSaveCommand(CommandContext& ctx);
+int runContentCommand(CommandContext& ctx);
