@@ -7,10 +7,6 @@
 
 namespace engine {
 
-// Splits UTF-8 text into code points; malformed bytes become U+FFFD so no text can make
-// layout read past its end.
-std::vector<char32_t> decodeUtf8(const std::string& text);
-
 // TrueType size without rasterising: half an em for Latin, a full em for wide scripts,
 // 1.2 em per line; text wraps at `boxWidth` when it is set.
 Size approximateTextSize(const std::string& text, float fontSize, float boxWidth);
