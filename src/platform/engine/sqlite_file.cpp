@@ -200,7 +200,7 @@ bool SqliteFile::commit(const StoreChanges& changes, std::string& error) {
     if (sqlite3_step(begin_) != SQLITE_DONE) return fail(error);
     sqlite3_reset(begin_);
     for (const auto& [key, value] : changes) {
-        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(upsert_, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
         if (const int* number = std::get_if<int>(&value)) {
             sqlite3_bind_int(upsert_, 2, *number);
         } else {

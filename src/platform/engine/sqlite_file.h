@@ -12,9 +12,14 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// Changes ready to commit, one value per key; key order is the table's order, so a batch
-// walks the B-tree front to back.
-using StoreChanges = std::map<std::string, SettingsStore::Value>;
+struct KeyTextOrder {
+    bool operator()(const std::string* a, const std::string* b) const { return *a < *b; }
+};
+
+// Changes ready to commit, one value per key, in the table's order so a batch walks the
+// B-tree front to back. A key points at the store's own copy in its table of values, which
+// never drops a key and outlives every commit, so a tick does not copy keys.
+using StoreChanges = std::map<const std::string*, SettingsStore::Value, KeyTextOrder>;
 
 // One connection to a save file: the checks that it is ours, the start-up read, and the
 // transaction a batch of changes is committed in. Every value goes through a bound

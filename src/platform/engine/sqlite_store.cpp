@@ -47,7 +47,7 @@ void SqliteStore::set(const std::string& key, Value value) {
         if (slot->second == value) return;
         slot->second = value;
     }
-    pending_.emplace_back(key, std::move(value));
+    pending_.emplace_back(&slot->first, std::move(value));
 }
 
 void SqliteStore::flush() {
@@ -104,6 +104,9 @@ uint64_t SqliteStore::handOverFlushed() {
     StoreBatch batch;
     if (flushedUpTo_ == pending_.size()) {
         batch.swap(pending_);
+        // The next action is likely as big as this one; growing to it again would cost
+        // the tick a dozen reallocations.
+        pending_.reserve(batch.size());
     } else {
         const auto end = pending_.begin() + static_cast<std::ptrdiff_t>(flushedUpTo_);
         batch.assign(std::make_move_iterator(pending_.begin()), std::make_move_iterator(end));

@@ -42,6 +42,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable tickEnded_;
+    // Keys are only ever added: queued changes and the writer point at them.
     std::unordered_map<std::string, Value> values_;
     StoreBatch pending_;      // changes not yet handed to the writer, oldest first
     size_t flushedUpTo_ = 0;  // pending_[0, flushedUpTo_) is promised to the next commit

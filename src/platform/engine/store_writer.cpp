@@ -82,8 +82,7 @@ void StoreWriter::commitMerged(std::vector<StoreBatch> batches) {
     StoreChanges merged = std::move(retry_);
     retry_.clear();
     for (StoreBatch& batch : batches) {
-        for (StoreChange& change : batch)
-            merged[std::move(change.first)] = std::move(change.second);
+        for (StoreChange& change : batch) merged[change.first] = std::move(change.second);
     }
     if (merged.empty()) return;
 

@@ -16,7 +16,8 @@
 namespace engine {
 
 // A change as the game made it; a batch keeps them in order, so the last set of a key wins.
-using StoreChange = std::pair<std::string, SettingsStore::Value>;
+// The key is the store's own copy (see StoreChanges).
+using StoreChange = std::pair<const std::string*, SettingsStore::Value>;
 using StoreBatch = std::vector<StoreChange>;
 
 // The thread that owns the save file after start-up. Handing a batch over costs a queue
