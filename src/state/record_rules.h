@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "state/game_state.h"
+
+// What a record read from the save may hold. The save can be edited by its owner, so every
+// value is checked where it is read: a record that cannot name a table row is read as empty
+// (the rest of the save is untouched, and the damaged keys stay as they are on disk), and
+// counters are clamped into ranges the rules' arithmetic cannot overflow.
+
+// Enhancements reach far beyond anything forging gives in play, yet every formula built on
+// them stays well inside 32 bits.
+inline constexpr int kMaxEnhance = 99;
+// The experience curve level^2 * 100 + level * 500 stays inside 32 bits up to here.
+inline constexpr int kMaxLevel = 999;
+// Amounts (gold, potions, wins, points, counters) read from the save stay within +/- this,
+// leaving headroom for a reward to be added before it is saved.
+inline constexpr int kAmountLimit = 999'999'999;
+
+inline constexpr int kMinSlots = 15;  // a new game's bag
+inline constexpr int kMaxSlots = kInventoryRecords;
+inline constexpr int kPropertyCount = 8;  // item property codes 0-7
+
+// Rows of the equipment table of an item kind (1-3); 0 for any other kind.
+int EquipmentRows(int kind);
+bool IsEquipmentRow(int kind, int row);
+// Rows of monster group 1-10; 0 for any other group.
+int MonsterGroupRows(int group);
+
+int ClampAmount(long long value);
+// Adds without overflowing: the sum is clamped to +/- kAmountLimit.
+int AddAmount(int a, int b);
+
+// Experience needed to reach the next level.
+int ExpToNextLevel(int level);
+
+// Empty when kind is not 1-3 or the row lies outside its table; an unknown equip state reads
+// as "in the bag", an unknown property as none, the enhancement is clamped to 0-kMaxEnhance.
+ItemRecord CheckedItem(const ItemRecord& stored);
+
+// A job for item kind `kind` (1-3) whose row cannot exist, or whose result is negative, reads
+// as no job; other fields as for items, a negative duration as already finished.
+ForgeJob CheckedForgeJob(int kind, const ForgeJob& stored);
+
+// Level clamped to 1-kMaxLevel (level 0 is left to the new-game rule), experience to the
+// bar of that level.
+KnightRecord CheckedKnight(const KnightRecord& stored);
+
+// A negative level or a row outside its table reads as no mercenary; the level is clamped to
+// kMaxLevel and any non-zero contract counts as under contract.
+MercenaryRecord CheckedMercenary(const MercenaryRecord& stored);
+CandidateRecord CheckedCandidate(const CandidateRecord& stored);
+
+// Empty when the quest cannot name a monster (the caller draws a new one). Otherwise the
+// kills needed follow from the group, kills lie in 0..needed and rewarded is 0 or 1.
+std::optional<QuestRecord> CheckedQuest(const QuestRecord& stored);
