@@ -29,3 +29,4 @@ inline constexpr int kExitBadInput = 2;
 
 int runSaveCommand(CommandContext& ctx);
 int runContentCommand(CommandContext& ctx);
+int runWalletCommand(CommandContext& ctx);
