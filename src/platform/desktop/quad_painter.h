@@ -1,0 +1,30 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/engine/geometry.h"
+
+namespace desktop {
+
+// One textured rectangle: the part `source` (texels, origin top-left) of a texture shown on
+// the node-space rectangle (0, 0, width, height), y up, mapped to pixels by `toPixels`.
+struct Quad {
+    SDL_Texture* texture = nullptr;
+    SDL_FRect source{};
+    float width = 0;
+    float height = 0;
+    engine::Affine toPixels;
+    bool flipX = false;
+    bool flipY = false;
+    SDL_Color color{255, 255, 255, 255};  // tint and opacity
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+};
+
+// Draws a quad. Upright, unmirrored quads take SDL's copy path, which the software renderer
+// blits fast; anything rotated, skewed or mirrored goes through two textured triangles.
+void paintQuad(SDL_Renderer* renderer, const Quad& quad);
+
+// True when `t` keeps a node rectangle upright in pixels (no rotation, skew or mirroring).
+bool isUpright(const engine::Affine& t);
+
+}  // namespace desktop

@@ -1,0 +1,69 @@
+#include "platform/desktop/software_canvas.h"
+
+#include <SDL_image.h>
+
+#include "platform/engine/director.h"
+
+namespace desktop {
+
+SoftwareCanvas::SoftwareCanvas(int scale) : scale_(scale < 1 ? 1 : scale) {
+    int w = int(engine::kDesignWidth) * scale_, h = int(engine::kDesignHeight) * scale_;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        error_ = std::string("cannot make a frame: ") + SDL_GetError();
+        return;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        error_ = std::string("cannot make a software renderer: ") + SDL_GetError();
+        return;
+    }
+    drawer_ = std::make_unique<SceneDrawer>(renderer_);
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+    drawer_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SoftwareCanvas::render(const engine::Node* root) {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (root) drawer_->draw(*root, ViewTransform::forScale(scale_));
+    SDL_RenderFlush(renderer_);
+}
+
+bool SoftwareCanvas::savePng(const std::string& path, std::string& error) const {
+    if (!surface_) {
+        error = error_;
+        return false;
+    }
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        error = "cannot write " + path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+SDL_Color SoftwareCanvas::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 255};
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
+    SDL_Color c{};
+    SDL_GetRGBA(value, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+bool captureRunningScene(int scale, const std::string& path, std::string& error) {
+    SoftwareCanvas canvas(scale);
+    if (!canvas.ok()) {
+        error = canvas.error();
+        return false;
+    }
+    canvas.render(engine::Director::instance().runningScene());
+    return canvas.savePng(path, error);
+}
+
+}  // namespace desktop

@@ -1,0 +1,92 @@
+#include "platform/desktop/truetype_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/desktop/renderer_textures.h"
+#include "platform/engine/text_layout.h"
+
+namespace desktop {
+namespace {
+
+// About three seconds of frames at 60 a second.
+constexpr uint64_t kUnusedFrames = 180;
+
+int wrappedAlign(engine::TextAlign align) {
+    switch (align) {
+        case engine::TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+        case engine::TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        case engine::TextAlign::Center: break;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+}  // namespace
+
+SDL_Surface* renderTextSurface(TTF_Font* font, const std::string& text, int wrapPixels, engine::TextAlign align) {
+    if (!font || text.empty()) return nullptr;
+    TTF_SetFontWrappedAlign(font, wrappedAlign(align));
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                          Uint32(std::max(wrapPixels, 0)));
+}
+
+TrueTypeText::~TrueTypeText() {
+    for (auto& [key, entry] : cache_)
+        if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
+}
+
+TrueTypeText::Picture TrueTypeText::picture(const engine::Label& label, float density) {
+    if (label.text().empty()) return {};
+    std::string key = label.fontFile() + '\x1f' + std::to_string(label.fontSize()) + '\x1f' +
+                      std::to_string(label.box().width) + '\x1f' + std::to_string(int(label.alignment())) +
+                      '\x1f' + std::to_string(density) + '\x1f' + label.text();
+    auto it = cache_.find(key);
+    if (it != cache_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.picture;
+    }
+    Entry entry;
+    entry.lastFrame = frame_;
+    entry.picture.density = density;
+    TTF_Font* font = fonts_.get(label.fontFile(), label.fontSize() * density);
+    int wrap = label.box().width > 0 ? int(std::floor(label.box().width * density)) : 0;
+    if (SDL_Surface* surface = renderTextSurface(font, label.text(), wrap, label.alignment())) {
+        entry.picture.texture = makeNearestTexture(renderer_, surface);
+        entry.picture.pixelWidth = surface->w;
+        entry.picture.pixelHeight = surface->h;
+        SDL_FreeSurface(surface);
+    }
+    cache_.emplace(key, entry);
+    return entry.picture;
+}
+
+void TrueTypeText::endFrame() {
+    ++frame_;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (frame_ - it->second.lastFrame > kUnusedFrames) {
+            if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+            it = cache_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+engine::Size TrueTypeMeasurer::measureTrueType(const std::string& text, const std::string& fontFile, float size,
+                                               engine::Size box) {
+    TTF_Font* font = fonts_.get(fontFile, size);
+    if (!font) return engine::approximateTextSize(text, size, box.width);
+    if (text.empty()) return {0, float(TTF_FontLineSkip(font))};
+    int wrap = box.width > 0 ? int(std::floor(box.width)) : 0;
+    SDL_Surface* surface = renderTextSurface(font, text, wrap, engine::TextAlign::Left);
+    if (!surface) return engine::approximateTextSize(text, size, box.width);
+    engine::Size measured{float(surface->w), float(surface->h)};
+    SDL_FreeSurface(surface);
+    return measured;
+}
+
+engine::Size TrueTypeMeasurer::measureBitmap(const std::string& text, const std::string& fnt, float scale) {
+    return engine::measureBitmapText(text, fnt, scale);
+}
+
+}  // namespace desktop
