@@ -29,4 +29,5 @@ inline constexpr int kExitBadInput = 2;
 
 int runSaveCommand(CommandContext& ctx);
 int runContentCommand(CommandContext& ctx);
+int runBarcodeCommand(CommandContext& ctx);
 int runWalletCommand(CommandContext& ctx);

@@ -1,9 +1,66 @@
 #include "app/desktop_run.h"
 
+#include <filesystem>
 #include <iostream>
 
-// Replaced by the SDL2 window once the desktop backend exists.
+#ifdef GW_HAVE_DESKTOP
+#include "platform/desktop/desktop_host.h"
+#include "platform/desktop/desktop_window.h"
+#include "platform/engine/settings_store.h"
+#include "platform/host/host_bridge.h"
+#include "shell/glyphwarden_app.h"
+#include "state/host_answers.h"
+
+namespace {
+
+// The desktop host answers through the game's own entry points, as a phone's host would.
+class GameEntryPoints : public desktop::HostAnswers {
+public:
+    void scanned(int64_t number) override { HostScan(number); }
+    void cameraFailed() override { HostCameraFail(); }
+    void cameraClosed() override { HostCameraClose(); }
+    void playerInfo(const std::string& name, int64_t rank) override { HostMe(name, rank); }
+    void opponentInfo(int64_t code, const std::string& name, int64_t rank) override {
+        HostOpponent(code, name, rank);
+    }
+    void purchased(int pack) override { HostPurchase(pack); }
+    void purchaseFailed() override { HostPurchaseFail(); }
+};
+
+// The leaderboard files sit beside the saved game, so a --save elsewhere (a test, a second
+// player) brings its own duel code and opponents.
+std::filesystem::path dataFolder(const GlobalOptions& options) {
+    std::filesystem::path save = options.savePath.empty() ? engine::defaultSavePath() : options.savePath;
+    std::filesystem::path folder = save.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+}  // namespace
+
+int runDesktop(const GlobalOptions& options) {
+    desktop::DesktopWindow window;
+    std::string error;
+    if (!window.open(options.scale, error)) {
+        std::cerr << "no display: use --headless\n";
+        return 2;
+    }
+    GameEntryPoints entryPoints;
+    desktop::DesktopHost desktopHost(entryPoints, dataFolder(options));
+    desktopHost.setOverlays(&window);
+    window.setHost(&desktopHost);
+    host::setBridge(&desktopHost);
+    auto app = makeGlyphwardenApplication();
+    int code = window.run(*app);
+    host::setBridge(nullptr);
+    return code;
+}
+
+#else
+
+// A build without SDL2 has no window to open.
 int runDesktop(const GlobalOptions&) {
     std::cerr << "no display: use --headless\n";
     return 2;
 }
+
+#endif

@@ -1,0 +1,113 @@
+#include "platform/desktop/desktop_host.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+#include "platform/desktop/barcode_reader.h"
+#include "platform/engine/events.h"
+#include "platform/host/recording_host.h"
+
+namespace desktop {
+namespace {
+
+bool isDigits(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// The store packs by host method.
+int packOf(const std::string& method) {
+    static const std::map<std::string, int> packs = {
+        {"JniInApp1", 1}, {"JniInApp2", 2}, {"JniInApp3", 3}, {"JniInApp4", 4}};
+    auto it = packs.find(method);
+    return it == packs.end() ? 0 : it->second;
+}
+
+double firstNumber(const std::vector<host::HostArg>& args) {
+    if (args.empty()) return -1;
+    return std::visit(
+        [](const auto& v) -> double {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::string>) return -1;
+            else return double(v);
+        },
+        args.front());
+}
+
+}  // namespace
+
+std::string localPlayerName() {
+    const char* user = std::getenv("USER");
+    return user && *user ? user : "Knight";
+}
+
+DesktopHost::DesktopHost(HostAnswers& answers, std::filesystem::path dataFolder)
+    : answers_(answers), leaderboard_(std::move(dataFolder)) {}
+
+void DesktopHost::callVoid(const std::string& cls, const std::string& method, const std::string& signature,
+                           const std::vector<host::HostArg>& args) {
+    host::recordHostEvent(cls, method, signature, args);
+    if (method == "TakeCamera") {
+        if (overlays_) overlays_->openCamera();
+        else answers_.cameraClosed();
+    } else if (method == "PvpDataLoad") {
+        loadDuelData();
+    } else if (method == "submitScoreToLeaderboard4") {
+        if (!leaderboard_.submitDuelCode(firstNumber(args)))
+            engine::log("DesktopHost: the duel code was not kept");
+    } else if (int pack = packOf(method); pack != 0) {
+        if (overlays_) overlays_->openPurchase(pack);
+        else answers_.purchaseFailed();
+    } else {
+        // Web pages, reviews, sharing, achievements and the remaining leaderboard calls need
+        // the network and a game service; the desktop only notes them.
+        SDL_Log("host: %s %s %s (offline)", method.c_str(), signature.c_str(), host::formatArgs(args).c_str());
+    }
+}
+
+bool DesktopHost::callBool(const std::string& cls, const std::string& method, const std::string& signature,
+                           const std::vector<host::HostArg>& args) {
+    host::recordHostEvent(cls, method, signature, args);
+    // The local leaderboard always stands in for the game service.
+    return method == "isGPGSupported";
+}
+
+void DesktopHost::loadDuelData() {
+    answers_.playerInfo(localPlayerName(), leaderboard_.playerRank());
+    if (auto opponent = leaderboard_.nextOpponent())
+        answers_.opponentInfo(opponent->code, opponent->name, opponent->rank);
+}
+
+void DesktopHost::cameraDigits(const std::string& digits) {
+    if (!isDigits(digits) || digits.size() > kMaxScanDigits) {
+        answers_.cameraFailed();
+        return;
+    }
+    answers_.scanned(std::strtoll(digits.c_str(), nullptr, 10));
+}
+
+bool DesktopHost::cameraPicture(const std::string& path, std::string& error) {
+    BarcodeReading reading = readBarcodeFile(path);
+    if (reading.outcome == BarcodeReading::Outcome::BadPicture) {
+        error = reading.error;
+        return false;
+    }
+    // A code the game cannot take as a number (letters in a Code 128) reads as nothing.
+    if (reading.outcome == BarcodeReading::Outcome::NoBarcode) answers_.cameraFailed();
+    else cameraDigits(reading.text);
+    return true;
+}
+
+void DesktopHost::cameraClosed() { answers_.cameraClosed(); }
+
+void DesktopHost::purchaseAnswered(int pack, bool confirmed) {
+    if (confirmed) answers_.purchased(pack);
+    else answers_.purchaseFailed();
+}
+
+}  // namespace desktop

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/host_answers.h"
+#include "platform/desktop/local_leaderboard.h"
+#include "platform/host/host_bridge.h"
+
+namespace desktop {
+
+// The host application of the desktop game. The camera is an overlay that takes typed
+// digits or a picture of a barcode; duels use a local leaderboard in the data folder; the
+// store asks for confirmation; web pages, reviews, sharing, achievements and the other
+// leaderboard calls have no network here and are only logged. Every call is also recorded
+// as a host event.
+class DesktopHost : public host::HostBridge {
+public:
+    DesktopHost(HostAnswers& answers, std::filesystem::path dataFolder);
+
+    // Without overlays (no window) the camera closes at once and purchases fail.
+    void setOverlays(HostOverlays* overlays) { overlays_ = overlays; }
+
+    void callVoid(const std::string& cls, const std::string& method, const std::string& signature,
+                  const std::vector<host::HostArg>& args) override;
+    bool callBool(const std::string& cls, const std::string& method, const std::string& signature,
+                  const std::vector<host::HostArg>& args) override;
+
+    // What the camera overlay ends with.
+    void cameraDigits(const std::string& digits);  // typed; not all digits: state 2
+    // A picture; false (camera still open) when the file is not a picture at all.
+    bool cameraPicture(const std::string& path, std::string& error);
+    void cameraClosed();
+    // What the store overlay ends with.
+    void purchaseAnswered(int pack, bool confirmed);
+
+    LocalLeaderboard& leaderboard() { return leaderboard_; }
+
+    // At most this many digits fit the game's 64-bit barcode number.
+    static constexpr size_t kMaxScanDigits = 18;
+
+private:
+    void loadDuelData();
+
+    HostAnswers& answers_;
+    HostOverlays* overlays_ = nullptr;
+    LocalLeaderboard leaderboard_;
+};
+
+// The player's name on the local leaderboard: the login name, or "Knight".
+std::string localPlayerName();
+
+}  // namespace desktop

@@ -1,0 +1,254 @@
+#include "platform/desktop/desktop_window.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "platform/desktop/camera_overlay.h"
+#include "platform/desktop/purchase_overlay.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/label.h"
+#include "platform/engine/texture.h"
+
+namespace desktop {
+
+DesktopWindow::~DesktopWindow() {
+    if (overlay_) overlay_->abandon();
+    overlay_.reset();
+    engine::setTextMeasurer(nullptr);
+    engine::setAudioSink(nullptr);
+    audio_.reset();
+    painter_.reset();
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (window_ || renderer_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopWindow::open(int scale, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    scale = std::max(scale, 1);
+    window_ = SDL_CreateWindow("Glyphwarden", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               int(engine::kDesignWidth) * scale, int(engine::kDesignHeight) * scale,
+                               SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, int(engine::kDesignWidth) / 2, int(engine::kDesignHeight) / 2);
+    if (!makeRenderer()) {
+        error = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool DesktopWindow::makeRenderer() {
+    painter_.reset();
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) return false;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    drawer_ = std::make_unique<SceneDrawer>(renderer_);
+    painter_ = std::make_unique<OverlayPainter>(renderer_);
+    updateView();
+    return true;
+}
+
+void DesktopWindow::updateView() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    view_ = ViewTransform::letterbox(w, h);
+}
+
+engine::Vec2 DesktopWindow::viewPoint(int windowX, int windowY) const {
+    // Mouse positions are in window units, which differ from output pixels on high-DPI screens.
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    float px = float(windowX) * float(pw) / float(std::max(ww, 1));
+    float py = float(windowY) * float(ph) / float(std::max(wh, 1));
+    return view_.pixelsToView(px, py);
+}
+
+int DesktopWindow::run(engine::Application& app) {
+    if (!renderer_) return 2;
+    engine::setTextMeasurer(&measurer_);
+    audio_ = std::make_unique<MixerAudio>();
+    engine::setAudioSink(audio_.get());
+    SDL_StartTextInput();
+
+    auto& director = engine::Director::instance();
+    app.applicationDidFinishLaunching();
+
+    FramePacer pacer(engine::kTickSeconds);
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!quit_ && !director.hasEnded()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            handle(event, app);
+            if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) SDL_free(event.drop.file);
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        double elapsed = double(now - last) / frequency;
+        last = now;
+        if (background_) {
+            // A minimised game is suspended, as on a phone: no ticks and no catching up later.
+            pacer.reset();
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        int ticks = pacer.advance(elapsed);
+        for (int i = 0; i < ticks && !director.hasEnded(); ++i) director.tick();
+        if (ticks > 0 || dirty_) {
+            draw();
+            dirty_ = false;
+        }
+        // Nothing changes before the next tick; without vsync to hold the loop, sleep until
+        // then (waking early for input).
+        if (!vsync_ || ticks == 0) {
+            int wait = int(std::floor(pacer.untilNextTick() * 1000));
+            if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
+        }
+    }
+    if (overlay_) {
+        overlay_->abandon();
+        overlay_.reset();
+    }
+    SDL_StopTextInput();
+    engine::setAudioSink(nullptr);
+    audio_.reset();
+    engine::setTextMeasurer(nullptr);
+    return 0;
+}
+
+void DesktopWindow::handle(const SDL_Event& event, engine::Application& app) {
+    switch (event.type) {
+        case SDL_QUIT: quit_ = true; return;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window, app); return;
+        case SDL_RENDER_DEVICE_RESET:
+            // The graphics context is gone with every texture in it: rebuild, and let every
+            // engine texture decode again on its next draw.
+            engine::TextureCache::instance().reloadAll();
+            makeRenderer();
+            dirty_ = true;
+            return;
+        default: break;
+    }
+    if (overlay_) {
+        if (!overlay_->handle(event, view_)) overlay_.reset();
+        dirty_ = true;
+        return;
+    }
+    handleGameInput(event);
+}
+
+void DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event, engine::Application& app) {
+    switch (event.event) {
+        // Only minimising counts: a window can be hidden and shown again in passing (while it
+        // is mapped, by some window managers), and that is no trip to the background.
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!background_) {
+                background_ = true;
+                app.applicationDidEnterBackground();
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (background_) {
+                background_ = false;
+                app.applicationWillEnterForeground();
+            }
+            dirty_ = true;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            updateView();
+            dirty_ = true;
+            break;
+        default: break;
+    }
+}
+
+void DesktopWindow::handleGameInput(const SDL_Event& event) {
+    auto& director = engine::Director::instance();
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT || pressed_) break;
+            pressed_ = true;
+            SDL_CaptureMouse(SDL_TRUE);
+            lastTouch_ = viewPoint(event.button.x, event.button.y);
+            director.queueTouch(engine::TouchPhase::Began, lastTouch_);
+            break;
+        case SDL_MOUSEMOTION:
+            if (!pressed_) break;
+            lastTouch_ = viewPoint(event.motion.x, event.motion.y);
+            director.queueTouch(engine::TouchPhase::Moved, lastTouch_);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || !pressed_) break;
+            pressed_ = false;
+            SDL_CaptureMouse(SDL_FALSE);
+            lastTouch_ = viewPoint(event.button.x, event.button.y);
+            director.queueTouch(engine::TouchPhase::Ended, lastTouch_);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;
+            switch (event.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                case SDLK_BACKSPACE:
+                case SDLK_AC_BACK: director.queueBackKey(); break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+}
+
+void DesktopWindow::showOverlay(std::unique_ptr<Overlay> overlay) {
+    // A touch held when the overlay takes over will never end in the game: cancel it.
+    if (pressed_) {
+        pressed_ = false;
+        SDL_CaptureMouse(SDL_FALSE);
+        engine::Director::instance().queueTouch(engine::TouchPhase::Cancelled, lastTouch_);
+    }
+    // Only one question at a time: an earlier one is answered as closed.
+    if (overlay_) overlay_->abandon();
+    overlay_ = std::move(overlay);
+    dirty_ = true;
+}
+
+void DesktopWindow::openCamera() {
+    if (!host_) return;
+    showOverlay(std::make_unique<CameraOverlay>(*host_));
+}
+
+void DesktopWindow::openPurchase(int pack) {
+    if (!host_) return;
+    showOverlay(std::make_unique<PurchaseOverlay>(*host_, pack));
+}
+
+void DesktopWindow::draw() {
+    updateView();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (engine::Node* scene = engine::Director::instance().runningScene()) drawer_->draw(*scene, view_);
+    if (overlay_) {
+        painter_->setView(view_);
+        overlay_->draw(*painter_);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace desktop

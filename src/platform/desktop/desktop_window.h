@@ -1,0 +1,70 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/desktop/desktop_host.h"
+#include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/mixer_audio.h"
+#include "platform/desktop/overlay.h"
+#include "platform/desktop/scene_drawer.h"
+#include "platform/desktop/truetype_text.h"
+#include "platform/engine/director.h"
+
+namespace desktop {
+
+// The game's window: the design screen scaled by a whole factor (resizable, letterboxed),
+// the mouse as touches in view coordinates, Escape and Backspace as the back key,
+// minimising as the background hooks, fixed 1/60 s ticks paced by an accumulator and at
+// most one drawing per displayed frame. It also shows the host's camera and store overlays.
+class DesktopWindow : public HostOverlays {
+public:
+    DesktopWindow() = default;
+    ~DesktopWindow() override;
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // False (with the reason) when there is no display to open a window on.
+    bool open(int scale, std::string& error);
+    // The overlays answer to this host.
+    void setHost(DesktopHost* host) { host_ = host; }
+
+    // Launches the game and plays until the window is closed or the game ends. Returns the
+    // program's exit code.
+    int run(engine::Application& app);
+
+    void openCamera() override;
+    void openPurchase(int pack) override;
+
+private:
+    bool makeRenderer();
+    void handle(const SDL_Event& event, engine::Application& app);
+    void handleWindowEvent(const SDL_WindowEvent& event, engine::Application& app);
+    void handleGameInput(const SDL_Event& event);
+    void showOverlay(std::unique_ptr<Overlay> overlay);
+    void draw();
+    void updateView();
+    engine::Vec2 viewPoint(int windowX, int windowY) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneDrawer> drawer_;
+    std::unique_ptr<OverlayPainter> painter_;
+    ViewTransform view_;
+    bool vsync_ = false;
+
+    DesktopHost* host_ = nullptr;
+    std::unique_ptr<Overlay> overlay_;
+    TrueTypeMeasurer measurer_;
+    std::unique_ptr<MixerAudio> audio_;
+
+    bool quit_ = false;
+    bool background_ = false;
+    bool pressed_ = false;
+    engine::Vec2 lastTouch_;
+    bool dirty_ = true;
+};
+
+}  // namespace desktop

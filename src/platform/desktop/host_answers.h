@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace desktop {
+
+// The native entry points as the desktop host reaches them. The application wires these to
+// the game's entry points, so this library needs nothing from the game.
+class HostAnswers {
+public:
+    virtual ~HostAnswers() = default;
+    virtual void scanned(int64_t number) = 0;  // the barcode entry point, then camera state 1
+    virtual void cameraFailed() = 0;           // camera state 2: nothing readable
+    virtual void cameraClosed() = 0;           // camera state 3: closed without a reading
+    virtual void playerInfo(const std::string& name, int64_t rank) = 0;
+    virtual void opponentInfo(int64_t code, const std::string& name, int64_t rank) = 0;
+    virtual void purchased(int pack) = 0;
+    virtual void purchaseFailed() = 0;
+};
+
+// What the window offers the host: the overlays that stand in for the phone's camera and
+// store. Each overlay reports back to the host when it closes.
+class HostOverlays {
+public:
+    virtual ~HostOverlays() = default;
+    virtual void openCamera() = 0;
+    virtual void openPurchase(int pack) = 0;
+};
+
+}  // namespace desktop
