@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+struct GlobalOptions;
+
 // A command-line command: prints one JSON object on `out` and returns 0, or prints one line
 // on `err` and returns 2 for bad input. The global options (--save, --clock, --lang, ...) are
 // applied before it runs, so the store, the clock and the language are ready.
@@ -11,6 +13,7 @@ struct CommandContext {
     std::vector<std::string> args;  // the words after the command name
     std::ostream& out;
     std::ostream& err;
+    const GlobalOptions* options = nullptr;  // for commands that run the game loop (gallery)
 };
 
 using CommandFunction = int (*)(CommandContext&);
@@ -29,5 +32,5 @@ inline constexpr int kExitBadInput = 2;
 
 int runSaveCommand(CommandContext& ctx);
 int runContentCommand(CommandContext& ctx);
-int runBarcodeCommand(CommandContext& ctx);
 int runWalletCommand(CommandContext& ctx);
+int runGalleryCommand(CommandContext& ctx);

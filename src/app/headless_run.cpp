@@ -3,11 +3,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/first_scene.h"
 #include "app/frame_capture.h"
 #include "app/script.h"
 #include "platform/engine/director.h"
 #include "platform/engine/services.h"
-#include "shell/glyphwarden_app.h"
 
 int runHeadless(const GlobalOptions& options) {
     ScriptParseResult script;
@@ -24,7 +24,7 @@ int runHeadless(const GlobalOptions& options) {
         }
     }
 
-    auto app = makeGlyphwardenApplication();
+    auto app = makeFirstApplication();
     app->applicationDidFinishLaunching();
 
     ScriptHooks hooks;

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
             std::cerr << "unknown command '" << name << "' (see --help)\n";
             return kExitBadInput;
         }
-        CommandContext ctx{{options.command.begin() + 1, options.command.end()}, std::cout, std::cerr};
+        CommandContext ctx{{options.command.begin() + 1, options.command.end()}, std::cout, std::cerr, &options};
         code = entry->run(ctx);
     } else if (options.headless || !options.scriptFile.empty()) {
         code = runHeadless(options);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "effects/effect.h"
+#include "platform/engine/label.h"
+#include "platform/engine/layer.h"
+
+// A scene that plays every battle effect in turn, each at battle speeds 1, 2 and 3, for
+// screenshots and for the eye; after the last one it starts again. Swings, marks and dust
+// are shown twice: on the knight's side facing right and on the monster side facing left.
+// Status auras sit on a stand-in actor, in an effect list of the gallery's own, the way an
+// actor keeps them. The random draws are seeded, so every run shows the same pictures.
+class EffectGallery : public engine::Layer {
+public:
+    static std::unique_ptr<engine::Scene> scene();
+
+    EffectGallery();
+    ~EffectGallery() override;
+
+    // The effects in the order they are shown.
+    static std::vector<std::string> EntryNames();
+
+    size_t CurrentEntry() const { return entry_; }
+    int CurrentSpeed() const { return speed_; }
+    int Rounds() const { return rounds_; }  // completed passes over every effect
+    size_t LiveEffects() const;
+
+    // The gallery's per-frame work, scheduled at construction.
+    void Tick();
+
+private:
+    struct Entry;
+    static const std::vector<Entry>& Entries();
+    void StartShowing();
+    void StopShowing();
+    bool ShowingDone() const;
+
+    engine::Node* actor_ = nullptr;  // the stand-in the status auras hang on
+    engine::Label* title_ = nullptr;
+    engine::Label* caption_ = nullptr;
+    std::vector<std::unique_ptr<CEffect>> actorEffects_;
+    size_t entry_ = 0;
+    int speed_ = 1;
+    int rounds_ = 0;
+    int shownTicks_ = 0;
+    int quietTicks_ = 0;
+};
