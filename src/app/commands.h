@@ -32,5 +32,6 @@ inline constexpr int kExitBadInput = 2;
 
 int runSaveCommand(CommandContext& ctx);
 int runContentCommand(CommandContext& ctx);
+int runBarcodeCommand(CommandContext& ctx);
 int runWalletCommand(CommandContext& ctx);
 int runGalleryCommand(CommandContext& ctx);
