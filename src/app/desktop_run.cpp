@@ -4,11 +4,11 @@
 #include <iostream>
 
 #ifdef GW_HAVE_DESKTOP
+#include "app/first_scene.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/engine/settings_store.h"
 #include "platform/host/host_bridge.h"
-#include "shell/glyphwarden_app.h"
 #include "state/host_answers.h"
 
 namespace {
@@ -49,7 +49,7 @@ int runDesktop(const GlobalOptions& options) {
     desktopHost.setOverlays(&window);
     window.setHost(&desktopHost);
     host::setBridge(&desktopHost);
-    auto app = makeGlyphwardenApplication();
+    auto app = makeFirstApplication();
     int code = window.run(*app);
     host::setBridge(nullptr);
     return code;
