@@ -6,6 +6,9 @@ const std::vector<CommandEntry>& commandTable() {
         {"content", runContentCommand, "content"},
         {"barcode", runBarcodeCommand, "barcode FILE"},
         {"wallet", runWalletCommand, "wallet [--gold N] [--potions N]"},
+        {"inventory", runInventoryCommand, "inventory list | give KIND ROW [PROPERTY] | sell POS | equip TAB POS | sort"},
+        {"box", runBoxCommand, "box take POS | box sell POS"},
+        {"forge", runForgeCommand, "forge start KIND ROW [--title P] | forge complete KIND"},
         {"gallery", runGalleryCommand, "gallery effects   (not JSON: plays every effect, in the window or headless)"},
     };
     return table;

@@ -34,4 +34,7 @@ int runSaveCommand(CommandContext& ctx);
 int runContentCommand(CommandContext& ctx);
 int runBarcodeCommand(CommandContext& ctx);
 int runWalletCommand(CommandContext& ctx);
+int runInventoryCommand(CommandContext& ctx);
+int runBoxCommand(CommandContext& ctx);
+int runForgeCommand(CommandContext& ctx);
 int runGalleryCommand(CommandContext& ctx);
