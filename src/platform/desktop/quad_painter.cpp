@@ -16,6 +16,29 @@ void paintCopy(SDL_Renderer* renderer, const Quad& q) {
     SDL_RenderCopyF(renderer, q.texture, &src, &dst);
 }
 
+// A transform without skew is a scale, a turn and perhaps a mirror, which SDL's rotated
+// copy draws; the software renderer does that far faster than two textured triangles.
+bool paintRotatedCopy(SDL_Renderer* renderer, const Quad& q) {
+    const engine::Affine& t = q.toPixels;
+    // Picture axes in pixels: x along the picture's rows, y down its columns.
+    float xAxisX = t.a, xAxisY = t.b, yAxisX = -t.c, yAxisY = -t.d;
+    float sx = std::hypot(xAxisX, xAxisY), sy = std::hypot(yAxisX, yAxisY);
+    if (sx < kEpsilon || sy < kEpsilon) return true;  // collapsed to nothing: drawn
+    if (std::fabs(xAxisX * yAxisX + xAxisY * yAxisY) > 1e-3f * sx * sy) return false;  // skewed
+    double angle = std::atan2(double(xAxisY), double(xAxisX));
+    // Turned back by the angle, the y axis points down unless the transform mirrors.
+    bool mirrored = xAxisX * yAxisY - xAxisY * yAxisX < 0;
+    int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) ^ (q.flipY != mirrored ? SDL_FLIP_VERTICAL : 0);
+    engine::Vec2 centre = t.apply({q.width / 2, q.height / 2});
+    float w = sx * q.width, h = sy * q.height;
+    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    SDL_Rect src{int(std::lround(q.source.x)), int(std::lround(q.source.y)), int(std::lround(q.source.w)),
+                 int(std::lround(q.source.h))};
+    SDL_RenderCopyExF(renderer, q.texture, &src, &dst, angle * 180.0 / 3.14159265358979323846, nullptr,
+                      SDL_RendererFlip(flip));
+    return true;
+}
+
 void paintTriangles(SDL_Renderer* renderer, const Quad& q) {
     int tw = 0, th = 0;
     SDL_QueryTexture(q.texture, nullptr, nullptr, &tw, &th);
@@ -47,12 +70,13 @@ bool isUpright(const engine::Affine& t) {
 void paintQuad(SDL_Renderer* renderer, const Quad& q) {
     if (!q.texture || q.color.a == 0 || q.width <= 0 || q.height <= 0) return;
     SDL_SetTextureBlendMode(q.texture, q.blend);
+    SDL_SetTextureColorMod(q.texture, q.color.r, q.color.g, q.color.b);
+    SDL_SetTextureAlphaMod(q.texture, q.color.a);
     if (isUpright(q.toPixels) && !q.flipX && !q.flipY) {
-        SDL_SetTextureColorMod(q.texture, q.color.r, q.color.g, q.color.b);
-        SDL_SetTextureAlphaMod(q.texture, q.color.a);
         paintCopy(renderer, q);
         return;
     }
+    if (paintRotatedCopy(renderer, q)) return;
     // Vertex colours carry tint and opacity on this path; the texture's own stays neutral.
     SDL_SetTextureColorMod(q.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(q.texture, 255);

@@ -20,8 +20,9 @@ struct Quad {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };
 
-// Draws a quad. Upright, unmirrored quads take SDL's copy path, which the software renderer
-// blits fast; anything rotated, skewed or mirrored goes through two textured triangles.
+// Draws a quad. Upright quads take SDL's plain copy, turned or mirrored ones its rotated copy
+// (both blitted fast by the software renderer); only a skewed quad, which neither can show,
+// goes through two textured triangles.
 void paintQuad(SDL_Renderer* renderer, const Quad& quad);
 
 // True when `t` keeps a node rectangle upright in pixels (no rotation, skew or mirroring).
