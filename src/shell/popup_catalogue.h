@@ -1,0 +1,15 @@
+#pragma once
+
+// The fixed messages of the yes/no popup: which LabelInfo row each kind shows and whether it
+// asks a question (no and yes) or only informs (a single OK).
+struct PopupKindInfo {
+    int kind;
+    int row;      // LabelInfo row
+    bool okOnly;  // one button, the OK, in the no button's place
+};
+
+// The entry of `kind`, or null for a kind the catalogue does not have.
+const PopupKindInfo* FindPopupKind(int kind);
+
+// Every entry, in kind order.
+const PopupKindInfo* PopupKinds(int& count);
