@@ -1,16 +1,33 @@
 #include "shell/glyphwarden_app.h"
 
+#include "platform/engine/audio.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/services.h"
+#include "shell/action_points.h"
+#include "shell/main_scene.h"
+#include "state/data_manager.h"
+#include "state/game_state.h"
 
-// The title scene is not built yet: the game starts on an empty scene so the runners and
-// backends have something to drive.
+GlyphwardenApp::GlyphwardenApp() : data_(DataManager::get_instance()) {}
+
 bool GlyphwardenApp::applicationDidFinishLaunching() {
-    engine::Director::instance().runWithScene(engine::Scene::create());
+    engine::Director::instance().runWithScene(MainScene::scene());
     return true;
 }
 
-void GlyphwardenApp::applicationDidEnterBackground() { engine::store().sync(); }
+void GlyphwardenApp::applicationDidEnterBackground() {
+    if (data_->MusicStateLoad() == 0) engine::audio::pauseBackgroundMusic();
+    data_->DeTSave(engine::WallClock::instance().now());
+    // The process may be killed while away: everything saved so far must be on disk.
+    engine::store().sync();
+}
 
-void GlyphwardenApp::applicationWillEnterForeground() {}
+void GlyphwardenApp::applicationWillEnterForeground() {
+    returnPlayer2 = 1;
+    returnPlayer = 1;
+    CatchUpActionPointsOnForeground();
+    if (data_->MusicStateLoad() == 0) engine::audio::resumeBackgroundMusic();
+    engine::postNotification("event_come_to_foreground");
+}
 
 std::unique_ptr<engine::Application> makeGlyphwardenApplication() { return std::make_unique<GlyphwardenApp>(); }
