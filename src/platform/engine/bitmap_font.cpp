@@ -189,7 +189,8 @@ std::optional<BitmapFont> BitmapFont::parse(std::string_view text, std::string* 
         } else if (line.tag == "char") {
             BitmapGlyph g;
             int id = 0;
-            if (!readInt(line, "id", id, true, problem) || !readInt(line, "x", g.x, false, problem) ||
+            if (!readInt(line, "id", id, true, problem) ||
+                !readInt(line, "x", g.x, false, problem) ||
                 !readInt(line, "y", g.y, false, problem) ||
                 !readInt(line, "width", g.width, false, problem) ||
                 !readInt(line, "height", g.height, false, problem) ||
@@ -287,8 +288,8 @@ Size BitmapFont::measure(std::string_view utf8, float scale) const {
     auto lines = splitLines(utf8);
     float widest = 0;
     for (const auto& line : lines) widest = std::max(widest, lineWidth(line));
-    return {widest * scale, static_cast<float>(lineHeight_) * static_cast<float>(lines.size()) *
-                                scale};
+    return {widest * scale,
+            static_cast<float>(lineHeight_) * static_cast<float>(lines.size()) * scale};
 }
 
 std::vector<GlyphPlacement> BitmapFont::layout(std::string_view utf8, float align) const {
