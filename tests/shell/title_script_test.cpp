@@ -1,0 +1,90 @@
+// The title played the way a person plays it: the game's own pictures, a headless script
+// with a screenshot, and a touch that leaves.
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/frame_capture.h"
+#include "app/script.h"
+#include "common_interface_fixture.h"
+#include "shell/glyphwarden_app.h"
+
+namespace shelltest {
+namespace {
+
+class TitleScriptTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        const char* assets = std::getenv("GW_ASSETS");
+        ASSERT_NE(assets, nullptr) << "GW_ASSETS names the generated asset folder";
+        ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(assets) / "title.png"))
+            << "build the assets target first";
+        engine::TextureCache::instance().clear();
+        engine::TextureCache::instance().setAssetFolder(assets);
+    }
+
+    int play(const std::string& text, std::string& error) {
+        std::istringstream in(text);
+        ScriptParseResult script = parseScript(in);
+        EXPECT_EQ(script.badLine, 0) << script.error;
+        ScriptHooks hooks;
+        hooks.background = [this] { app_->applicationDidEnterBackground(); };
+        hooks.foreground = [this] { app_->applicationWillEnterForeground(); };
+        hooks.screenshot = frameCaptureFunction(1);
+        return runScript(script.lines, hooks, error);
+    }
+
+    // Width and height from a PNG's header.
+    static bool pngSize(const std::filesystem::path& file, uint32_t& w, uint32_t& h) {
+        std::ifstream in(file, std::ios::binary);
+        unsigned char head[24];
+        if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+        if (head[0] != 0x89 || head[1] != 'P' || head[12] != 'I' || head[13] != 'H') return false;
+        w = uint32_t(head[16]) << 24 | uint32_t(head[17]) << 16 | uint32_t(head[18]) << 8 | head[19];
+        h = uint32_t(head[20]) << 24 | uint32_t(head[21]) << 16 | uint32_t(head[22]) << 8 | head[23];
+        return true;
+    }
+
+    std::unique_ptr<engine::Application> app_ = makeGlyphwardenApplication();
+};
+
+TEST_F(TitleScriptTest, EveryPictureOfTheTitleExists) {
+    for (engine::Language lang : {engine::Language::English, engine::Language::Korean, engine::Language::Japanese}) {
+        engine::setLanguage(lang);
+        d_GameStart = 0;
+        app_->applicationDidFinishLaunching();
+        ticks(240);
+        engine::Director::instance().queueBackKey();
+        ticks(1);
+    }
+    for (const auto& [name, found] : engine::TextureCache::instance().requested())
+        if (name.rfind("title", 0) == 0 || name.rfind("logo", 0) == 0 || name.rfind("toggle", 0) == 0 ||
+            name.rfind("button_facebook", 0) == 0)
+            EXPECT_TRUE(found) << name;
+    EXPECT_TRUE(engine::TextureCache::instance().requested().count("title_jp.png"));
+}
+
+TEST_F(TitleScriptTest, AScriptShowsTheTitleTakesAScreenshotAndLeavesOnATap) {
+    if (!frameCaptureFunction(1)) GTEST_SKIP() << "this build has no renderer for screenshots";
+    app_->applicationDidFinishLaunching();
+    const std::filesystem::path shot = folder_ / "title.png";
+    std::string error;
+    const std::string script = "wait 240\nscreenshot " + shot.string() + "\ntap 284 160\nwait 2\n";
+    int code = play(script, error);
+    ASSERT_EQ(code, 0) << error;
+
+    uint32_t w = 0, h = 0;
+    ASSERT_TRUE(pngSize(shot, w, h));
+    EXPECT_EQ(w, 568u);
+    EXPECT_EQ(h, 320u);
+    EXPECT_TRUE(logged("HomeScene"));
+    EXPECT_TRUE(logged("~MainScene"));
+    EXPECT_EQ(host_.count("loadWebview"), 1u);
+}
+
+}  // namespace
+}  // namespace shelltest
