@@ -50,9 +50,10 @@ public:
     void clear();
     size_t size() const { return textures_.size(); }
 
-    // Every picture name asked for since start, found or not, so tests can spot
-    // the missing ones.
+    // Every picture name asked for since start (or since forgetRequests), found or not, so
+    // tests can spot the missing ones.
     const std::unordered_map<std::string, bool>& requested() const { return requested_; }
+    void forgetRequests() { requested_.clear(); }
 
 private:
     std::string folder_ = "assets";

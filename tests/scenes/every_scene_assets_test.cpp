@@ -1,0 +1,188 @@
+// Plays every scene and overlay the game has on the generated asset folder and fails on any
+// picture, font or sound the game asked for that the folder does not hold. A new scene joins
+// by adding a step to the table below.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "economy/item_manager.h"
+#include "effects/effect_gallery.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/director.h"
+#include "platform/engine/events.h"
+#include "platform/engine/label.h"
+#include "platform/engine/layer.h"
+#include "platform/engine/services.h"
+#include "platform/engine/settings_store.h"
+#include "platform/engine/texture.h"
+#include "platform/host/host_bridge.h"
+#include "platform/host/recording_host.h"
+#include "shell/animation_manager.h"
+#include "shell/common_interface.h"
+#include "shell/glyphwarden_app.h"
+#include "shell/image_loading.h"
+#include "shell/main_scene.h"
+#include "shell/popup_catalogue.h"
+#include "state/data_manager.h"
+#include "state/game_state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr engine::Language kLanguages[] = {engine::Language::Korean, engine::Language::English,
+                                           engine::Language::Japanese};
+
+void ticks(int n) {
+    for (int i = 0; i < n; ++i) engine::Director::instance().tick();
+}
+
+class EveryScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* folder = std::getenv("GW_ASSETS");
+        ASSERT_NE(folder, nullptr) << "GW_ASSETS names the generated asset folder";
+        assets_ = folder;
+        ASSERT_TRUE(fs::exists(assets_ / "manifest.txt")) << "build the assets target first";
+
+        ResetGameState();
+        d_GameStart = 0;
+        engine::setStore(engine::SettingsStore::inMemory());
+        engine::WallClock::instance().setFixed(1'700'000'000);
+        host::setBridge(&host_);
+        srand48(7);
+        engine::Director::instance().reset();
+        engine::EventLog::instance().clear();
+        engine::TextureCache::instance().clear();
+        engine::TextureCache::instance().forgetRequests();
+        engine::TextureCache::instance().setAssetFolder(assets_.string());
+    }
+
+    void TearDown() override {
+        engine::Director::instance().reset();
+        CommonInterface::releaseinstance();
+        ImageLoading::releaseinstance();
+        ItemManager::releaseinstance();
+        AnimationManager::releaseinstance();
+        DataManager::releaseinstance();
+        host::setBridge(nullptr);
+        engine::setStore(engine::SettingsStore::inMemory());
+        engine::WallClock::instance().useSystemTime();
+        engine::setLanguage(engine::Language::English);
+        engine::TextureCache::instance().clear();
+        ResetGameState();
+        d_GameStart = 0;
+    }
+
+    // Fonts are not loaded headless, so they are gathered from the labels on screen.
+    void gatherFonts(const engine::Node& node) {
+        if (auto* label = dynamic_cast<const engine::Label*>(&node)) fonts_.insert(label->fontFile());
+        for (const auto& child : node.children()) gatherFonts(*child);
+    }
+    void tickAndGather(int n) {
+        for (int i = 0; i < n; ++i) {
+            ticks(1);
+            if (auto* scene = engine::Director::instance().runningScene()) gatherFonts(*scene);
+        }
+    }
+
+    // Every yes/no kind, the fairy offer, every tutorial picture and the options panel,
+    // on whatever scene is running.
+    void openEveryOverlay() {
+        auto* scene = engine::Director::instance().runningScene();
+        ASSERT_NE(scene, nullptr);
+        CommonInterface& ui = *CommonInterface::get_instance();
+        ui.CreateInfoBar(scene);
+        int count = 0;
+        const PopupKindInfo* kinds = PopupKinds(count);
+        for (int i = 0; i < count; ++i) {
+            ui.CreatePopupYN(kinds[i].kind);
+            tickAndGather(2);
+            ui.CreatePopupYN(0);
+        }
+        ui.CreateFairyPopupYN(1);
+        tickAndGather(2);
+        ui.CreateFairyPopupYN(0);
+        for (int k = 0; k < 17; ++k) {  // pictures 01 to 17
+            ui.CreateTutorialPopup(k);
+            tickAndGather(1);
+        }
+        ui.DeleteTutorialPopup();
+        ui.CreateOptions();
+        ui.OptionsTouchBegan({0, 0});
+        ui.ToggleMusic();
+        ui.ToggleSound();
+        ui.ToggleSound();
+        ui.ToggleMusic();
+        tickAndGather(2);
+        ui.CreateOptions();
+        ui.DeleteInfoBar();
+    }
+
+    void expectNothingMissing() {
+        size_t pictures = 0;
+        for (const auto& [name, found] : engine::TextureCache::instance().requested()) {
+            ++pictures;
+            EXPECT_TRUE(found) << "picture " << name;
+            EXPECT_TRUE(fs::exists(assets_ / name)) << "picture " << name;
+        }
+        EXPECT_GT(pictures, 0u) << "the scenes asked for no picture at all";
+        for (const std::string& font : fonts_) {
+            EXPECT_TRUE(fs::exists(assets_ / font)) << "font " << font;
+        }
+        for (const engine::Event& e : engine::EventLog::instance().events()) {
+            std::string file;
+            if (e.kind == engine::EventKind::Sound) file = e.text;
+            if (e.kind == engine::EventKind::Music && e.text.rfind("play ", 0) == 0) file = e.text.substr(5);
+            if (!file.empty()) {
+                EXPECT_TRUE(fs::exists(assets_ / file)) << "sound " << file;
+            }
+        }
+    }
+
+    fs::path assets_;
+    host::RecordingHost host_;
+    std::set<std::string> fonts_;
+};
+
+TEST_F(EveryScene, TheTitleAndTheCommonInterfaceFindEveryFileInEveryLanguage) {
+    for (engine::Language lang : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        engine::setLanguage(lang);
+        for (int launch = 0; launch < 2; ++launch) {  // with the logos, then without
+            auto app = makeGlyphwardenApplication();
+            app->applicationDidFinishLaunching();
+            tickAndGather(300);
+            app->applicationDidEnterBackground();
+            app->applicationWillEnterForeground();
+            openEveryOverlay();
+            engine::Director::instance().queueBackKey();
+            tickAndGather(3);
+        }
+        CommonInterface::releaseinstance();
+        ImageLoading::releaseinstance();
+    }
+    EXPECT_TRUE(engine::EventLog::instance().contains(engine::EventKind::Log, "HomeScene"));
+    expectNothingMissing();
+}
+
+TEST_F(EveryScene, TheEffectGalleryFindsEveryPictureAtEverySpeed) {
+    engine::Director::instance().runWithScene(EffectGallery::scene());
+    auto* gallery = dynamic_cast<EffectGallery*>(
+        engine::Director::instance().runningScene()->children().front().get());
+    ASSERT_NE(gallery, nullptr);
+    // One whole pass shows each effect at speeds 1, 2 and 3.
+    for (int i = 0; i < 200'000 && gallery->Rounds() == 0; ++i) tickAndGather(1);
+    EXPECT_EQ(gallery->Rounds(), 1);
+    expectNothingMissing();
+}
+
+}  // namespace
