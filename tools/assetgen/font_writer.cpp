@@ -120,6 +120,13 @@ bool writeBitmapFont(const BitmapFontJob& job, const SavePng& savePng, std::stri
         }
     }
 
+    // Lines advance by the em size, not the face's looser line skip: the layouts stack
+    // several lines in tight places (the title's three-line notice at scale 0.4 sits in the
+    // bottom 40 points of the screen). The glyphs are lifted by what the face reserves above
+    // its capitals, so descenders and the rim still end inside their own line.
+    const int lineHeight = std::min(metrics.lineSkip, job.pixelSize) + job.outline;
+    const int lift = std::max(0, metrics.lineSkip + 2 * job.outline - lineHeight);
+
     std::ofstream out(job.fntPath, std::ios::binary);
     if (!out) {
         if (error) *error = "cannot write " + job.fntPath;
@@ -130,8 +137,8 @@ bool writeBitmapFont(const BitmapFontJob& job, const SavePng& savePng, std::stri
         << " bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 "
            "spacing="
         << kSpacing << "," << kSpacing << " outline=" << job.outline << "\n";
-    out << "common lineHeight=" << metrics.lineSkip + 2 * job.outline
-        << " base=" << metrics.ascent + job.outline << " scaleW=" << kPageWidth
+    out << "common lineHeight=" << lineHeight
+        << " base=" << metrics.ascent + job.outline - lift << " scaleW=" << kPageWidth
         << " scaleH=" << pageHeight
         << " pages=1 packed=0 alphaChnl=0 redChnl=0 greenChnl=0 blueChnl=0\n";
     out << "page id=0 file=\"" << job.pageName << "\"\n";
@@ -139,7 +146,7 @@ bool writeBitmapFont(const BitmapFontJob& job, const SavePng& savePng, std::stri
     for (const PackedGlyph& g : glyphs) {
         out << "char id=" << g.id << " x=" << g.x << " y=" << g.y << " width=" << g.width
             << " height=" << g.height << " xoffset=" << g.xoffset
-            << " yoffset=" << g.yoffset + job.outline << " xadvance=" << g.advance
+            << " yoffset=" << g.yoffset + job.outline - lift << " xadvance=" << g.advance
             << " page=0 chnl=15\n";
     }
     out << "kernings count=" << kernings.size() << "\n";
