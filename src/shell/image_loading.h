@@ -96,6 +96,34 @@ public:
     engine::TexturePtr goButtonTex[2];
     engine::TexturePtr statusFxTex[kStatusEffects][kStatusFrames];
 
+    // --- the monster side: encounter slots and the duel opponent ---------------------------
+    // Slot k's frames ("mob%d_%d_%d.png", group g, number n = row + 1) when g is not 0, its
+    // projectile frames for effect index fx (pictures fx + 1), and the shared magic and boss
+    // aura frames ([is_large][frame]). A release empties every monster texture, whatever the
+    // other arguments.
+    static constexpr int kMonsterSlots = 3;
+    static constexpr int kMonsterFrames = 4;
+    static constexpr int kBossAuras = 2;
+    void MonTexLoad(int a, int slot, int group, int number, int fx);
+    engine::TexturePtr monTex[kMonsterSlots][kMonsterFrames];
+    engine::TexturePtr monBowFxTex[kMonsterSlots][kEffectFrames];
+    engine::TexturePtr monMagicFxTex[kMonsterSlots][kEffectFrames];
+    engine::TexturePtr monFireMagicFxTex[kEffectFrames];
+    engine::TexturePtr monIceMagicFxTex[kEffectFrames];
+    engine::TexturePtr bossFxTex[kBossAuras][kMonsterFrames];
+
+    // The duel opponent's knight: armour, helmet and hair figures (rows + 1, as for the
+    // party), bowstrings, and its projectile frames for effect index fx.
+    void PVPMonTexLoad(int a, int armour, int helmet, int fx);
+    engine::TexturePtr pvpArmorTex[kFigureFrames];
+    engine::TexturePtr pvpHelmTex[kFigureFrames];
+    engine::TexturePtr pvpHairTex[kFigureFrames];  // empty for a helmet without hair
+    engine::TexturePtr pvpBowstringTex[2];
+    engine::TexturePtr pvpBowFxTex[kEffectFrames];
+    engine::TexturePtr pvpMagicFxTex[kEffectFrames];
+    engine::TexturePtr pvpFireMagicFxTex[kEffectFrames];
+    engine::TexturePtr pvpIceMagicFxTex[kEffectFrames];
+
 private:
     ImageLoading();
     ~ImageLoading();
