@@ -15,6 +15,7 @@
 #include "platform/engine/events.h"
 #include "platform/engine/texture.h"
 #include "state/game_state.h"
+#include "support/picture_folder.h"
 
 // A clean director running an empty battle-like scene, an asset folder holding every effect
 // picture (headers only: the headless engine reads nothing else), a fresh effect manager,
@@ -28,10 +29,7 @@ protected:
         engine::TextureCache::instance().clear();
         ResetGameState();
         srand48(7);
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("gw-effects-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
+        folder_ = testsupport::makeTestFolder("gw-effects");
         for (const std::string& name : effectPictures()) writePngHeader(name, 20, 10);
         engine::TextureCache::instance().setAssetFolder(folder_.string());
         auto scene = engine::Scene::create();
@@ -84,16 +82,7 @@ protected:
     }
 
     void writePngHeader(const std::string& name, uint32_t w, uint32_t h) {
-        std::ofstream out(folder_ / name, std::ios::binary);
-        const unsigned char head[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                        0,    0,   0,   13,  'I',  'H',  'D', 'R'};
-        out.write(reinterpret_cast<const char*>(head), 16);
-        const unsigned char size[8] = {
-            (unsigned char)(w >> 24), (unsigned char)(w >> 16), (unsigned char)(w >> 8), (unsigned char)w,
-            (unsigned char)(h >> 24), (unsigned char)(h >> 16), (unsigned char)(h >> 8), (unsigned char)h};
-        out.write(reinterpret_cast<const char*>(size), 8);
-        const unsigned char rest[9] = {8, 6, 0, 0, 0, 0, 0, 0, 0};
-        out.write(reinterpret_cast<const char*>(rest), 9);
+        testsupport::writePngHeader(folder_ / name, w, h);
     }
 
     void removePicture(const std::string& name) {

@@ -4,35 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <string>
-#include <vector>
 
-#include "economy/item_manager.h"
 #include "effects/effect_gallery.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/director.h"
-#include "platform/engine/events.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
-#include "platform/engine/services.h"
-#include "platform/engine/settings_store.h"
-#include "platform/engine/texture.h"
-#include "platform/host/host_bridge.h"
 #include "platform/host/recording_host.h"
-#include "shell/animation_manager.h"
-#include "shell/common_interface.h"
 #include "shell/glyphwarden_app.h"
-#include "shell/image_loading.h"
-#include "shell/main_scene.h"
 #include "shell/popup_catalogue.h"
-#include "state/data_manager.h"
-#include "state/game_state.h"
+#include "support/fresh_game.h"
 
 namespace {
 
@@ -53,34 +36,11 @@ protected:
         assets_ = folder;
         ASSERT_TRUE(fs::exists(assets_ / "manifest.txt")) << "build the assets target first";
 
-        ResetGameState();
-        d_GameStart = 0;
-        engine::setStore(engine::SettingsStore::inMemory());
-        engine::WallClock::instance().setFixed(1'700'000'000);
-        host::setBridge(&host_);
-        srand48(7);
-        engine::Director::instance().reset();
-        engine::EventLog::instance().clear();
-        engine::TextureCache::instance().clear();
-        engine::TextureCache::instance().forgetRequests();
+        testsupport::startFreshGame(&host_, 1'700'000'000, 7);
         engine::TextureCache::instance().setAssetFolder(assets_.string());
     }
 
-    void TearDown() override {
-        engine::Director::instance().reset();
-        CommonInterface::releaseinstance();
-        ImageLoading::releaseinstance();
-        ItemManager::releaseinstance();
-        AnimationManager::releaseinstance();
-        DataManager::releaseinstance();
-        host::setBridge(nullptr);
-        engine::setStore(engine::SettingsStore::inMemory());
-        engine::WallClock::instance().useSystemTime();
-        engine::setLanguage(engine::Language::English);
-        engine::TextureCache::instance().clear();
-        ResetGameState();
-        d_GameStart = 0;
-    }
+    void TearDown() override { testsupport::endFreshGame(); }
 
     // Fonts are not loaded headless, so they are gathered from the labels on screen.
     void gatherFonts(const engine::Node& node) {

@@ -28,6 +28,8 @@
 #include "shell/main_scene.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "support/fresh_game.h"
+#include "support/picture_folder.h"
 
 namespace shelltest {
 
@@ -42,21 +44,9 @@ inline constexpr float H = 320;
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGameState();
-        d_GameStart = 0;
-        engine::setStore(engine::SettingsStore::inMemory());
-        engine::WallClock::instance().setFixed(kNow);
-        engine::setLanguage(engine::Language::English);
-        host::setBridge(&host_);
-        srand48(1);
-        engine::Director::instance().reset();
-        engine::EventLog::instance().clear();
-        engine::TextureCache::instance().clear();
+        testsupport::startFreshGame(&host_, kNow);
 
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("gw-shell-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
+        folder_ = testsupport::makeTestFolder("gw-shell");
         for (const auto& [name, w, h] : pictures()) writePngHeader(name, w, h);
         engine::TextureCache::instance().setAssetFolder(folder_.string());
 
@@ -68,19 +58,7 @@ protected:
     }
 
     void TearDown() override {
-        engine::Director::instance().reset();
-        CommonInterface::releaseinstance();
-        ImageLoading::releaseinstance();
-        ItemManager::releaseinstance();
-        AnimationManager::releaseinstance();
-        DataManager::releaseinstance();
-        host::setBridge(nullptr);
-        engine::setStore(engine::SettingsStore::inMemory());
-        engine::WallClock::instance().useSystemTime();
-        engine::setLanguage(engine::Language::English);
-        engine::TextureCache::instance().clear();
-        ResetGameState();
-        d_GameStart = 0;
+        testsupport::endFreshGame();
         std::filesystem::remove_all(folder_);
     }
 
@@ -115,15 +93,7 @@ protected:
     }
 
     void writePngHeader(const std::string& name, uint32_t w, uint32_t h) {
-        std::ofstream out(folder_ / name, std::ios::binary);
-        const unsigned char head[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-        out.write(reinterpret_cast<const char*>(head), 16);
-        const unsigned char size[8] = {(unsigned char)(w >> 24), (unsigned char)(w >> 16), (unsigned char)(w >> 8),
-                                       (unsigned char)w,         (unsigned char)(h >> 24), (unsigned char)(h >> 16),
-                                       (unsigned char)(h >> 8),  (unsigned char)h};
-        out.write(reinterpret_cast<const char*>(size), 8);
-        const unsigned char rest[9] = {8, 6, 0, 0, 0, 0, 0, 0, 0};
-        out.write(reinterpret_cast<const char*>(rest), 9);
+        testsupport::writePngHeader(folder_ / name, w, h);
     }
 
     static void ticks(int n) {

@@ -2,7 +2,6 @@
 // with a screenshot, and a touch that leaves.
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,17 +37,6 @@ protected:
         return runScript(script.lines, hooks, error);
     }
 
-    // Width and height from a PNG's header.
-    static bool pngSize(const std::filesystem::path& file, uint32_t& w, uint32_t& h) {
-        std::ifstream in(file, std::ios::binary);
-        unsigned char head[24];
-        if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
-        if (head[0] != 0x89 || head[1] != 'P' || head[12] != 'I' || head[13] != 'H') return false;
-        w = uint32_t(head[16]) << 24 | uint32_t(head[17]) << 16 | uint32_t(head[18]) << 8 | head[19];
-        h = uint32_t(head[20]) << 24 | uint32_t(head[21]) << 16 | uint32_t(head[22]) << 8 | head[23];
-        return true;
-    }
-
     std::unique_ptr<engine::Application> app_ = makeGlyphwardenApplication();
 };
 
@@ -63,8 +51,9 @@ TEST_F(TitleScriptTest, EveryPictureOfTheTitleExists) {
     }
     for (const auto& [name, found] : engine::TextureCache::instance().requested())
         if (name.rfind("title", 0) == 0 || name.rfind("logo", 0) == 0 || name.rfind("toggle", 0) == 0 ||
-            name.rfind("button_facebook", 0) == 0)
+            name.rfind("button_facebook", 0) == 0) {
             EXPECT_TRUE(found) << name;
+        }
     EXPECT_TRUE(engine::TextureCache::instance().requested().count("title_jp.png"));
 }
 
@@ -77,10 +66,10 @@ TEST_F(TitleScriptTest, AScriptShowsTheTitleTakesAScreenshotAndLeavesOnATap) {
     int code = play(script, error);
     ASSERT_EQ(code, 0) << error;
 
-    uint32_t w = 0, h = 0;
-    ASSERT_TRUE(pngSize(shot, w, h));
-    EXPECT_EQ(w, 568u);
-    EXPECT_EQ(h, 320u);
+    int w = 0, h = 0;
+    ASSERT_TRUE(engine::readPngSize(shot.string(), w, h));
+    EXPECT_EQ(w, 568);
+    EXPECT_EQ(h, 320);
     EXPECT_TRUE(logged("HomeScene"));
     EXPECT_TRUE(logged("~MainScene"));
     EXPECT_EQ(host_.count("loadWebview"), 1u);

@@ -14,6 +14,7 @@
 #include "platform/engine/services.h"
 #include "platform/engine/texture.h"
 #include "shell/animation_manager.h"
+#include "support/picture_folder.h"
 
 // A clean director running an empty scene, English, and an asset folder with one picture
 // (a header only: the headless engine reads nothing else) of 40 × 20.
@@ -24,10 +25,7 @@ protected:
         engine::EventLog::instance().clear();
         engine::TextureCache::instance().clear();
         engine::setLanguage(engine::Language::English);
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("gw-widgets-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
+        folder_ = testsupport::makeTestFolder("gw-widgets");
         writePngHeader("button.png", 40, 20);
         engine::TextureCache::instance().setAssetFolder(folder_.string());
         auto scene = engine::Scene::create();
@@ -46,16 +44,7 @@ protected:
     }
 
     void writePngHeader(const std::string& name, uint32_t w, uint32_t h) {
-        std::ofstream out(folder_ / name, std::ios::binary);
-        const unsigned char head[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                        0,    0,   0,   13,  'I',  'H',  'D', 'R'};
-        out.write(reinterpret_cast<const char*>(head), 16);
-        const unsigned char size[8] = {
-            (unsigned char)(w >> 24), (unsigned char)(w >> 16), (unsigned char)(w >> 8), (unsigned char)w,
-            (unsigned char)(h >> 24), (unsigned char)(h >> 16), (unsigned char)(h >> 8), (unsigned char)h};
-        out.write(reinterpret_cast<const char*>(size), 8);
-        const unsigned char rest[9] = {8, 6, 0, 0, 0, 0, 0, 0, 0};
-        out.write(reinterpret_cast<const char*>(rest), 9);
+        testsupport::writePngHeader(folder_ / name, w, h);
     }
 
     std::filesystem::path folder_;
