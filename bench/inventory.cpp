@@ -59,7 +59,9 @@ void PrepareSave(std::mt19937& random) {
     engine::store().sync();
 }
 
-void BM_RankFullInventory(benchmark::State& state) {
+// Ordering a shuffled full inventory inside one tick, every record saved. With `durable`
+// the clock runs until the tick's transaction is in the file, not only queued.
+void RankFullInventory(benchmark::State& state, bool durable) {
     TempSave save;
     std::mt19937 random(42);
     PrepareSave(random);
@@ -71,27 +73,14 @@ void BM_RankFullInventory(benchmark::State& state) {
         engine::store().beginTick();
         items->Rank_ItemArray();
         engine::store().endTick();
+        if (durable) engine::store().sync();
     }
     engine::store().sync();
 }
-BENCHMARK(BM_RankFullInventory)->Unit(benchmark::kMillisecond);
 
-// The same, waiting until the tick's transaction is in the file.
-void BM_RankFullInventoryCommitted(benchmark::State& state) {
-    TempSave save;
-    std::mt19937 random(43);
-    PrepareSave(random);
-    ItemManager* items = ItemManager::get_instance();
-    for (auto _ : state) {
-        state.PauseTiming();
-        FillShuffled(random);
-        state.ResumeTiming();
-        engine::store().beginTick();
-        items->Rank_ItemArray();
-        engine::store().endTick();
-        engine::store().sync();
-    }
-}
+void BM_RankFullInventory(benchmark::State& state) { RankFullInventory(state, false); }
+void BM_RankFullInventoryCommitted(benchmark::State& state) { RankFullInventory(state, true); }
+BENCHMARK(BM_RankFullInventory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RankFullInventoryCommitted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
