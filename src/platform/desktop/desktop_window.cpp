@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/desktop/camera_overlay.h"
 #include "platform/desktop/purchase_overlay.h"
@@ -11,6 +13,19 @@
 #include "platform/engine/texture.h"
 
 namespace desktop {
+namespace {
+
+// Without X11 or Wayland SDL falls back on its off-screen driver, which would run the game
+// in a window no one can see. That driver and the dummy one count as a screen only when
+// asked for by name, as the tests and a screenshot run do.
+bool OnAScreen() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy") return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked != nullptr && driver == asked;
+}
+
+}  // namespace
 
 DesktopWindow::~DesktopWindow() {
     if (overlay_) overlay_->abandon();
@@ -28,6 +43,11 @@ DesktopWindow::~DesktopWindow() {
 bool DesktopWindow::open(int scale, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
+        return false;
+    }
+    if (!OnAScreen()) {
+        error = "no display";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
