@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "effects/effect_names.h"
+#include "content/numbered_text.h"
 #include "effects/effect_timing.h"
 #include "platform/engine/actions.h"
 
@@ -32,7 +32,8 @@ CHitBurstEffect::CHitBurstEffect(engine::Node* parent, int a, engine::Vec2 p, co
     engine::Sprite** slots[4] = {&sprite, &sprite_b, &sprite_c, &sprite_d};
     const float turns[4] = {turnA, turnA, turnC, turnC};
     for (int i = 0; i < 4; ++i) {
-        engine::Sprite* s = PlaceSprite(NumberedFile((*look.pictures)[i], a), kCentre, at, kBurstZ, *slots[i]);
+        engine::Sprite* s =
+            PlaceSprite(NumberedText((*look.pictures)[i], a), kCentre, at, kBurstZ, *slots[i]);
         if (s == nullptr) continue;
         s->setBlendMode(engine::BlendMode::Additive);
         s->setRotation(turns[i]);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "effects/effect_names.h"
+#include "content/numbered_text.h"
 #include "effects/effect_timing.h"
 #include "platform/engine/actions.h"
 
@@ -31,8 +31,8 @@ CFrameCycleEffect::CFrameCycleEffect(engine::Node* parent, engine::Vec2 p, int t
     step_ = std::max(1, kFramesPerStepAtSpeed1 / speed);
     limit_ = std::max(1, look.lifetimeTicks / speed);
     for (int i = 0; i < 4; ++i)
-        cycle_[i] = engine::TextureCache::instance().get(NumberedFile(look.pattern, i + 1));
-    PlaceSprite(NumberedFile(look.pattern, 1), kFeet, p, kAuraZ, sprite);
+        cycle_[i] = engine::TextureCache::instance().get(NumberedText(look.pattern, i + 1));
+    PlaceSprite(NumberedText(look.pattern, 1), kFeet, p, kAuraZ, sprite);
     if (sprite == nullptr) return;
     sprite->setScale(kHalf);
     if (look.additive) sprite->setBlendMode(engine::BlendMode::Additive);

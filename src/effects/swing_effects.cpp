@@ -1,6 +1,6 @@
 #include "effects/swing_effects.h"
 
-#include "effects/effect_names.h"
+#include "content/numbered_text.h"
 #include "effects/effect_timing.h"
 #include "platform/engine/actions.h"
 
@@ -20,7 +20,7 @@ constexpr engine::Vec2 kLeftMiddle{0.0f, 0.5f};
 CSwingEffect::CSwingEffect(engine::Node* parent, e_direction facing, int k, engine::Vec2 p,
                            const char* pattern, engine::Vec2 anchor, unsigned additiveMask)
     : CEffect(parent, 0) {
-    PlaceSprite(NumberedFile(pattern, k + 1), anchor, {p.x, p.y + 20}, kSwingZ, sprite);
+    PlaceSprite(NumberedText(pattern, k + 1), anchor, {p.x, p.y + 20}, kSwingZ, sprite);
     if (sprite == nullptr) {
         Finish();
         return;

@@ -1,7 +1,7 @@
-#include <cstdio>
 #include <string>
 
 #include "content/chapters.h"
+#include "content/numbered_text.h"
 #include "content/text_cell.h"
 #include "encounters/monster_manager.h"
 #include "encounters/monster_values.h"
@@ -23,12 +23,6 @@ constexpr float kBattleScale = 2.0f;
 constexpr float kBossBattleScale = 2.5f;
 constexpr float kBossMarkRise = 65.0f;
 constexpr int kBossLevelBonus = 5;
-
-std::string MonsterPicture(int group, int number, int frame) {
-    char name[48];
-    std::snprintf(name, sizeof name, "mob%d_%d_%d.png", group, number + 1, frame);
-    return name;
-}
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < kEncounterSlots; }
 
@@ -77,7 +71,8 @@ void MonsterManager::MonsterCreate(engine::Node* parent, int slot, engine::Vec2 
 
 void MonsterManager::PlaceMonsterSprite(int slot, engine::Vec2 position, bool battle) {
     MonsterSlot& m = monsters[slot];
-    auto made = engine::Sprite::create(MonsterPicture(m.group, m.number, battle ? 2 : 1));
+    auto made = engine::Sprite::create(
+        NumberedText("mob%d_%d_%d.png", m.group, m.number + 1, battle ? 2 : 1));
     if (!made || scene == nullptr) return;
     made->setPosition(position);
     made->setOpacity(255);
@@ -162,9 +157,7 @@ void MonsterManager::DressBoss(int slot, engine::Vec2 position, bool battle) {
         return;
     }
     if (engine::Sprite* body = m.sprite.get()) body->setScale(kBossBattleScale);
-    char name[32];
-    std::snprintf(name, sizeof name, "bossfx%d_1.png", m.is_large + 1);
-    auto aura = engine::Sprite::create(name);
+    auto aura = engine::Sprite::create(NumberedText("bossfx%d_1.png", m.is_large + 1));
     if (!aura) return;
     aura->setAnchorPoint(0.5f, 0.0f);
     aura->setPosition(position);

@@ -1,9 +1,9 @@
 #include "shell/common_interface.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "content/numbered_text.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/events.h"
 #include "shell/action_points.h"
@@ -32,18 +32,6 @@ public:
         if (instance != nullptr) instance->MarkerDestroyed(this);
     }
 };
-
-std::string Format(const char* pattern, int a) {
-    char text[32];
-    std::snprintf(text, sizeof text, pattern, a);
-    return text;
-}
-
-std::string Format(const char* pattern, int a, int b) {
-    char text[32];
-    std::snprintf(text, sizeof text, pattern, a, b);
-    return text;
-}
 
 engine::Label* NumberLabel(engine::Node* parent, const std::string& text, engine::Vec2 anchor,
                            engine::Vec2 position) {
@@ -183,21 +171,21 @@ void CommonInterface::DeleteInfoBar() {
 void CommonInterface::RefreshAP() {
     int ap = data_->APpresentLoad();
     int cap = data_->APtotalLoad();
-    if (apLabel_ != nullptr) apLabel_->setText(Format("%03d/%03d", ap, cap));
+    if (apLabel_ != nullptr) apLabel_->setText(NumberedText("%03d/%03d", ap, cap));
     if (ap >= cap && recoveryLabel_ != nullptr) recoveryLabel_->setOpacity(0);
 }
 
 void CommonInterface::RefreshPotions() {
-    if (potionLabel_ != nullptr) potionLabel_->setText(Format("%d", data_->CLoad()));
+    if (potionLabel_ != nullptr) potionLabel_->setText(NumberedText("%d", data_->CLoad()));
 }
 
 void CommonInterface::RefreshGold() {
-    if (goldLabel_ != nullptr) goldLabel_->setText(Format("%d", data_->GLoad()));
+    if (goldLabel_ != nullptr) goldLabel_->setText(NumberedText("%d", data_->GLoad()));
 }
 
 void CommonInterface::RefreshLevel() {
     int level = chardata_info.level;
-    if (levelLabel_ != nullptr) levelLabel_->setText(Format("Lv.%d", level));
+    if (levelLabel_ != nullptr) levelLabel_->setText(NumberedText("Lv.%d", level));
     if (expBar_ != nullptr) expBar_->setScaleX(ExperienceFraction(level, chardata_info.exp));
 }
 
@@ -218,7 +206,7 @@ void CommonInterface::stopClock() { clockRunning_ = false; }
 void CommonInterface::setCountdownText() {
     if (recoveryLabel_ == nullptr) return;
     int left = kRecoverySeconds - m_RecoveryTimeCount;
-    recoveryLabel_->setText(Format("%02d:%02d", left / 60, left % 60));
+    recoveryLabel_->setText(NumberedText("%02d:%02d", left / 60, left % 60));
 }
 
 void CommonInterface::APRecoveryCheck() {

@@ -1,10 +1,10 @@
 // The message popups of CommonInterface: the yes/no catalogue, the fairy's share offer and
 // the tutorial pictures.
 
-#include <cstdio>
 #include <string>
 
 #include "content/messages.h"
+#include "content/numbered_text.h"
 #include "platform/engine/events.h"
 #include "shell/animation_manager.h"
 #include "shell/common.h"
@@ -152,8 +152,7 @@ void CommonInterface::CreateTutorialPopup(int k) {
 
     static constexpr const char* kPatterns[3] = {"popup_tuto%02dkr.png", "popup_tuto%02den.png",
                                                  "popup_tuto%02djp.png"};
-    char file[40];
-    std::snprintf(file, sizeof file, kPatterns[DeviceWH::WhatLang()], k + 1);
+    const std::string file = NumberedText(kPatterns[DeviceWH::WhatLang()], k + 1);
     tutorialPicture_ = ImageDraw(parent_, file, {0.5f, 0.5f}, 255, ScreenCentre(), 10).sprite();
     if (tutorialPicture_ == nullptr) return;
     tutorialPicture_->setScale(0);

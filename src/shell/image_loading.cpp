@@ -1,9 +1,9 @@
 #include "shell/image_loading.h"
 
 #include <cstddef>
-#include <cstdio>
 
 #include "content/helmets.h"
+#include "content/numbered_text.h"
 #include "platform/engine/events.h"
 
 namespace {
@@ -23,18 +23,6 @@ void ForEachSlot(T (&slots)[N], F&& f) {
 template <class... Sets>
 void Empty(Sets&... sets) {
     (ForEachSlot(sets, [](engine::TexturePtr& slot) { slot.reset(); }), ...);
-}
-
-std::string Name(const char* pattern, int a) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, a);
-    return name;
-}
-
-std::string Name(const char* pattern, int a, int b) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, a, b);
-    return name;
 }
 
 }  // namespace
@@ -85,13 +73,14 @@ void ImageLoading::NPCOutTexLoad() {
         "mnpc_collections%d.png", "mnpc_pub%d.png",        "mnpc_shop%d.png",
     };
     for (int f = 0; f < kKeeperFrames; ++f) {
-        fill(catTex[f], Name("cat%d.png", f + 1));
-        fill(chickenTex[f], Name("chicken%d.png", f + 1));
-        for (int k = 0; k < kOutdoorKeepers; ++k) fill(npcOutTex[k][f], Name(kKeepers[k], f + 1));
+        fill(catTex[f], NumberedText("cat%d.png", f + 1));
+        fill(chickenTex[f], NumberedText("chicken%d.png", f + 1));
+        for (int k = 0; k < kOutdoorKeepers; ++k)
+            fill(npcOutTex[k][f], NumberedText(kKeepers[k], f + 1));
     }
     fill(timerTex, "timer.png");
     fill(timerFinishedTex, "timerfinished.png");
-    for (int f = 0; f < kFairyFrames; ++f) fill(fairyTex[f], Name("fairy%d.png", f + 1));
+    for (int f = 0; f < kFairyFrames; ++f) fill(fairyTex[f], NumberedText("fairy%d.png", f + 1));
 }
 
 void ImageLoading::NPCOutTexDelete() {
@@ -107,7 +96,8 @@ void ImageLoading::NPCInTexLoad(int k) {
         "npc_shop%d.png",   "npc_collections%d.png", "npc_pub%d.png",
     };
     if (k < 1 || k > kIndoorKeepers) return;
-    for (int f = 0; f < kKeeperFrames; ++f) fill(npcInTex[k - 1][f], Name(kKeepers[k - 1], f + 1));
+    for (int f = 0; f < kKeeperFrames; ++f)
+        fill(npcInTex[k - 1][f], NumberedText(kKeepers[k - 1], f + 1));
 }
 
 void ImageLoading::NPCInTexDelete() {
@@ -184,9 +174,9 @@ void ImageLoading::CharTexLoad(int a, int armour, int helmet, int actor) {
     }
     const bool hair = aItem_isHair(helmet - 1);
     for (int f = 0; f < kFigureFrames; ++f) {
-        fill(charArmorTex[actor][f], Name("armor%d_%d.png", armour, f + 1));
-        fill(charHelmTex[actor][f], Name("helm%d_%d.png", helmet, f + 1));
-        if (hair) fill(charHairTex[actor][f], Name("hair%d_%d.png", helmet, f + 1));
+        fill(charArmorTex[actor][f], NumberedText("armor%d_%d.png", armour, f + 1));
+        fill(charHelmTex[actor][f], NumberedText("helm%d_%d.png", helmet, f + 1));
+        if (hair) fill(charHairTex[actor][f], NumberedText("hair%d_%d.png", helmet, f + 1));
     }
     fill(charBowstringTex[actor][0], "bowstring_1.png");
     fill(charBowstringTex[actor][1], "bowstring_2.png");
@@ -201,16 +191,18 @@ void ImageLoading::PlayerEffectTexLoad(int a, int fx, int actor) {
         return;
     }
     for (int f = 0; f < kEffectFrames; ++f) {
-        fill(playerBowFxTex[actor][f], Name("bowfx%d_%d.png", fx + 1, f + 1));
-        fill(playerMagicFxTex[actor][f], Name("magicfx%d_%d.png", fx + 1, f + 1));
-        fill(playerFireMagicFxTex[actor][f], Name("firemagicfx%d_%d.png", fx + 1, f + 1));
-        fill(playerIceMagicFxTex[actor][f], Name("icemagicfx%d_%d.png", fx + 1, f + 1));
+        fill(playerBowFxTex[actor][f], NumberedText("bowfx%d_%d.png", fx + 1, f + 1));
+        fill(playerMagicFxTex[actor][f], NumberedText("magicfx%d_%d.png", fx + 1, f + 1));
+        fill(playerFireMagicFxTex[actor][f], NumberedText("firemagicfx%d_%d.png", fx + 1, f + 1));
+        fill(playerIceMagicFxTex[actor][f], NumberedText("icemagicfx%d_%d.png", fx + 1, f + 1));
     }
     for (int s = 0; s < kSpeeds; ++s)
-        for (int f = 0; f < 2; ++f) fill(speedButtonTex[s][f], Name("button_speed%d%d.png", s, f + 1));
-    for (int f = 0; f < 2; ++f) fill(goButtonTex[f], Name("button_go1p%d.png", f + 1));
+        for (int f = 0; f < 2; ++f)
+            fill(speedButtonTex[s][f], NumberedText("button_speed%d%d.png", s, f + 1));
+    for (int f = 0; f < 2; ++f) fill(goButtonTex[f], NumberedText("button_go1p%d.png", f + 1));
     static constexpr const char* kStatus[kStatusEffects] = {"healfx_%d.png", "stunfx_%d.png", "firefx_%d.png",
                                                             "poisonfx_%d.png"};
     for (int e = 0; e < kStatusEffects; ++e)
-        for (int f = 0; f < kStatusFrames; ++f) fill(statusFxTex[e][f], Name(kStatus[e], f + 1));
+        for (int f = 0; f < kStatusFrames; ++f)
+            fill(statusFxTex[e][f], NumberedText(kStatus[e], f + 1));
 }

@@ -1,22 +1,10 @@
-#include <cstdio>
 #include <string>
 #include <type_traits>
 
+#include "content/numbered_text.h"
 #include "shell/image_loading.h"
 
 namespace {
-
-std::string Picture(const char* pattern, int a, int b) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, a, b);
-    return name;
-}
-
-std::string Picture(const char* pattern, int a, int b, int c) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, a, b, c);
-    return name;
-}
 
 template <class T, size_t N>
 void EmptyAll(T (&slots)[N]) {
@@ -44,16 +32,16 @@ void ImageLoading::MonTexLoad(int a, int slot, int group, int number, int fx) {
     if (slot < 0 || slot >= kMonsterSlots) return;
     if (group != 0)
         for (int f = 0; f < kMonsterFrames; ++f)
-            fill(monTex[slot][f], Picture("mob%d_%d_%d.png", group, number, f + 1));
+            fill(monTex[slot][f], NumberedText("mob%d_%d_%d.png", group, number, f + 1));
     for (int f = 0; f < kEffectFrames; ++f) {
-        fill(monBowFxTex[slot][f], Picture("bowfx%d_%d.png", fx + 1, f + 1));
-        fill(monMagicFxTex[slot][f], Picture("magicfx%d_%d.png", fx + 1, f + 1));
-        fill(monFireMagicFxTex[f], Picture("firemagicfx%d_%d.png", 1, f + 1));
-        fill(monIceMagicFxTex[f], Picture("icemagicfx%d_%d.png", 1, f + 1));
+        fill(monBowFxTex[slot][f], NumberedText("bowfx%d_%d.png", fx + 1, f + 1));
+        fill(monMagicFxTex[slot][f], NumberedText("magicfx%d_%d.png", fx + 1, f + 1));
+        fill(monFireMagicFxTex[f], NumberedText("firemagicfx%d_%d.png", 1, f + 1));
+        fill(monIceMagicFxTex[f], NumberedText("icemagicfx%d_%d.png", 1, f + 1));
     }
     for (int v = 0; v < kBossAuras; ++v)
         for (int f = 0; f < kMonsterFrames; ++f)
-            fill(bossFxTex[v][f], Picture("bossfx%d_%d.png", v + 1, f + 1));
+            fill(bossFxTex[v][f], NumberedText("bossfx%d_%d.png", v + 1, f + 1));
 }
 
 void ImageLoading::PVPMonTexLoad(int a, int armour, int helmet, int fx) {
@@ -71,16 +59,16 @@ void ImageLoading::PVPMonTexLoad(int a, int armour, int helmet, int fx) {
     }
     const bool hair = aItem_isHair(helmet - 1);
     for (int f = 0; f < kFigureFrames; ++f) {
-        fill(pvpArmorTex[f], Picture("armor%d_%d.png", armour, f + 1));
-        fill(pvpHelmTex[f], Picture("helm%d_%d.png", helmet, f + 1));
-        if (hair) fill(pvpHairTex[f], Picture("hair%d_%d.png", helmet, f + 1));
+        fill(pvpArmorTex[f], NumberedText("armor%d_%d.png", armour, f + 1));
+        fill(pvpHelmTex[f], NumberedText("helm%d_%d.png", helmet, f + 1));
+        if (hair) fill(pvpHairTex[f], NumberedText("hair%d_%d.png", helmet, f + 1));
     }
     fill(pvpBowstringTex[0], "bowstring_1.png");
     fill(pvpBowstringTex[1], "bowstring_2.png");
     for (int f = 0; f < kEffectFrames; ++f) {
-        fill(pvpBowFxTex[f], Picture("bowfx%d_%d.png", fx + 1, f + 1));
-        fill(pvpMagicFxTex[f], Picture("magicfx%d_%d.png", fx + 1, f + 1));
-        fill(pvpFireMagicFxTex[f], Picture("firemagicfx%d_%d.png", 1, f + 1));
-        fill(pvpIceMagicFxTex[f], Picture("icemagicfx%d_%d.png", 1, f + 1));
+        fill(pvpBowFxTex[f], NumberedText("bowfx%d_%d.png", fx + 1, f + 1));
+        fill(pvpMagicFxTex[f], NumberedText("magicfx%d_%d.png", fx + 1, f + 1));
+        fill(pvpFireMagicFxTex[f], NumberedText("firemagicfx%d_%d.png", 1, f + 1));
+        fill(pvpIceMagicFxTex[f], NumberedText("icemagicfx%d_%d.png", 1, f + 1));
     }
 }
