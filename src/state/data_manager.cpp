@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/monsters.h"
 #include "content/table_sizes.h"
 #include "platform/engine/events.h"
 #include "state/game_state.h"
@@ -38,7 +39,7 @@ void saveText(const std::string& key, const std::string& value) {
 int64_t readTime(const std::string& key) { return DecimalTextValue(ReadText(key)); }
 
 bool isMonster(int group, int number) {
-    return number >= 0 && number < MonsterGroupRows(group);
+    return number >= 0 && number < MonsterRowCount(group);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "encounters/barcode_encounter.h"
 #include "state/game_state.h"
 #include "state/record_rules.h"
 #include "state/save_keys.h"
@@ -15,18 +16,6 @@ namespace keys = save_keys;
 namespace {
 
 constexpr int kQuestLifetimeSeconds = 7200;
-
-// The selector (0-47) maps to a group through exclusive upper bounds, one table per quest
-// tier: tier 1 gives groups 1-3, tier 2 groups 1-7, tier 3 all ten. Each table ends at 48.
-struct GroupBounds {
-    int count;
-    int upper[10];
-};
-constexpr GroupBounds kTierBounds[3] = {
-    {3, {24, 38, 48}},
-    {7, {13, 24, 34, 38, 42, 45, 48}},
-    {10, {7, 13, 19, 24, 29, 34, 38, 42, 45, 48}},
-};
 
 int questTier(int victories) {
     if (victories >= 400) return 3;
@@ -47,19 +36,13 @@ QuestRecord readQuest(int i) {
 
 }  // namespace
 
+// Quest tiers 1-3 draw from the group bands of scan tiers 0-2, without a rank budget; any
+// other tier counts as tier 1.
 int DataManager::QuestRankSetting(int selector, int tier) {
-    const GroupBounds& table = kTierBounds[(tier >= 1 && tier <= 3 ? tier : 1) - 1];
-    for (int g = 0; g < table.count; ++g)
-        if (selector < table.upper[g]) return g + 1;
-    return table.count;
+    return WantedGroup(tier >= 1 && tier <= 3 ? tier - 1 : 0, selector);
 }
 
-int DataManager::QuestNumSetting(int group, int value) {
-    const int rows = MonsterGroupRows(group);
-    if (rows == 0) return 0;
-    const int rest = value % rows;
-    return rest < 0 ? rest + rows : rest;
-}
+int DataManager::QuestNumSetting(int group, int value) { return GroupRow(group, value); }
 
 void DataManager::drawQuest(int i) {
     QuestRecord& quest = quest_info[i];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/monsters.h"
 #include "content/table_sizes.h"
 
 int EquipmentRows(int kind) {
@@ -14,11 +15,6 @@ int EquipmentRows(int kind) {
 }
 
 bool IsEquipmentRow(int kind, int row) { return row >= 0 && row < EquipmentRows(kind); }
-
-int MonsterGroupRows(int group) {
-    if (group < 1 || group > content::kMonsterGroups) return 0;
-    return content::kMonsterRowsPerGroup[group - 1];
-}
 
 int ClampAmount(long long value) {
     return static_cast<int>(std::clamp<long long>(value, -kAmountLimit, kAmountLimit));
@@ -91,7 +87,7 @@ CandidateRecord CheckedCandidate(const CandidateRecord& stored) {
 }
 
 std::optional<QuestRecord> CheckedQuest(const QuestRecord& stored) {
-    const int rows = MonsterGroupRows(stored.group);
+    const int rows = MonsterRowCount(stored.group);
     if (stored.number < 0 || stored.number >= rows) return std::nullopt;
     QuestRecord q = stored;
     q.kills_needed = 21 / (q.group + 2);

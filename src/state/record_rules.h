@@ -25,8 +25,6 @@ inline constexpr int kPropertyCount = 8;  // item property codes 0-7
 // Rows of the equipment table of an item kind (1-3); 0 for any other kind.
 int EquipmentRows(int kind);
 bool IsEquipmentRow(int kind, int row);
-// Rows of monster group 1-10; 0 for any other group.
-int MonsterGroupRows(int group);
 
 int ClampAmount(long long value);
 // Adds without overflowing: the sum is clamped to +/- kAmountLimit.

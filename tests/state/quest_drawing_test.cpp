@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "content/monsters.h"
 #include "state/record_rules.h"
 #include "state/save_keys.h"
 #include "state_fixture.h"
@@ -65,7 +66,7 @@ TEST_F(StateTest, DrawnQuestsKeepEveryRule) {
                 ASSERT_GE(q.group, 1);
                 ASSERT_LE(q.group, t.maxGroup);
                 ASSERT_GE(q.number, 0);
-                ASSERT_LT(q.number, MonsterGroupRows(q.group));
+                ASSERT_LT(q.number, MonsterRowCount(q.group));
                 EXPECT_EQ(q.kills_needed, 21 / (q.group + 2));
                 EXPECT_EQ(q.kills, 0);
                 EXPECT_EQ(q.rewarded, 0);
@@ -76,7 +77,7 @@ TEST_F(StateTest, DrawnQuestsKeepEveryRule) {
         }
         // Every monster of the tier's groups can be wanted.
         int reachable = 0;
-        for (int g = 1; g <= t.maxGroup; ++g) reachable += MonsterGroupRows(g);
+        for (int g = 1; g <= t.maxGroup; ++g) reachable += MonsterRowCount(g);
         EXPECT_EQ(static_cast<int>(seen.size()), reachable) << "V " << t.victories;
     }
     // A first-tier quest needs 7, 5 or 4 kills.

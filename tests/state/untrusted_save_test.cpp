@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "state/base64.h"
+#include "content/monsters.h"
 #include "state/record_rules.h"
 #include "state/save_keys.h"
 #include "state/utf8_text.h"
@@ -208,7 +209,7 @@ TEST_F(StateTest, DamagedQuestIsDrawnAnewAndTheOthersKept) {
     // Redrawn from the victories (none: groups 1-3), unlike the others.
     EXPECT_GE(quest_info[1].group, 1);
     EXPECT_LE(quest_info[1].group, 3);
-    EXPECT_LT(quest_info[1].number, MonsterGroupRows(quest_info[1].group));
+    EXPECT_LT(quest_info[1].number, MonsterRowCount(quest_info[1].group));
     EXPECT_EQ(quest_info[1].kills, 0);
     EXPECT_EQ(quest_info[1].kills_needed, 21 / (quest_info[1].group + 2));
     EXPECT_FALSE(quest_info[1].group == 2 && quest_info[1].number == 6);
