@@ -2,6 +2,8 @@
 // (one flush per record) inside one tick, and the start-up load of the knight, the mercenary,
 // the inventory and the keeping box. Run on the in-memory store (DataManager's own cost: key
 // building, encoding, checks) and on a real save file.
+#include "state/data_manager.h"
+
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -10,8 +12,8 @@
 #include <string>
 
 #include "platform/engine/services.h"
-#include "platform/engine/settings_store.h"
-#include "state/data_manager.h"
+#include "platform/store/current_store.h"
+#include "platform/store/settings_store.h"
 #include "state/game_state.h"
 
 namespace {
@@ -23,7 +25,7 @@ public:
         if (mkdtemp(pattern)) path_ = pattern;
     }
     ~SaveFolder() {
-        engine::setStore(engine::SettingsStore::inMemory());
+        storage::setCurrent(storage::SettingsStore::inMemory());
         std::filesystem::remove_all(path_);
     }
     std::string file() const { return (path_ / "save.db").string(); }
@@ -33,8 +35,8 @@ private:
 };
 
 void useStore(bool onFile, SaveFolder& folder) {
-    engine::setStore(onFile ? engine::SettingsStore::open(folder.file())
-                            : engine::SettingsStore::inMemory());
+    storage::setCurrent(onFile ? storage::SettingsStore::open(folder.file())
+                               : storage::SettingsStore::inMemory());
     ResetGameState();
     DataManager* data = DataManager::get_instance();
     data->WILoad(0);
@@ -47,11 +49,11 @@ void BM_SaveWholeInventoryInOneTick(benchmark::State& state) {
     useStore(state.range(0) != 0, folder);
     DataManager* data = DataManager::get_instance();
     for (auto _ : state) {
-        engine::store().beginTick();
+        storage::current().beginTick();
         for (int i = 0; i < kInventoryRecords; ++i) data->WISave(i);
-        engine::store().endTick();
+        storage::current().endTick();
     }
-    engine::store().sync();
+    storage::current().sync();
     state.SetItemsProcessed(state.iterations() * kInventoryRecords);
     DataManager::releaseinstance();
 }
@@ -63,7 +65,7 @@ void BM_StartUpLoad(benchmark::State& state) {
     DataManager* data = DataManager::get_instance();
     for (int i = 0; i < kInventoryRecords; ++i) data->WISave(i);
     for (int i = 0; i < kKeepingBoxRecords; ++i) data->WSSave(i);
-    engine::store().sync();
+    storage::current().sync();
     for (auto _ : state) {
         data->CILoad();
         data->SoldierLoad();

@@ -29,8 +29,9 @@ namespace {
 // Only the PNG header: the headless engine reads nothing else.
 void writePngHeader(const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary);
-    const unsigned char png[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                   0, 0, 0, 32, 0, 0, 0, 32, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    const unsigned char png[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0,  0, 0,
+                                   13,   'I', 'H', 'D', 'R',  0,    0,    0,    32, 0, 0,
+                                   0,    32,  8,   6,   0,    0,    0,    0,    0,  0, 0};
     out.write(reinterpret_cast<const char*>(png), sizeof png);
 }
 
@@ -39,15 +40,17 @@ public:
     EffectPictures() {
         char pattern[] = "/tmp/gw-bench-effects-XXXXXX";
         if (mkdtemp(pattern)) path_ = pattern;
-        std::vector<std::string> names = {"freezefx.png", "disguardfx.png", "criticalfx.png", "blockfx.png",
-                                          "dustfx.png", "accelfx.png", "bowattack.png", "bowattack1.png",
-                                          "bowattack2.png"};
+        std::vector<std::string> names = {"freezefx.png",  "disguardfx.png", "criticalfx.png",
+                                          "blockfx.png",   "dustfx.png",     "accelfx.png",
+                                          "bowattack.png", "bowattack1.png", "bowattack2.png"};
         for (const char* stem : {"swordfx", "clawfx", "hitfx"})
             for (int k = 1; k <= 8; ++k) names.push_back(stem + std::to_string(k) + ".png");
         for (const char* stem : {"healfx_", "firefx_"})
             for (int i = 1; i <= 4; ++i) names.push_back(stem + std::to_string(i) + ".png");
         for (int a = 1; a <= 5; ++a)
-            for (int i = 1; i <= 4; ++i) names.push_back("swordattack" + std::to_string(a) + "_" + std::to_string(i) + ".png");
+            for (int i = 1; i <= 4; ++i)
+                names.push_back("swordattack" + std::to_string(a) + "_" + std::to_string(i) +
+                                ".png");
         for (const std::string& n : names) writePngHeader(path_ / n);
         engine::TextureCache::instance().setAssetFolder(path_.string());
     }
@@ -65,21 +68,51 @@ using Maker = std::function<CEffect*(engine::Node* scene, engine::Node* actor, i
 // A battle's mix: mostly strikes, numbers and dust, some bursts and droplets, a few auras.
 const std::vector<Maker>& mix() {
     static const std::vector<Maker> makers = {
-        [](engine::Node* s, engine::Node*, int n) { return new CSwordEffect(s, kFacingRight, n % 8, {100, 80}); },
-        [](engine::Node* s, engine::Node*, int n) { return new CClawEffect(s, kFacingLeft, n % 8, {400, 80}); },
-        [](engine::Node* s, engine::Node*, int n) { return new CPysicsEffect(s, kFacingLeft, n % 8, {380, 80}); },
-        [](engine::Node* s, engine::Node*, int n) { return new C_Df_Font(s, {120, 150}, n); },
-        [](engine::Node* s, engine::Node*, int) { return new C_Df_Critical(s, {120, 150}, 1); },
-        [](engine::Node* s, engine::Node*, int) { return new C_MoveEffect(s, kFacingRight, {90, 60}); },
-        [](engine::Node* s, engine::Node*, int) { return new C_AccelEffect(s, kFacingLeft, {420, 60}); },
-        [](engine::Node* s, engine::Node*, int n) { return new C_SwordAttackedEffect(s, n % 5 + 1, {300, 60}); },
-        [](engine::Node* s, engine::Node*, int) { return new C_BowAttackedEffect(s, 1, {300, 60}); },
-        [](engine::Node* s, engine::Node*, int) { return new C_RangeBloodEffect(s, {300, 60}); },
-        [](engine::Node* s, engine::Node*, int) { return new C_RangeBloodEffect(s, {310, 60}); },
-        [](engine::Node*, engine::Node* a, int) { return new C_st_HealEffect(a, {0, 0}, 5); },
-        [](engine::Node*, engine::Node* a, int) { return new C_st_FireMagicEffect(a, {0, 0}, 11); },
-        [](engine::Node*, engine::Node* a, int) { return new C_st_IceMagicEffect(a, {0, 0}, 12); },
-        [](engine::Node*, engine::Node* a, int) { return new C_st_BiteEffect(a, {0, 0}, 8); },
+        [](engine::Node* s, engine::Node*, int n) {
+            return new CSwordEffect(s, kFacingRight, n % 8, {100, 80});
+        },
+        [](engine::Node* s, engine::Node*, int n) {
+            return new CClawEffect(s, kFacingLeft, n % 8, {400, 80});
+        },
+        [](engine::Node* s, engine::Node*, int n) {
+            return new CPysicsEffect(s, kFacingLeft, n % 8, {380, 80});
+        },
+        [](engine::Node* s, engine::Node*, int n) {
+            return new C_Df_Font(s, {120, 150}, n);
+        },
+        [](engine::Node* s, engine::Node*, int) {
+            return new C_Df_Critical(s, {120, 150}, 1);
+        },
+        [](engine::Node* s, engine::Node*, int) {
+            return new C_MoveEffect(s, kFacingRight, {90, 60});
+        },
+        [](engine::Node* s, engine::Node*, int) {
+            return new C_AccelEffect(s, kFacingLeft, {420, 60});
+        },
+        [](engine::Node* s, engine::Node*, int n) {
+            return new C_SwordAttackedEffect(s, n % 5 + 1, {300, 60});
+        },
+        [](engine::Node* s, engine::Node*, int) {
+            return new C_BowAttackedEffect(s, 1, {300, 60});
+        },
+        [](engine::Node* s, engine::Node*, int) {
+            return new C_RangeBloodEffect(s, {300, 60});
+        },
+        [](engine::Node* s, engine::Node*, int) {
+            return new C_RangeBloodEffect(s, {310, 60});
+        },
+        [](engine::Node*, engine::Node* a, int) {
+            return new C_st_HealEffect(a, {0, 0}, 5);
+        },
+        [](engine::Node*, engine::Node* a, int) {
+            return new C_st_FireMagicEffect(a, {0, 0}, 11);
+        },
+        [](engine::Node*, engine::Node* a, int) {
+            return new C_st_IceMagicEffect(a, {0, 0}, 12);
+        },
+        [](engine::Node*, engine::Node* a, int) {
+            return new C_st_BiteEffect(a, {0, 0}, 8);
+        },
     };
     return makers;
 }
@@ -126,7 +159,11 @@ void BM_HundredLiveEffectsPerTick(benchmark::State& state) {
     director.reset();
     d_BtGameSpeed = 1;
 }
-BENCHMARK(BM_HundredLiveEffectsPerTick)->Arg(1)->Arg(3)->ArgName("speed")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HundredLiveEffectsPerTick)
+    ->Arg(1)
+    ->Arg(3)
+    ->ArgName("speed")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

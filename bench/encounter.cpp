@@ -6,21 +6,22 @@
 
 #include <cstdint>
 
-#include "encounters/monster_manager.h"
+#include "battle/actors/monster_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/services.h"
-#include "platform/engine/settings_store.h"
+#include "platform/store/current_store.h"
+#include "platform/store/settings_store.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
 
 namespace {
 
 // Product numbers of 8 to 13 digits, so the filling of short numbers is in the mix.
-constexpr int64_t kScans[] = {8801234567890, 4006381333931, 96385074, 5449000000996,
+constexpr int64_t kScans[] = {8801234567890, 4006381333931, 96385074,      5449000000996,
                               12345,         3017620422003, 7622210449283, 40111216};
 
 void BM_ScanToThreeMonsters(benchmark::State& state) {
-    engine::setStore(engine::SettingsStore::inMemory());
+    storage::setCurrent(storage::SettingsStore::inMemory());
     engine::WallClock::instance().setFixed(1'721'044'800);  // a mid-July noon
     ResetGameState();
     isLevelBarcode = static_cast<int>(state.range(0));

@@ -11,7 +11,8 @@
 
 #include "economy/item_manager.h"
 #include "platform/engine/services.h"
-#include "platform/engine/settings_store.h"
+#include "platform/store/current_store.h"
+#include "platform/store/settings_store.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
 
@@ -23,10 +24,10 @@ public:
         folder_ = std::filesystem::temp_directory_path() /
                   ("glyphwarden-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder_);
-        engine::setStore(engine::SettingsStore::open((folder_ / "save.db").string()));
+        storage::setCurrent(storage::SettingsStore::open((folder_ / "save.db").string()));
     }
     ~TempSave() {
-        engine::setStore(engine::SettingsStore::inMemory());
+        storage::setCurrent(storage::SettingsStore::inMemory());
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -56,7 +57,7 @@ void PrepareSave(std::mt19937& random) {
     DataManager::get_instance()->SlotSave(kInventoryRecords);
     FillShuffled(random);
     for (int i = 0; i < kInventoryRecords; ++i) DataManager::get_instance()->WISave(i);
-    engine::store().sync();
+    storage::current().sync();
 }
 
 // Ordering a shuffled full inventory inside one tick, every record saved. With `durable`
@@ -70,16 +71,20 @@ void RankFullInventory(benchmark::State& state, bool durable) {
         state.PauseTiming();
         FillShuffled(random);
         state.ResumeTiming();
-        engine::store().beginTick();
+        storage::current().beginTick();
         items->Rank_ItemArray();
-        engine::store().endTick();
-        if (durable) engine::store().sync();
+        storage::current().endTick();
+        if (durable) storage::current().sync();
     }
-    engine::store().sync();
+    storage::current().sync();
 }
 
-void BM_RankFullInventory(benchmark::State& state) { RankFullInventory(state, false); }
-void BM_RankFullInventoryCommitted(benchmark::State& state) { RankFullInventory(state, true); }
+void BM_RankFullInventory(benchmark::State& state) {
+    RankFullInventory(state, false);
+}
+void BM_RankFullInventoryCommitted(benchmark::State& state) {
+    RankFullInventory(state, true);
+}
 BENCHMARK(BM_RankFullInventory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RankFullInventoryCommitted)->Unit(benchmark::kMillisecond);
 

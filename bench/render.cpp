@@ -24,7 +24,8 @@ void writePicture(const std::filesystem::path& path, int w, int h, Uint8 shade) 
         for (int x = 0; x < w; ++x) {
             // A soft-edged picture: transparent corners, as sprites usually have.
             bool corner = (x < w / 8 || x >= w - w / 8) && (y < h / 8 || y >= h - h / 8);
-            row[x] = SDL_MapRGBA(s->format, Uint8(shade + x), Uint8(shade + y), shade, corner ? 0 : 255);
+            row[x] =
+                SDL_MapRGBA(s->format, Uint8(shade + x), Uint8(shade + y), shade, corner ? 0 : 255);
         }
     }
     IMG_SavePNG(s, path.string().c_str());
@@ -46,7 +47,8 @@ std::unique_ptr<engine::Scene> battleScene(const std::filesystem::path& folder) 
     std::mt19937 random(7);
     for (int i = 0; i < 300; ++i) {
         int size = 32 + 8 * int(random() % 5);
-        auto* sprite = scene->addChild(engine::Sprite::create("actor" + std::to_string(size) + ".png"), i % 5);
+        auto* sprite =
+            scene->addChild(engine::Sprite::create("actor" + std::to_string(size) + ".png"), i % 5);
         sprite->setPosition(float(random() % 568), float(random() % 320));
         if (i % 3 == 0) sprite->setRotation(float(random() % 360));
         if (i % 7 == 0) sprite->setBlendMode(engine::BlendMode::Additive);

@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/settings_store.h"
+#include "platform/store/settings_store.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using engine::SettingsStore;
+using storage::SettingsStore;
 using Value = SettingsStore::Value;
 
 constexpr int kRecords = 200;

@@ -1,11 +1,69 @@
-# Every source folder is one static library made of the .cpp files in it, so adding a
-# file never means editing a build script.
+# Every source folder is one static library made of the .cpp files directly in it, so adding
+# a file never means editing a build script. A library names the libraries below it; the
+# layer check (cmake/check_layers.cmake) then fails the build when a file in the folder
+# includes a header of a folder its library does not reach.
 function(gw_library name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(TARGET ${name} PROPERTY GW_FOLDER ${folder})
+    set_property(TARGET ${name} PROPERTY GW_LAYER_DEPS ${ARG_DEPS})
+    set_property(GLOBAL APPEND PROPERTY GW_LIBRARIES ${name})
+endfunction()
+
+# The folders a library may include from: its own and those of every library it reaches.
+function(gw_reachable_folders name out)
+    set(result "")
+    set(pending ${name})
+    set(seen "")
+    while(pending)
+        list(POP_FRONT pending current)
+        if(current IN_LIST seen OR NOT TARGET ${current})
+            continue()
+        endif()
+        list(APPEND seen ${current})
+        get_property(folder TARGET ${current} PROPERTY GW_FOLDER)
+        if(folder)
+            list(APPEND result ${folder})
+            get_property(deps TARGET ${current} PROPERTY GW_LAYER_DEPS)
+            list(APPEND pending ${deps})
+        endif()
+    endwhile()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Writes the layer table (one line per library: its folder, then the folders it may use) and
+# adds a target every library waits for, which runs the check whenever a source changes.
+function(gw_layer_check)
+    get_property(libraries GLOBAL PROPERTY GW_LIBRARIES)
+    set(table "")
+    set(all_sources "")
+    foreach(library ${libraries})
+        get_property(folder TARGET ${library} PROPERTY GW_FOLDER)
+        gw_reachable_folders(${library} reachable)
+        list(JOIN reachable " " reachable_text)
+        string(APPEND table "${folder} ${reachable_text}\n")
+        file(GLOB folder_sources CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+        list(APPEND all_sources ${folder_sources})
+    endforeach()
+    set(table_file ${PROJECT_BINARY_DIR}/layers.txt)
+    file(WRITE ${table_file} "${table}")
+    set(stamp ${PROJECT_BINARY_DIR}/layers.checked)
+    add_custom_command(
+        OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DTABLE=${table_file} -DSOURCE_ROOT=${PROJECT_SOURCE_DIR}/src
+                -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake
+        DEPENDS ${all_sources} ${table_file} ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake
+        COMMENT "Checking that every folder includes only the layers below it"
+        VERBATIM)
+    add_custom_target(layer_check DEPENDS ${stamp})
+    foreach(library ${libraries})
+        add_dependencies(${library} layer_check)
+    endforeach()
 endfunction()
 
 # One test binary per test folder; CTest sees every GoogleTest case on its own.

@@ -1,10 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/commands.h"
-
-#ifdef GW_HAVE_DESKTOP
 #include "platform/desktop/barcode_reader.h"
-#endif
 
 // barcode FILE: the barcode a picture holds, read the way the desktop camera reads it.
 int runBarcodeCommand(CommandContext& ctx) {
@@ -12,17 +9,18 @@ int runBarcodeCommand(CommandContext& ctx) {
         ctx.err << "usage: barcode FILE\n";
         return kExitBadInput;
     }
-#ifdef GW_HAVE_DESKTOP
     desktop::BarcodeReading reading = desktop::readBarcodeFile(ctx.args[0]);
     switch (reading.outcome) {
-        case desktop::BarcodeReading::Outcome::BadPicture: ctx.err << reading.error << "\n"; return kExitBadInput;
-        case desktop::BarcodeReading::Outcome::NoBarcode: ctx.err << "no barcode found\n"; return kExitBadInput;
-        case desktop::BarcodeReading::Outcome::Read: break;
+        case desktop::BarcodeReading::Outcome::BadPicture:
+            ctx.err << reading.error << "\n";
+            return kExitBadInput;
+        case desktop::BarcodeReading::Outcome::NoBarcode:
+            ctx.err << "no barcode found\n";
+            return kExitBadInput;
+        case desktop::BarcodeReading::Outcome::Read:
+            break;
     }
-    ctx.out << nlohmann::ordered_json{{"text", reading.text}, {"format", reading.format}}.dump() << "\n";
+    ctx.out << nlohmann::ordered_json{{"text", reading.text}, {"format", reading.format}}.dump()
+            << "\n";
     return kExitOk;
-#else
-    ctx.err << "this build reads no pictures\n";
-    return kExitBadInput;
-#endif
 }

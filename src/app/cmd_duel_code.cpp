@@ -3,9 +3,9 @@
 #include "app/command_words.h"
 #include "app/commands.h"
 #include "app/fighter_json.h"
+#include "battle/actors/monster_manager.h"
 #include "content/table_sizes.h"
 #include "encounters/duel_code_reader.h"
-#include "encounters/monster_manager.h"
 #include "state/duel_code.h"
 #include "state/game_state.h"
 
@@ -36,7 +36,8 @@ int Encode(CommandContext& ctx, const std::vector<std::string>& args) {
     const auto words =
         CommandWords::Parse(args, {"--weapon", "--armour", "--helmet", "--wins"}, {}, error);
     if (!words) return Refuse(ctx, error);
-    if (!words->positionals().empty()) return Refuse(ctx, "unexpected word " + words->positionals()[0]);
+    if (!words->positionals().empty())
+        return Refuse(ctx, "unexpected word " + words->positionals()[0]);
     ItemRecord items[3];
     for (int i = 0; i < 3; ++i) {
         WornItem item;

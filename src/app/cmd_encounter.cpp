@@ -3,14 +3,11 @@
 
 #include "app/command_words.h"
 #include "app/commands.h"
+#include "battle/actors/monster_manager.h"
 #include "encounters/barcode_encounter.h"
-#include "encounters/monster_manager.h"
+#include "platform/desktop/barcode_reader.h"
 #include "platform/engine/clock.h"
 #include "state/game_state.h"
-
-#ifdef GW_HAVE_DESKTOP
-#include "platform/desktop/barcode_reader.h"
-#endif
 
 namespace {
 
@@ -56,7 +53,6 @@ int Refuse(CommandContext& ctx, const std::string& why) {
 // The number a barcode picture holds, read as the desktop camera reads it. False with one
 // line on the error stream when the picture cannot be read or holds no barcode of digits.
 bool NumberFromPicture(CommandContext& ctx, const std::string& path, int64_t& number) {
-#ifdef GW_HAVE_DESKTOP
     const desktop::BarcodeReading reading = desktop::readBarcodeFile(path);
     switch (reading.outcome) {
         case desktop::BarcodeReading::Outcome::BadPicture:
@@ -76,12 +72,6 @@ bool NumberFromPicture(CommandContext& ctx, const std::string& path, int64_t& nu
         return false;
     }
     return true;
-#else
-    (void)path;
-    (void)number;
-    ctx.err << "this build reads no pictures\n";
-    return false;
-#endif
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ int runGalleryCommand(CommandContext& ctx) {
     }
     const GlobalOptions& options = *ctx.options;
     setFirstSceneOverride(chosen->scene);
-    int code = options.headless || !options.scriptFile.empty() ? runHeadless(options) : runDesktop(options);
+    int code = options.headless || !options.scriptFile.empty() ? runHeadless(options)
+                                                               : runDesktop(options);
     setFirstSceneOverride({});
     return code;
 }

@@ -17,6 +17,7 @@
 #include "economy/item_tables.h"
 #include "economy/saved_game_start.h"
 #include "platform/engine/services.h"
+#include "platform/store/current_store.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
 
@@ -40,7 +41,7 @@ int refuse(CommandContext& ctx, const std::string& message) {
 
 // All of a command's writes, the start-up's included, land in the save as one transaction.
 int runOnSave(CommandContext& ctx, const Action& action) {
-    engine::SettingsStore& store = engine::store();
+    storage::SettingsStore& store = storage::current();
     store.beginTick();
     LoadSavedGameAtStart();
     for (int kind = kItemWeapon; kind <= kItemHelmet; ++kind)

@@ -53,7 +53,8 @@ int runKnightCommand(CommandContext& ctx) {
             return Refuse(ctx, kKnightUsage, std::string("bad or missing ") + kPlaces[i].option);
     }
     const KnightLoadout loadout = {items[0], items[1], items[2]};
-    FighterStats stats = words->flag("--duel") ? DuelKnightStats(loadout) : KnightStats(level, loadout);
+    FighterStats stats =
+        words->flag("--duel") ? DuelKnightStats(loadout) : KnightStats(level, loadout);
     if (const auto criMinus = ApplyKnightProperties(stats)) Character_CriMinus = *criMinus;
     ctx.out << FighterJson(stats).dump() << "\n";
     return kExitOk;

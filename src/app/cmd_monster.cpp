@@ -33,7 +33,8 @@ int runMonsterCommand(CommandContext& ctx) {
     if (!ReadInt(words->positionals()[0], 1, content::kMonsterGroups, group))
         return Refuse(ctx, "no monster group " + words->positionals()[0]);
     if (!ReadInt(words->positionals()[1], 0, MonsterRowCount(group) - 1, number))
-        return Refuse(ctx, "group " + std::to_string(group) + " has no row " + words->positionals()[1]);
+        return Refuse(ctx,
+                      "group " + std::to_string(group) + " has no row " + words->positionals()[1]);
     const std::string* levelWord = words->value("--level");
     if (levelWord == nullptr || !ReadInt(*levelWord, 1, kMaxMonsterLevel, level))
         return Refuse(ctx, "--level takes 1-9999");

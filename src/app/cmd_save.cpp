@@ -4,6 +4,7 @@
 
 #include "app/commands.h"
 #include "platform/engine/services.h"
+#include "platform/store/current_store.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ bool readInt(const std::string& word, int& out) {
 
 nlohmann::json dump() {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [key, value] : engine::store().snapshot()) {
+    for (const auto& [key, value] : storage::current().snapshot()) {
         if (const int* i = std::get_if<int>(&value))
             out[key] = *i;
         else
@@ -33,7 +34,7 @@ int runSaveCommand(CommandContext& ctx) {
         return kExitBadInput;
     };
     if (a.empty()) return usage();
-    auto& store = engine::store();
+    auto& store = storage::current();
     if (a[0] == "dump" && a.size() == 1) {
         // Invalid UTF-8 in an edited save must not abort the dump.
         ctx.out << dump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
@@ -47,14 +48,18 @@ int runSaveCommand(CommandContext& ctx) {
         }
         store.setInt(a[1], value);
         store.flush();
-        ctx.out << nlohmann::json{{a[1], value}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        ctx.out << nlohmann::json{{a[1], value}}.dump(-1, ' ', false,
+                                                      nlohmann::json::error_handler_t::replace)
+                << "\n";
         return kExitOk;
     }
     if (a[0] == "set-string" && a.size() == 3) {
         if (a[1].empty()) return usage();
         store.setString(a[1], a[2]);
         store.flush();
-        ctx.out << nlohmann::json{{a[1], a[2]}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        ctx.out << nlohmann::json{{a[1], a[2]}}.dump(-1, ' ', false,
+                                                     nlohmann::json::error_handler_t::replace)
+                << "\n";
         return kExitOk;
     }
     return usage();

@@ -3,12 +3,11 @@
 #include <filesystem>
 #include <iostream>
 
-#ifdef GW_HAVE_DESKTOP
 #include "app/first_scene.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_window.h"
-#include "platform/engine/settings_store.h"
 #include "platform/host/host_bridge.h"
+#include "platform/store/settings_store.h"
 #include "state/host_answers.h"
 
 namespace {
@@ -30,7 +29,8 @@ public:
 // The leaderboard files sit beside the saved game, so a --save elsewhere (a test, a second
 // player) brings its own duel code and opponents.
 std::filesystem::path dataFolder(const GlobalOptions& options) {
-    std::filesystem::path save = options.savePath.empty() ? engine::defaultSavePath() : options.savePath;
+    std::filesystem::path save =
+        options.savePath.empty() ? storage::defaultSavePath() : options.savePath;
     std::filesystem::path folder = save.parent_path();
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
@@ -54,13 +54,3 @@ int runDesktop(const GlobalOptions& options) {
     host::setBridge(nullptr);
     return code;
 }
-
-#else
-
-// A build without SDL2 has no window to open.
-int runDesktop(const GlobalOptions&) {
-    std::cerr << "no display: use --headless\n";
-    return 2;
-}
-
-#endif

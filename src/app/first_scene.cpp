@@ -1,6 +1,7 @@
 #include "app/first_scene.h"
 
 #include "platform/engine/services.h"
+#include "platform/store/current_store.h"
 #include "shell/glyphwarden_app.h"
 
 namespace {
@@ -19,7 +20,7 @@ public:
         engine::Director::instance().runWithScene(factory_());
         return true;
     }
-    void applicationDidEnterBackground() override { engine::store().sync(); }
+    void applicationDidEnterBackground() override { storage::current().sync(); }
     void applicationWillEnterForeground() override {}
 
 private:
@@ -28,9 +29,13 @@ private:
 
 }  // namespace
 
-void setFirstSceneOverride(FirstSceneFactory factory) { firstSceneFactory() = std::move(factory); }
+void setFirstSceneOverride(FirstSceneFactory factory) {
+    firstSceneFactory() = std::move(factory);
+}
 
-bool hasFirstSceneOverride() { return static_cast<bool>(firstSceneFactory()); }
+bool hasFirstSceneOverride() {
+    return static_cast<bool>(firstSceneFactory());
+}
 
 std::unique_ptr<engine::Application> makeFirstApplication() {
     if (firstSceneFactory()) return std::make_unique<SceneApplication>(firstSceneFactory());

@@ -8,6 +8,7 @@
 #include "app/script.h"
 #include "platform/engine/director.h"
 #include "platform/engine/services.h"
+#include "platform/store/current_store.h"
 
 int runHeadless(const GlobalOptions& options) {
     ScriptParseResult script;
@@ -36,6 +37,6 @@ int runHeadless(const GlobalOptions& options) {
     std::string error;
     int code = runScript(script.lines, hooks, error);
     if (code != 0) std::cerr << error << "\n";
-    engine::store().sync();
+    storage::current().sync();
     return code;
 }

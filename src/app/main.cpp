@@ -5,6 +5,7 @@
 #include "app/headless_run.h"
 #include "app/options.h"
 #include "platform/engine/services.h"
+#include "platform/store/current_store.h"
 
 int main(int argc, char** argv) {
     GlobalOptions options;
@@ -21,13 +22,14 @@ int main(int argc, char** argv) {
             std::cerr << "unknown command '" << name << "' (see --help)\n";
             return kExitBadInput;
         }
-        CommandContext ctx{{options.command.begin() + 1, options.command.end()}, std::cout, std::cerr, &options};
+        CommandContext ctx{
+            {options.command.begin() + 1, options.command.end()}, std::cout, std::cerr, &options};
         code = entry->run(ctx);
     } else if (options.headless || !options.scriptFile.empty()) {
         code = runHeadless(options);
     } else {
         code = runDesktop(options);
     }
-    engine::store().sync();
+    storage::current().sync();
     return code;
 }

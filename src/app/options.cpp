@@ -11,6 +11,8 @@
 #include "platform/engine/events.h"
 #include "platform/engine/services.h"
 #include "platform/engine/texture.h"
+#include "platform/store/current_store.h"
+#include "state/store_binding.h"
 
 namespace {
 
@@ -31,7 +33,8 @@ std::optional<int> parseGlobalOptions(int argc, char** argv, GlobalOptions& out)
     int64_t clock = 0;
     auto* clockOption = app.add_option("--clock", clock, "start the wall clock at EPOCH seconds");
     app.add_option("--save", out.savePath, "saved-game file (default: the data folder)");
-    app.add_option("--lang", out.language, "language of the texts")->check(CLI::IsMember({"ko", "en", "ja"}));
+    app.add_option("--lang", out.language, "language of the texts")
+        ->check(CLI::IsMember({"ko", "en", "ja"}));
     app.add_option("--assets", out.assetFolder, "folder of pictures, sounds and fonts");
     app.add_option("--log", out.logFile, "write every log line, sound, music and host call here");
     app.add_flag("--headless", out.headless, "run without a window");
@@ -63,9 +66,12 @@ std::string findAssetFolder(const char* argv0) {
 
 bool applyGlobalOptions(const GlobalOptions& options, const char* argv0) {
     using engine::Language;
-    if (options.language == "ko") engine::setLanguage(Language::Korean);
-    else if (options.language == "ja") engine::setLanguage(Language::Japanese);
-    else if (options.language == "en") engine::setLanguage(Language::English);
+    if (options.language == "ko")
+        engine::setLanguage(Language::Korean);
+    else if (options.language == "ja")
+        engine::setLanguage(Language::Japanese);
+    else if (options.language == "en")
+        engine::setLanguage(Language::English);
     else {
         const char* locale = std::getenv("LC_ALL");
         if (!locale || !*locale) locale = std::getenv("LANG");
@@ -82,7 +88,8 @@ bool applyGlobalOptions(const GlobalOptions& options, const char* argv0) {
         return false;
     }
 
-    std::string path = options.savePath.empty() ? engine::defaultSavePath() : options.savePath;
-    engine::setStore(engine::SettingsStore::open(path));
+    std::string path = options.savePath.empty() ? storage::defaultSavePath() : options.savePath;
+    ConnectStoreToEngine();
+    storage::setCurrent(storage::SettingsStore::open(path));
     return true;
 }

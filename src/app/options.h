@@ -7,15 +7,15 @@
 
 // The global options, read before the command name.
 struct GlobalOptions {
-    std::string savePath;                // --save; empty = the default data folder
-    std::optional<int64_t> clockEpoch;   // --clock
-    std::string language;                // --lang ko|en|ja; empty = from the locale
-    std::string assetFolder;             // --assets; empty = found next to the binary
-    std::string logFile;                 // --log
-    bool headless = false;               // --headless
-    std::string scriptFile;              // --script
-    int scale = 2;                       // --scale
-    std::vector<std::string> command;    // the command and its words
+    std::string savePath;               // --save; empty = the default data folder
+    std::optional<int64_t> clockEpoch;  // --clock
+    std::string language;               // --lang ko|en|ja; empty = from the locale
+    std::string assetFolder;            // --assets; empty = found next to the binary
+    std::string logFile;                // --log
+    bool headless = false;              // --headless
+    std::string scriptFile;             // --script
+    int scale = 2;                      // --scale
+    std::vector<std::string> command;   // the command and its words
 };
 
 // Parses argv. Returns an exit code when the program should stop now (help, version, bad

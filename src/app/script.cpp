@@ -34,22 +34,27 @@ std::string checkLine(const ScriptLine& line) {
     int expected = expectedWords(line.verb);
     if (expected == -2) return "unknown command '" + line.verb + "'";
     if (expected == -1) return line.words.empty() ? "host needs an answer" : "";
-    if (int(line.words.size()) != expected) return line.verb + " takes " + std::to_string(expected) + " value(s)";
+    if (int(line.words.size()) != expected)
+        return line.verb + " takes " + std::to_string(expected) + " value(s)";
     if (line.verb == "wait") {
         int64_t n;
-        if (!readInt64(line.words[0], n) || n < 0 || n > 100'000'000) return "wait needs a tick count";
+        if (!readInt64(line.words[0], n) || n < 0 || n > 100'000'000)
+            return "wait needs a tick count";
     } else if (line.verb == "clock") {
         std::string w = line.words[0];
         int64_t n;
         if (!readInt64(w[0] == '+' ? w.substr(1) : w, n)) return "clock needs +SECONDS or EPOCH";
     } else if (expected == 2) {
         float x, y;
-        if (!readFloat(line.words[0], x) || !readFloat(line.words[1], y)) return line.verb + " needs X Y";
+        if (!readFloat(line.words[0], x) || !readFloat(line.words[1], y))
+            return line.verb + " needs X Y";
     }
     return "";
 }
 
-engine::Vec2 designToView(float x, float y) { return {x, engine::kDesignHeight - y}; }
+engine::Vec2 designToView(float x, float y) {
+    return {x, engine::kDesignHeight - y};
+}
 
 }  // namespace
 
@@ -124,7 +129,8 @@ int runScript(const std::vector<ScriptLine>& lines, const ScriptHooks& hooks, st
             auto it = hooks.host.find(w[0]);
             if (it == hooks.host.end()) return fail(line, "unknown host answer '" + w[0] + "'");
             std::string why;
-            if (!it->second(std::vector<std::string>(w.begin() + 1, w.end()), why)) return fail(line, why);
+            if (!it->second(std::vector<std::string>(w.begin() + 1, w.end()), why))
+                return fail(line, why);
         }
     }
     return 0;

@@ -9,8 +9,9 @@
 
 // One line of a headless script, already checked.
 struct ScriptLine {
-    int number = 0;       // 1-based line in the file
-    std::string verb;     // wait, tap, down, move, up, back, clock, background, foreground, screenshot, host
+    int number = 0;  // 1-based line in the file
+    std::string
+        verb;  // wait, tap, down, move, up, back, clock, background, foreground, screenshot, host
     std::vector<std::string> words;  // the rest of the line
 };
 

@@ -49,14 +49,16 @@ void addStateHostAnswers(ScriptHooks& hooks) {
     hooks.host["opponent"] = [](const Words& w, std::string& error) {
         int64_t code = 0, rank = 0;
         if (!needs(w, 3, "opponent CODE NAME RANK", error)) return false;
-        if (!readInt64(w[0], code) || !readInt64(w[2], rank)) return (error = "host opponent needs CODE NAME RANK", false);
+        if (!readInt64(w[0], code) || !readInt64(w[2], rank))
+            return (error = "host opponent needs CODE NAME RANK", false);
         HostOpponent(code, w[1], rank);
         return true;
     };
     hooks.host["purchase"] = [](const Words& w, std::string& error) {
         int64_t pack = 0;
         if (!needs(w, 1, "purchase PACK", error)) return false;
-        if (!readInt64(w[0], pack) || pack < INT32_MIN || pack > INT32_MAX) return (error = "host purchase needs a pack number", false);
+        if (!readInt64(w[0], pack) || pack < INT32_MIN || pack > INT32_MAX)
+            return (error = "host purchase needs a pack number", false);
         HostPurchase(int(pack));
         return true;
     };

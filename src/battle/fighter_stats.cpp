@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "battle/behavier_manager.h"
 #include "content/armours.h"
 #include "content/helmets.h"
 #include "content/weapons.h"
+#include "encounters/behavier_manager.h"
 #include "state/record_rules.h"
 
 namespace {
@@ -29,8 +29,12 @@ const HeadInfo& Helmet(int row) {
 int SafeProperty(int property) {
     return property >= 0 && property < kPropertyCount ? property : kPropertyNone;
 }
-int SafeEnhance(int enhance, int cap) { return std::clamp(enhance, 0, cap); }
-int SafeLevel(int level) { return std::clamp(level, 0, kMaxLevel); }
+int SafeEnhance(int enhance, int cap) {
+    return std::clamp(enhance, 0, cap);
+}
+int SafeLevel(int level) {
+    return std::clamp(level, 0, kMaxLevel);
+}
 
 // The enhanced base values of the three items.
 struct Enhanced {
@@ -68,7 +72,9 @@ void TakeWeaponAndProperties(FighterStats& s, const KnightLoadout& l) {
 }
 
 // 1 at level 0, 0 from level 1 on: a level-0 fighter's critical term turns negative.
-int LevelZeroPenalty(int level) { return 1 / (level + 1); }
+int LevelZeroPenalty(int level) {
+    return 1 / (level + 1);
+}
 
 }  // namespace
 
@@ -83,8 +89,8 @@ FighterStats KnightStats(int level, const KnightLoadout& loadout) {
     s.defence = static_cast<int>(e.defence * 1.2 * F);
     s.hp = static_cast<float>(F * 400 * (e.hp_bonus / 30.0 + 1));
     s.hp_max = s.hp;
-    s.speed = static_cast<float>(0.6 + 0.2 * 0.8 * e.speed * 12 / (3 * a.weight + 5) *
-                                           (L / 200.0 + 1));
+    s.speed =
+        static_cast<float>(0.6 + 0.2 * 0.8 * e.speed * 12 / (3 * a.weight + 5) * (L / 200.0 + 1));
     s.critical = static_cast<int>(3 + e.critical * (0.9 - LevelZeroPenalty(L)));
     TakeWeaponAndProperties(s, loadout);
     return s;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "state/knight_loadout.h"
+
 // The fighting values of the party's knights and hired soldiers, from the equipment tables,
 // the worn items' enhancements and properties, and the fighter's level. Nothing here is
 // stored: the fighters are rebuilt from these whenever a scene needs them.
@@ -17,25 +19,13 @@ struct FighterStats {
     float hp = 0;
     float hp_max = 0;
     float speed = 0;
-    int critical = 0;  // percent points
+    int critical = 0;      // percent points
     int weapon_class = 0;  // 1 sword, 2 bow, 3 staff
     int crit_effect = 0;   // the weapon's critical effect 1-8
     int weapon_rank = 0;
     int weapon_property = 0;
     int armour_property = 0;
     int helmet_property = 0;
-};
-
-struct WornItem {
-    int row = 0;
-    int property = 0;
-    int enhance = 0;
-};
-
-struct KnightLoadout {
-    WornItem weapon;
-    WornItem armour;
-    WornItem helmet;
 };
 
 // The knight at `level` outside a duel, before the property step.

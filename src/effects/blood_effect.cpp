@@ -18,8 +18,8 @@ C_RangeBloodEffect::C_RangeBloodEffect(engine::Node* parent, engine::Vec2 p) : C
     velocity_.x = float((lrand48() % 40) - 20) * 0.1f;
     velocity_.y = float((lrand48() % 20) + 30) * 0.1f;
 
-    PlaceSprite("bowattack.png", {0.5f, 0.5f}, {p.x + float(r1) - 10, p.y + float(r2) + 20}, kBloodZ,
-                sprite);
+    PlaceSprite("bowattack.png", {0.5f, 0.5f}, {p.x + float(r1) - 10, p.y + float(r2) + 20},
+                kBloodZ, sprite);
     if (sprite == nullptr) {
         SetDestroyEffect();
         return;

@@ -27,8 +27,8 @@ CEffect::~CEffect() {
         if (p.node != nullptr && !p.node->isDetached()) p.node->removeFromParent();
 }
 
-engine::Sprite* CEffect::PlaceSprite(const std::string& file, engine::Vec2 anchor,
-                                     engine::Vec2 at, int z, engine::Sprite*& slot) {
+engine::Sprite* CEffect::PlaceSprite(const std::string& file, engine::Vec2 anchor, engine::Vec2 at,
+                                     int z, engine::Sprite*& slot) {
     slot = nullptr;
     if (parent == nullptr) return nullptr;
     auto made = engine::Sprite::create(file);

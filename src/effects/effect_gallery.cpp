@@ -12,23 +12,25 @@
 #include "effects/status_effects.h"
 #include "effects/swing_effects.h"
 #include "platform/engine/events.h"
-#include "shell/device_wh.h"
-#include "shell/image_font.h"
 #include "state/game_state.h"
+#include "ui/device_wh.h"
+#include "ui/image_font.h"
 
 namespace {
 
 constexpr engine::Vec2 kKnightSide{184, 110};
 constexpr engine::Vec2 kMonsterSide{384, 110};
 constexpr engine::Vec2 kActorAt{284, 100};
-constexpr int kGapTicks = 20;        // a pause between two showings
+constexpr int kGapTicks = 20;           // a pause between two showings
 constexpr int kLongestShowTicks = 420;  // the freeze property aura never ends by itself
 constexpr long kSeed = 20240611;
 
 using GlobalSpawn = std::function<void(engine::Node* parent, int speed)>;
 using ActorSpawn = std::function<CEffect*(engine::Node* actor)>;
 
-void addGlobal(CEffect* effect) { CEffectManager::get_instance()->AddEffect(effect); }
+void addGlobal(CEffect* effect) {
+    CEffectManager::get_instance()->AddEffect(effect);
+}
 
 template <class Swing>
 GlobalSpawn swing() {
@@ -45,7 +47,9 @@ ActorSpawn aura(int tag) {
 
 template <class Burst>
 GlobalSpawn burst() {
-    return [](engine::Node* parent, int speed) { addGlobal(new Burst(parent, speed * 2 - 1, {284, 80})); };
+    return [](engine::Node* parent, int speed) {
+        addGlobal(new Burst(parent, speed * 2 - 1, {284, 80}));
+    };
 }
 
 }  // namespace
@@ -114,7 +118,11 @@ const std::vector<EffectGallery::Entry>& EffectGallery::Entries() {
         {"C_PoisonBreathAttackedEffect", burst<C_PoisonBreathAttackedEffect>(), {}},
         {"C_IceBreathAttackedEffect", burst<C_IceBreathAttackedEffect>(), {}},
         {"C_FireBreathAttackedEffect", burst<C_FireBreathAttackedEffect>(), {}},
-        {"C_ExplosionEffect", [](engine::Node* parent, int) { addGlobal(new C_ExplosionEffect(parent, {284, 80})); }, {}},
+        {"C_ExplosionEffect",
+         [](engine::Node* parent, int) {
+             addGlobal(new C_ExplosionEffect(parent, {284, 80}));
+         },
+         {}},
         {"C_RangeBloodEffect",
          [](engine::Node* parent, int speed) {
              for (int i = BloodDropletCount(speed * 2 - 1); i > 0; --i)
@@ -123,7 +131,11 @@ const std::vector<EffectGallery::Entry>& EffectGallery::Entries() {
          {}},
         // The hit display as the battle calls it: an axe hit of the largest size, droplets
         // first, then its burst.
-        {"DamagedEffect(7, 5)", [](engine::Node* parent, int) { DamagedEffect(parent, 7, 5, {284, 80}); }, {}},
+        {"DamagedEffect(7, 5)",
+         [](engine::Node* parent, int) {
+             DamagedEffect(parent, 7, 5, {284, 80});
+         },
+         {}},
     };
     return entries;
 }
@@ -168,8 +180,8 @@ void EffectGallery::StartShowing() {
     if (e.global) e.global(this, speed_);
     if (e.onActor) actorEffects_.emplace_back(e.onActor(actor_));
     if (caption_ != nullptr)
-        caption_->setText(std::to_string(entry_ + 1) + "/" + std::to_string(Entries().size()) + "  " + e.name +
-                          "  x" + std::to_string(speed_));
+        caption_->setText(std::to_string(entry_ + 1) + "/" + std::to_string(Entries().size()) +
+                          "  " + e.name + "  x" + std::to_string(speed_));
     shownTicks_ = 0;
     quietTicks_ = 0;
 }
@@ -179,7 +191,9 @@ void EffectGallery::StopShowing() {
     CEffectManager::get_instance()->DestoryEffect();
 }
 
-bool EffectGallery::ShowingDone() const { return LiveEffects() == 0; }
+bool EffectGallery::ShowingDone() const {
+    return LiveEffects() == 0;
+}
 
 void EffectGallery::Tick() {
     // Driven the way a battle drives them: the global list, then the actor's own list.
@@ -187,7 +201,8 @@ void EffectGallery::Tick() {
     effects->UpdateCheck();
     effects->DestoryCheck(this);
     for (auto& e : actorEffects_) e->UpdateEffect();
-    std::erase_if(actorEffects_, [](const std::unique_ptr<CEffect>& e) { return e->isDestroyEffect(); });
+    std::erase_if(actorEffects_,
+                  [](const std::unique_ptr<CEffect>& e) { return e->isDestroyEffect(); });
 
     ++shownTicks_;
     if (!ShowingDone() && shownTicks_ < kLongestShowTicks) return;

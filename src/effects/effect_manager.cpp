@@ -18,7 +18,9 @@ void CEffectManager::releaseinstance() {
     instance = nullptr;
 }
 
-CEffectManager::CEffectManager() { engine::log("CEffectManager"); }
+CEffectManager::CEffectManager() {
+    engine::log("CEffectManager");
+}
 
 CEffectManager::~CEffectManager() {
     DestoryEffect();
@@ -37,8 +39,9 @@ void CEffectManager::UpdateCheck() {
 
 void CEffectManager::DestoryCheck(engine::Node* scene) {
     scene_ = scene;
-    auto finished = std::find_if(effects_.begin(), effects_.end(),
-                                 [](const std::unique_ptr<CEffect>& e) { return e->isDestroyEffect(); });
+    auto finished =
+        std::find_if(effects_.begin(), effects_.end(),
+                     [](const std::unique_ptr<CEffect>& e) { return e->isDestroyEffect(); });
     if (finished == effects_.end()) return;
     engine::Sprite* main = (*finished)->sprite;
     if (main != nullptr && !main->isDetached() && main->parent() == scene) main->removeFromParent();
@@ -53,4 +56,6 @@ void CEffectManager::ResumeCheck() {
     for (auto& e : effects_) e->ResumeEffect();
 }
 
-void CEffectManager::DestoryEffect() { effects_.clear(); }
+void CEffectManager::DestoryEffect() {
+    effects_.clear();
+}

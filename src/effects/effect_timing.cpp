@@ -2,6 +2,10 @@
 
 #include "state/game_state.h"
 
-float EffectSpeed() { return d_BtGameSpeed >= 1.0f ? d_BtGameSpeed : 1.0f; }
+float EffectSpeed() {
+    return d_BtGameSpeed >= 1.0f ? d_BtGameSpeed : 1.0f;
+}
 
-int EffectFrameSpeed() { return int(EffectSpeed()); }
+int EffectFrameSpeed() {
+    return int(EffectSpeed());
+}

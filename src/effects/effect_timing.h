@@ -5,4 +5,3 @@
 // (never set by the game) counts as 1 so no duration or count divides by zero.
 float EffectSpeed();
 int EffectFrameSpeed();
-

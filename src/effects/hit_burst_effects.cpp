@@ -11,14 +11,14 @@ namespace {
 constexpr int kBurstZ = 12;
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
-const CHitBurstEffect::Pictures kSlashPictures = {
-    "swordattack%d_2.png", "swordattack%d_4.png", "swordattack%d_1.png", "swordattack%d_3.png"};
-const CHitBurstEffect::Pictures kMagicPictures = {
-    "magicattack%d_2.png", "magicattack%d_4.png", "magicattack%d_1.png", "magicattack%d_3.png"};
-const CHitBurstEffect::Pictures kArrowPictures = {
-    "bowattack1.png", "bowattack2.png", "bowattack1.png", "bowattack2.png"};
-const CHitBurstEffect::Pictures kExplosionPictures = {
-    "explosionfx1.png", "explosionfx2.png", "explosionfx1.png", "explosionfx2.png"};
+const CHitBurstEffect::Pictures kSlashPictures = {"swordattack%d_2.png", "swordattack%d_4.png",
+                                                  "swordattack%d_1.png", "swordattack%d_3.png"};
+const CHitBurstEffect::Pictures kMagicPictures = {"magicattack%d_2.png", "magicattack%d_4.png",
+                                                  "magicattack%d_1.png", "magicattack%d_3.png"};
+const CHitBurstEffect::Pictures kArrowPictures = {"bowattack1.png", "bowattack2.png",
+                                                  "bowattack1.png", "bowattack2.png"};
+const CHitBurstEffect::Pictures kExplosionPictures = {"explosionfx1.png", "explosionfx2.png",
+                                                      "explosionfx1.png", "explosionfx2.png"};
 
 }  // namespace
 
@@ -89,7 +89,8 @@ C_FireMagicAttackedEffect::C_FireMagicAttackedEffect(engine::Node* parent, int a
     : CHitBurstEffect(parent, a, p, {Kind::Ring, &kMagicPictures}) {}
 C_IceMagicAttackedEffect::C_IceMagicAttackedEffect(engine::Node* parent, int a, engine::Vec2 p)
     : CHitBurstEffect(parent, a, p, {Kind::Ring, &kMagicPictures}) {}
-C_PoisonBreathAttackedEffect::C_PoisonBreathAttackedEffect(engine::Node* parent, int a, engine::Vec2 p)
+C_PoisonBreathAttackedEffect::C_PoisonBreathAttackedEffect(engine::Node* parent, int a,
+                                                           engine::Vec2 p)
     : CHitBurstEffect(parent, a, p, {Kind::Ring, &kMagicPictures}) {}
 C_IceBreathAttackedEffect::C_IceBreathAttackedEffect(engine::Node* parent, int a, engine::Vec2 p)
     : CHitBurstEffect(parent, a, p, {Kind::Ring, &kMagicPictures}) {}

@@ -6,8 +6,8 @@
 
 #include "effects/effect_timing.h"
 #include "platform/engine/actions.h"
-#include "shell/device_wh.h"
-#include "shell/image_font.h"
+#include "ui/device_wh.h"
+#include "ui/image_font.h"
 
 namespace {
 
@@ -27,18 +27,21 @@ void CMarkEffect::RunThenEnd(engine::Node* node, engine::IntervalPtr action) {
         SetDestroyEffect();
         return;
     }
-    node->runAction(engine::Seq(std::move(action), engine::CallFunc([this] { SetDestroyEffect(); })));
+    node->runAction(
+        engine::Seq(std::move(action), engine::CallFunc([this] { SetDestroyEffect(); })));
 }
 
 C_Df_Font::C_Df_Font(engine::Node* parent, engine::Vec2 p, int n) : CMarkEffect(parent) {
     const std::string text = std::to_string(std::max(n, 1));
-    AdoptLabel(ImageFont::Create(parent, text, kFontList[kLangEnglish], kCentre, 255, p, 0.0f, kNumberZ),
-               label);
+    AdoptLabel(
+        ImageFont::Create(parent, text, kFontList[kLangEnglish], kCentre, 255, p, 0.0f, kNumberZ),
+        label);
     if (label != nullptr) label->setColor(p.y == kRedRowY ? kRed : kGreen);
     const double s = EffectSpeed();
-    RunThenEnd(label, engine::Seq(engine::ScaleTo(0.2 / s, 1),
-                                  engine::Par(engine::EaseIn(engine::MoveTo(0.5 / s, {p.x, p.y + 60}), 2),
-                                              engine::FadeOut(0.5 / s))));
+    RunThenEnd(label,
+               engine::Seq(engine::ScaleTo(0.2 / s, 1),
+                           engine::Par(engine::EaseIn(engine::MoveTo(0.5 / s, {p.x, p.y + 60}), 2),
+                                       engine::FadeOut(0.5 / s))));
 }
 
 C_Df_Critical::C_Df_Critical(engine::Node* parent, engine::Vec2 p, int k) : CMarkEffect(parent) {

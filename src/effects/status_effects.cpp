@@ -78,10 +78,10 @@ CFreezeAuraEffect::CFreezeAuraEffect(engine::Node* parent, engine::Vec2 p, int t
     sprite->setScale(look.startScale);
     const double s = EffectSpeed();
     const int kPulses = 6;
-    auto turnAndPulse = engine::Par(
-        engine::RotateBy(6.0 / s, 360),
-        engine::Repeat(engine::Seq(engine::ScaleTo(0.5 / s, look.low), engine::ScaleTo(0.5 / s, look.high)),
-                       kPulses));
+    auto turnAndPulse = engine::Par(engine::RotateBy(6.0 / s, 360),
+                                    engine::Repeat(engine::Seq(engine::ScaleTo(0.5 / s, look.low),
+                                                               engine::ScaleTo(0.5 / s, look.high)),
+                                                   kPulses));
     if (look.endsItself)
         sprite->runAction(engine::Seq(std::move(turnAndPulse), engine::Hide(),
                                       engine::CallFunc([this] { SetDestroyEffect(); })));
@@ -98,8 +98,7 @@ C_Pp_IceProperty::C_Pp_IceProperty(engine::Node* parent, engine::Vec2 p, int tag
 
 // --- blinking marks -----------------------------------------------------------------------
 
-CBlinkMarkEffect::CBlinkMarkEffect(engine::Node* parent, engine::Vec2 p, int tag,
-                                   const char* file)
+CBlinkMarkEffect::CBlinkMarkEffect(engine::Node* parent, engine::Vec2 p, int tag, const char* file)
     : CActionAuraEffect(parent, tag) {
     PlaceSprite(file, kFeet, p, kAuraZ, sprite);
     if (sprite == nullptr) {
@@ -111,7 +110,9 @@ CBlinkMarkEffect::CBlinkMarkEffect(engine::Node* parent, engine::Vec2 p, int tag
     const double kHalfBlink = 0.3;
     const uint8_t kDim = 30;
     sprite->runAction(engine::Seq(
-        engine::Repeat(engine::Seq(engine::FadeTo(kHalfBlink, kDim), engine::FadeTo(kHalfBlink, 255)), kBlinks),
+        engine::Repeat(
+            engine::Seq(engine::FadeTo(kHalfBlink, kDim), engine::FadeTo(kHalfBlink, 255)),
+            kBlinks),
         engine::Hide(), engine::CallFunc([this] { SetDestroyEffect(); })));
 }
 

@@ -7,8 +7,8 @@
 namespace {
 
 // Bit k set: a swing of property k is drawn additive.
-constexpr unsigned kAdditiveMost = 0b1011'0111;   // 0, 1, 2, 4, 5, 7
-constexpr unsigned kAdditiveClaw = 0b1011'0001;   // 0, 4, 5, 7
+constexpr unsigned kAdditiveMost = 0b1011'0111;  // 0, 1, 2, 4, 5, 7
+constexpr unsigned kAdditiveClaw = 0b1011'0001;  // 0, 4, 5, 7
 constexpr unsigned kAdditiveNone = 0;
 constexpr int kSwingZ = 10;
 constexpr int kFlatteningProperty = 4;  // spear and physics swings of this property flatten
@@ -32,7 +32,8 @@ CSwingEffect::CSwingEffect(engine::Node* parent, e_direction facing, int k, engi
 
 void CSwingEffect::RunThenEnd(engine::IntervalPtr action) {
     if (sprite == nullptr) return;
-    sprite->runAction(engine::Seq(std::move(action), engine::CallFunc([this] { SetDestroyEffect(); })));
+    sprite->runAction(
+        engine::Seq(std::move(action), engine::CallFunc([this] { SetDestroyEffect(); })));
 }
 
 CSwordEffect::CSwordEffect(engine::Node* parent, e_direction facing, int k, engine::Vec2 p)
@@ -56,8 +57,7 @@ CBiteEffect::CBiteEffect(engine::Node* parent, e_direction facing, int k, engine
     RunThenEnd(engine::Seq(engine::Par(engine::FadeIn(0.3 / s), engine::ScaleTo(0.3 / s, 1)),
                            engine::MoveTo(0.1 / s, {at.x, at.y - 5}),
                            engine::MoveTo(0.1 / s, {at.x, at.y + 10}),
-                           engine::MoveTo(0.1 / s, {at.x, at.y - 5}),
-                           engine::FadeOut(0.1 / s)));
+                           engine::MoveTo(0.1 / s, {at.x, at.y - 5}), engine::FadeOut(0.1 / s)));
 }
 
 CClawEffect::CClawEffect(engine::Node* parent, e_direction facing, int k, engine::Vec2 p)

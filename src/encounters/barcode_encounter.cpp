@@ -17,18 +17,6 @@ constexpr SlotDigits kSlotDigits[kEncounterSlots] = {
     {12, 2, 5, 8, 2, 0, 1, 3, 10},
 };
 
-// Upper selector bound (inclusive) of each group, in group order, per tier.
-struct TierBands {
-    int groups;
-    int upper[10];
-};
-constexpr TierBands kTierBands[4] = {
-    {3, {23, 37, 47}},
-    {7, {12, 23, 33, 37, 41, 44, 47}},
-    {10, {6, 12, 18, 23, 28, 33, 37, 41, 44, 47}},
-    {5, {12, 23, 33, 41, 47}},
-};
-
 constexpr int kSelectorRange = 48;
 
 int PositiveModulo(int64_t value, int modulus) {
@@ -103,20 +91,6 @@ int SlotRowValue(const BarcodeDigitArray& d, int slot) {
     return d[s.value_add] + d[s.value_a] * d[s.value_b] * d[s.value_c] * d[s.value_d];
 }
 
-int WantedGroup(int tier, int selector) {
-    const TierBands& bands = kTierBands[tier >= 0 && tier <= 3 ? tier : 0];
-    const int x = PositiveModulo(selector, kSelectorRange);
-    for (int g = 0; g < bands.groups; ++g)
-        if (x <= bands.upper[g]) return g + 1;
-    return bands.groups;  // not reached: every band table ends at 47
-}
-
-int GroupRow(int group, int value) {
-    const int rows = MonsterRowCount(group);
-    if (rows == 0) return 0;
-    return PositiveModulo(value, rows);
-}
-
 int DailyKindOf(int selector) {
     const int x = PositiveModulo(selector, kSelectorRange);
     if (x <= 28) return 0;
@@ -132,7 +106,8 @@ float DailyFactor(int r) {
 
 DailyBonus RollDailyBonus(const BarcodeDigitArray& d, int month, int day) {
     DailyBonus bonus;
-    bonus.kind = DailyKindOf(PositiveModulo(d[10] + d[2] * d[4] * d[6] * month + day, kSelectorRange));
+    bonus.kind =
+        DailyKindOf(PositiveModulo(d[10] + d[2] * d[4] * d[6] * month + day, kSelectorRange));
     bonus.effect = DailyFactor(PositiveModulo(day * d[3] * d[5] * d[7] + month, 10));
     return bonus;
 }

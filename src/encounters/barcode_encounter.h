@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "content/scan_groups.h"
+
 // How a scanned number becomes an encounter: it is filled to a 13-digit number, its digits
 // are mixed, and the mixed digits are read off as a rank budget, three (group, row) slots and
 // a daily bonus. Everything is integer arithmetic on the number alone, so a barcode always
@@ -34,13 +36,6 @@ int RankBudget(const BarcodeDigitArray& mixed);
 // Slot k's group selector 0-47 and row value.
 int SlotSelector(const BarcodeDigitArray& mixed, int slot);
 int SlotRowValue(const BarcodeDigitArray& mixed, int slot);
-
-// The group 1-10 a selector 0-47 asks for at a tier (0-2 scans, 3 the random dungeon; any
-// other tier reads as tier 0). A selector outside 0-47 is taken modulo 48.
-int WantedGroup(int tier, int selector);
-// The row of a group's table for a row value: value mod the group's row count (never
-// negative), 0 for a group outside 1-10.
-int GroupRow(int group, int value);
 
 // The bonus kind 0 none, 1 gold, 2 experience, 3 attack of a selector 0-47 (modulo 48).
 int DailyKindOf(int selector);

@@ -15,8 +15,8 @@ struct ItemDigits {
     int kind;  // 1 weapon, 2 armour, 3 helmet
 };
 
-constexpr ItemDigits kWeaponDigits = {1'000'000'000'000LL, 100, 100'000'000'000LL,
-                                      10'000'000'000LL, 1};
+constexpr ItemDigits kWeaponDigits = {1'000'000'000'000LL, 100, 100'000'000'000LL, 10'000'000'000LL,
+                                      1};
 constexpr ItemDigits kArmourDigits = {10'000'000LL, 1000, 1'000'000LL, 100'000LL, 2};
 constexpr ItemDigits kHelmetDigits = {100, 1000, 10, 1, 3};
 constexpr int64_t kWinsDivisor = 100'000'000'000'000LL;

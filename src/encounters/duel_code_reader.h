@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "battle/fighter_stats.h"
+#include "state/knight_loadout.h"
 
 // Reading a friend's duel code back into his knight (state/duel_code.h builds the code).
 //

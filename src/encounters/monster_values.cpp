@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "battle/behavier_manager.h"
+#include "encounters/behavier_manager.h"
 
 int MonsterLevelCycle(int group) {
     if (group < 1 || group > content::kMonsterGroups) return 0;

@@ -3,10 +3,11 @@
 #include "platform/engine/audio.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/services.h"
-#include "shell/action_points.h"
+#include "platform/store/current_store.h"
 #include "shell/main_scene.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "ui/action_points.h"
 
 GlyphwardenApp::GlyphwardenApp() : data_(DataManager::get_instance()) {}
 
@@ -19,7 +20,7 @@ void GlyphwardenApp::applicationDidEnterBackground() {
     if (data_->MusicStateLoad() == 0) engine::audio::pauseBackgroundMusic();
     data_->DeTSave(engine::WallClock::instance().now());
     // The process may be killed while away: everything saved so far must be on disk.
-    engine::store().sync();
+    storage::current().sync();
 }
 
 void GlyphwardenApp::applicationWillEnterForeground() {
@@ -30,4 +31,6 @@ void GlyphwardenApp::applicationWillEnterForeground() {
     engine::postNotification("event_come_to_foreground");
 }
 
-std::unique_ptr<engine::Application> makeGlyphwardenApplication() { return std::make_unique<GlyphwardenApp>(); }
+std::unique_ptr<engine::Application> makeGlyphwardenApplication() {
+    return std::make_unique<GlyphwardenApp>();
+}

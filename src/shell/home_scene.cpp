@@ -6,6 +6,10 @@ std::unique_ptr<engine::Scene> HomeScene::scene() {
     return engine::Scene::withLayer(std::make_unique<HomeScene>());
 }
 
-HomeScene::HomeScene() { engine::log("HomeScene"); }
+HomeScene::HomeScene() {
+    engine::log("HomeScene");
+}
 
-HomeScene::~HomeScene() { engine::log("~HomeScene"); }
+HomeScene::~HomeScene() {
+    engine::log("~HomeScene");
+}

@@ -12,17 +12,18 @@
 #include "platform/engine/events.h"
 #include "platform/engine/services.h"
 #include "platform/host/host_bridge.h"
-#include "shell/action_points.h"
-#include "shell/animation_manager.h"
-#include "shell/button_sound.h"
-#include "shell/device_wh.h"
+#include "platform/store/current_store.h"
 #include "shell/home_scene.h"
-#include "shell/image_draw.h"
-#include "shell/image_font.h"
-#include "shell/image_loading.h"
-#include "shell/localized_text.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "ui/action_points.h"
+#include "ui/animation_manager.h"
+#include "ui/button_sound.h"
+#include "ui/device_wh.h"
+#include "ui/image_draw.h"
+#include "ui/image_font.h"
+#include "ui/image_loading.h"
+#include "ui/localized_text.h"
 
 int d_GameStart = 0;
 
@@ -35,9 +36,12 @@ constexpr int kLogoZ = 1000;
 
 const char* TitleFile(int lang) {
     switch (lang) {
-        case kLangKorean: return "title_kr.png";
-        case kLangJapanese: return "title_jp.png";
-        default: return "title.png";
+        case kLangKorean:
+            return "title_kr.png";
+        case kLangJapanese:
+            return "title_jp.png";
+        default:
+            return "title.png";
     }
 }
 
@@ -67,7 +71,9 @@ MainScene::MainScene() {
     schedule("APCheck", [this](float) { APCheck(); });
 }
 
-MainScene::~MainScene() { engine::log("~MainScene"); }
+MainScene::~MainScene() {
+    engine::log("~MainScene");
+}
 
 void MainScene::layout() {
     const engine::Vec2 wh = DeviceWH::WH();
@@ -76,32 +82,36 @@ void MainScene::layout() {
 
     background_ = ImageDraw(this, "title_background.png", {0.5f, 0}, 255, {W / 2, 0}, 0).sprite();
     title_ = ImageDraw(this, TitleFile(lang), {0.5f, 0.5f}, 255, {W / 2, H / 2 + 40}, 1).sprite();
-    startPrompt_ = ImageFont::Create(this, "TOUCH TO START", kFontList[kLangEnglish], {0.5f, 0.5f}, 255,
-                                     {W / 2, 50}, 0.5f, 1);
+    startPrompt_ = ImageFont::Create(this, "TOUCH TO START", kFontList[kLangEnglish], {0.5f, 0.5f},
+                                     255, {W / 2, 50}, 0.5f, 1);
     if (startPrompt_ != nullptr) startPrompt_->setColor(kPromptColour);
-    notice_ = CreateLocalizedText(this, MessageText(kNoticeRow, lang), 12, 0.4f, {0.5f, 0.5f}, 255, {W / 2, 20}, 1);
+    notice_ = CreateLocalizedText(this, MessageText(kNoticeRow, lang), 12, 0.4f, {0.5f, 0.5f}, 255,
+                                  {W / 2, 20}, 1);
 
     if (title_ != nullptr) {
         float scale = title_->scale();
         title_->setScale(scale * 2);
-        title_->runAction(engine::Seq(engine::ScaleTo(0.1, scale), animation_->MovePatrol(title_->position())));
+        title_->runAction(
+            engine::Seq(engine::ScaleTo(0.1, scale), animation_->MovePatrol(title_->position())));
     }
     if (startPrompt_ != nullptr) startPrompt_->runAction(animation_->FlashImage(0.2));
 
     if (d_GameStart == 0) {
         const engine::Vec2 centre{W / 2, H / 2};
-        studioLogo_ = ImageDraw(this, "logo_studio.png", {0.5f, 0.5f}, 255, centre, kLogoZ).sprite();
+        studioLogo_ =
+            ImageDraw(this, "logo_studio.png", {0.5f, 0.5f}, 255, centre, kLogoZ).sprite();
         gameLogo_ = ImageDraw(this, "logo.png", {0.5f, 0.5f}, 0, centre, kLogoZ + 1).sprite();
         auto enable = engine::CallFunc([this] { CTouchEnable(); });
         if (gameLogo_ != nullptr)
-            gameLogo_->runAction(engine::Seq(engine::DelayTime(0.5), engine::FadeIn(2.0), engine::DelayTime(1.0),
-                                             std::move(enable)));
+            gameLogo_->runAction(engine::Seq(engine::DelayTime(0.5), engine::FadeIn(2.0),
+                                             engine::DelayTime(1.0), std::move(enable)));
         else
             // Without its picture the logo's timing still holds, so the title behaves the same.
             runAction(engine::Seq(engine::DelayTime(3.5), std::move(enable)));
         d_GameStart = 1;
     } else {
-        runAction(engine::Seq(engine::DelayTime(0.5), engine::CallFunc([this] { CTouchEnable(); })));
+        runAction(
+            engine::Seq(engine::DelayTime(0.5), engine::CallFunc([this] { CTouchEnable(); })));
     }
 }
 
@@ -113,12 +123,18 @@ void MainScene::CTouchEnable() {
     CheckWebView();
 }
 
-void MainScene::APCheck() { TakeOverMyDuelInfo(); }
+void MainScene::APCheck() {
+    TakeOverMyDuelInfo();
+}
 
-void MainScene::onTouchBegan(const engine::Touch&) { leave(); }
+void MainScene::onTouchBegan(const engine::Touch&) {
+    leave();
+}
 
 // The back key never quits from the title; it only goes on to the hub.
-void MainScene::onBackKey() { leave(); }
+void MainScene::onBackKey() {
+    leave();
+}
 
 void MainScene::leave() {
     if (leaving_) return;
@@ -137,7 +153,7 @@ void MainScene::leave() {
 }
 
 bool CheckWebView() {
-    engine::SettingsStore& store = engine::store();
+    storage::SettingsStore& store = storage::current();
     int64_t now = engine::WallClock::instance().now();
     int64_t stored = store.getInt(kWebViewKey);
     if (now - stored <= kWebViewSpacing) return false;

@@ -28,7 +28,8 @@ std::string base64_encode(std::string_view bytes) {
     size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         const uint32_t group = static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << 16 |
-                               static_cast<uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8 |
+                               static_cast<uint32_t>(static_cast<unsigned char>(bytes[i + 1]))
+                                   << 8 |
                                static_cast<uint32_t>(static_cast<unsigned char>(bytes[i + 2]));
         out += kAlphabet[(group >> 18) & 63];
         out += kAlphabet[(group >> 12) & 63];

@@ -10,6 +10,7 @@
 #include "state/save_keys.h"
 #include "state/saved_values.h"
 #include "state/store_access.h"
+#include "state/store_binding.h"
 #include "state/utf8_text.h"
 
 using namespace store_access;
@@ -36,7 +37,9 @@ void saveText(const std::string& key, const std::string& value) {
     Flush();
 }
 
-int64_t readTime(const std::string& key) { return DecimalTextValue(ReadText(key)); }
+int64_t readTime(const std::string& key) {
+    return DecimalTextValue(ReadText(key));
+}
 
 bool isMonster(int group, int number) {
     return number >= 0 && number < MonsterRowCount(group);
@@ -54,26 +57,45 @@ void DataManager::releaseinstance() {
     instance = nullptr;
 }
 
-DataManager::DataManager() { engine::log("DataManager"); }
-DataManager::~DataManager() { engine::log("~DataManager"); }
+DataManager::DataManager() {
+    engine::log("DataManager");
+    ConnectStoreToEngine();
+}
+DataManager::~DataManager() {
+    engine::log("~DataManager");
+}
 
 // --- money -------------------------------------------------------------------------------
 
 int DataManager::GLoad() {
     return std::max(ClampAmount(Base64DecimalValue(ReadText(keys::kGold))), 0);
 }
-void DataManager::GSave(int gold) { saveText(keys::kGold, Base64Decimal(gold)); }
+void DataManager::GSave(int gold) {
+    saveText(keys::kGold, Base64Decimal(gold));
+}
 
-int DataManager::CLoad() { return ClampAmount(Base64DecimalValue(ReadText(keys::kPotions))); }
-void DataManager::CSave(int potions) { saveText(keys::kPotions, Base64Decimal(potions)); }
+int DataManager::CLoad() {
+    return ClampAmount(Base64DecimalValue(ReadText(keys::kPotions)));
+}
+void DataManager::CSave(int potions) {
+    saveText(keys::kPotions, Base64Decimal(potions));
+}
 
-int DataManager::PWLoad() { return ClampAmount(Base64DecimalValue(ReadText(keys::kDuelWins))); }
-void DataManager::PWSave(int wins) { saveText(keys::kDuelWins, Base64Decimal(wins)); }
+int DataManager::PWLoad() {
+    return ClampAmount(Base64DecimalValue(ReadText(keys::kDuelWins)));
+}
+void DataManager::PWSave(int wins) {
+    saveText(keys::kDuelWins, Base64Decimal(wins));
+}
 
 // --- action points -----------------------------------------------------------------------
 
-int DataManager::APpresentLoad() { return ClampAmount(ReadInt(keys::kApPresent)); }
-void DataManager::APpresentSave(int ap) { saveInt(keys::kApPresent, ap); }
+int DataManager::APpresentLoad() {
+    return ClampAmount(ReadInt(keys::kApPresent));
+}
+void DataManager::APpresentSave(int ap) {
+    saveInt(keys::kApPresent, ap);
+}
 
 int DataManager::APtotalLoad() {
     const int total = ReadInt(keys::kApTotal);
@@ -87,9 +109,13 @@ int DataManager::APtotalLoad() {
     if (total < 0) return kNewGameAp;
     return ClampAmount(total);
 }
-void DataManager::APtotalSave(int ap) { saveInt(keys::kApTotal, ap); }
+void DataManager::APtotalSave(int ap) {
+    saveInt(keys::kApTotal, ap);
+}
 
-void DataManager::DeTSave(int64_t time) { saveText(keys::kApStepTime, DecimalText(time)); }
+void DataManager::DeTSave(int64_t time) {
+    saveText(keys::kApStepTime, DecimalText(time));
+}
 int64_t DataManager::DeTLoad() {
     const int64_t time = readTime(keys::kApStepTime);
     if (time == 0) {
@@ -101,10 +127,18 @@ int64_t DataManager::DeTLoad() {
 
 // --- settings ----------------------------------------------------------------------------
 
-int DataManager::MusicStateLoad() { return ReadInt(keys::kMusicState); }
-void DataManager::MusicStateSave(int state) { saveInt(keys::kMusicState, state); }
-int DataManager::SoundStateLoad() { return ReadInt(keys::kSoundState); }
-void DataManager::SoundStateSave(int state) { saveInt(keys::kSoundState, state); }
+int DataManager::MusicStateLoad() {
+    return ReadInt(keys::kMusicState);
+}
+void DataManager::MusicStateSave(int state) {
+    saveInt(keys::kMusicState, state);
+}
+int DataManager::SoundStateLoad() {
+    return ReadInt(keys::kSoundState);
+}
+void DataManager::SoundStateSave(int state) {
+    saveInt(keys::kSoundState, state);
+}
 
 // --- knight and mercenary ----------------------------------------------------------------
 
@@ -145,7 +179,9 @@ void DataManager::SoldierSave() {
     Flush();
 }
 
-int64_t DataManager::SoldierRefleshTimeLoad() { return readTime(keys::kCandidateRefresh); }
+int64_t DataManager::SoldierRefleshTimeLoad() {
+    return readTime(keys::kCandidateRefresh);
+}
 void DataManager::SoldierRefleshTimeSave(int a) {
     saveText(keys::kCandidateRefresh, DecimalText(Now() + a + kCandidateRefreshSeconds));
 }
@@ -160,7 +196,9 @@ int DataManager::SlotLoad() {
     }
     return std::clamp(slots, kMinSlots, kMaxSlots);
 }
-void DataManager::SlotSave(int slots) { saveInt(keys::kSlots, slots); }
+void DataManager::SlotSave(int slots) {
+    saveInt(keys::kSlots, slots);
+}
 
 int DataManager::MobLvLoad(int group, int number) {
     if (!isMonster(group, number)) return 0;
@@ -174,7 +212,9 @@ void DataManager::MobLvSave(int group, int number, int value) {
 int DataManager::DailyCheckLoad() {
     return std::clamp(ReadInt(keys::kDailyCheck), 0, kAmountLimit);
 }
-void DataManager::DailyCheckSave(int value) { saveInt(keys::kDailyCheck, value); }
+void DataManager::DailyCheckSave(int value) {
+    saveInt(keys::kDailyCheck, value);
+}
 
 void DataManager::FairyTimeCheckSave(int a, int minutes) {
     saveText(keys::Key(keys::kFairyTime, a), DecimalText(Now() + int64_t{minutes} * 60));
@@ -201,26 +241,46 @@ int DataManager::GachaTimeCheckLoad(int a) {
 
 // --- progress ----------------------------------------------------------------------------
 
-int DataManager::TutoWinLoad() { return std::clamp(ReadInt(keys::kTotalWins), 0, kAmountLimit); }
-void DataManager::TutoWinSave(int wins) { saveInt(keys::kTotalWins, wins); }
+int DataManager::TutoWinLoad() {
+    return std::clamp(ReadInt(keys::kTotalWins), 0, kAmountLimit);
+}
+void DataManager::TutoWinSave(int wins) {
+    saveInt(keys::kTotalWins, wins);
+}
 
-int DataManager::TutoLoseLoad() { return ReadInt(keys::kLostOnce) != 0 ? 1 : 0; }
-void DataManager::TutoLoseSave(int lost) { saveInt(keys::kLostOnce, lost); }
+int DataManager::TutoLoseLoad() {
+    return ReadInt(keys::kLostOnce) != 0 ? 1 : 0;
+}
+void DataManager::TutoLoseSave(int lost) {
+    saveInt(keys::kLostOnce, lost);
+}
 
-int DataManager::TutoLoad(int a) { return ReadInt(keys::Key(keys::kTutorial, a)) != 0 ? 1 : 0; }
-void DataManager::TutoSave(int a, int shown) { saveInt(keys::Key(keys::kTutorial, a), shown); }
+int DataManager::TutoLoad(int a) {
+    return ReadInt(keys::Key(keys::kTutorial, a)) != 0 ? 1 : 0;
+}
+void DataManager::TutoSave(int a, int shown) {
+    saveInt(keys::Key(keys::kTutorial, a), shown);
+}
 
 int DataManager::ChapterLoad() {
     return std::clamp(ReadInt(keys::kChapter), 0, content::kChapterStages - 1);
 }
-void DataManager::ChapterSave(int stage) { saveInt(keys::kChapter, stage); }
+void DataManager::ChapterSave(int stage) {
+    saveInt(keys::kChapter, stage);
+}
 
 // --- names -------------------------------------------------------------------------------
 
-std::string DataManager::MYIDLoad() { return ValidUtf8(ReadText(keys::kMyName), kMaxNameBytes); }
-void DataManager::MYIDSave(const std::string& name) { saveText(keys::kMyName, name); }
+std::string DataManager::MYIDLoad() {
+    return ValidUtf8(ReadText(keys::kMyName), kMaxNameBytes);
+}
+void DataManager::MYIDSave(const std::string& name) {
+    saveText(keys::kMyName, name);
+}
 
 std::string DataManager::YourIDLoad() {
     return ValidUtf8(ReadText(keys::kOpponentName), kMaxNameBytes);
 }
-void DataManager::YourIDSave(const std::string& name) { saveText(keys::kOpponentName, name); }
+void DataManager::YourIDSave(const std::string& name) {
+    saveText(keys::kOpponentName, name);
+}

@@ -1,11 +1,10 @@
-#include "state/data_manager.h"
-
 #include <algorithm>
 #include <cstdlib>
 
 #include "content/armours.h"
 #include "content/helmets.h"
 #include "content/weapons.h"
+#include "state/data_manager.h"
 #include "state/game_state.h"
 #include "state/record_rules.h"
 #include "state/save_keys.h"
@@ -16,7 +15,9 @@ namespace keys = save_keys;
 
 namespace {
 
-int randomBelow(int n) { return static_cast<int>(lrand48() % n); }
+int randomBelow(int n) {
+    return static_cast<int>(lrand48() % n);
+}
 
 // WaitSoldierClassLevel: x = r(343) against upper bounds for ranks 5, 4, 3, 2 (exclusive,
 // cumulative); past the last bound the rank is 1. Row t - 1 of the table serves class t,
@@ -38,8 +39,8 @@ constexpr NameRange kNameRanges[kCandidates] = {{0, 33}, {33, 33}, {66, 34}};
 
 template <class Table>
 int nthRowOfRank(const Table& table, int rank, int pick) {
-    const int n = static_cast<int>(
-        std::count_if(table.begin(), table.end(), [rank](const auto& r) { return r.rank == rank; }));
+    const int n = static_cast<int>(std::count_if(table.begin(), table.end(),
+                                                 [rank](const auto& r) { return r.rank == rank; }));
     if (n == 0) return 0;
     int wanted = pick % n;
     for (int row = 0; row < static_cast<int>(table.size()); ++row) {
@@ -53,7 +54,7 @@ int nthRowOfRank(const Table& table, int rank, int pick) {
 
 int DataManager::WaitSoldierClassLevel(int t) {
     const int x = randomBelow(343);
-    const int (&bounds)[4] = kClassBounds[std::clamp(t, 1, 5) - 1];
+    const int(&bounds)[4] = kClassBounds[std::clamp(t, 1, 5) - 1];
     for (int k = 0; k < 4; ++k)
         if (x < bounds[k]) return 5 - k;
     return 1;
@@ -62,10 +63,14 @@ int DataManager::WaitSoldierClassLevel(int t) {
 int DataManager::WaitSoldierEquipItem(int kind, int rank) {
     const int b = randomBelow(1000);
     switch (kind) {
-        case 1: return nthRowOfRank(i_WeaponInfo, rank, b);
-        case 2: return nthRowOfRank(i_ArmorInfo, rank, b);
-        case 3: return nthRowOfRank(i_HeadInfo, rank, b);
-        default: return 0;
+        case 1:
+            return nthRowOfRank(i_WeaponInfo, rank, b);
+        case 2:
+            return nthRowOfRank(i_ArmorInfo, rank, b);
+        case 3:
+            return nthRowOfRank(i_HeadInfo, rank, b);
+        default:
+            return 0;
     }
 }
 

@@ -1,6 +1,5 @@
-#include "state/data_manager.h"
-
 #include "platform/host/game_sharing.h"
+#include "state/data_manager.h"
 #include "state/duel_code.h"
 #include "state/game_state.h"
 

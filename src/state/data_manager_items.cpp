@@ -1,7 +1,6 @@
-#include "state/data_manager.h"
-
 #include <iterator>
 
+#include "state/data_manager.h"
 #include "state/game_state.h"
 #include "state/record_rules.h"
 #include "state/save_keys.h"
@@ -44,7 +43,9 @@ constexpr ItemRecord kStartingItems[] = {
     {2, 3, 3, 0, 0, 0},   // helmet row 3
 };
 
-bool isForgeKind(int k) { return k >= 1 && k <= kForgeJobs; }
+bool isForgeKind(int k) {
+    return k >= 1 && k <= kForgeJobs;
+}
 
 }  // namespace
 

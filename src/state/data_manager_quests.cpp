@@ -1,9 +1,8 @@
-#include "state/data_manager.h"
-
 #include <cstdlib>
 #include <optional>
 
-#include "encounters/barcode_encounter.h"
+#include "content/scan_groups.h"
+#include "state/data_manager.h"
 #include "state/game_state.h"
 #include "state/record_rules.h"
 #include "state/save_keys.h"
@@ -42,7 +41,9 @@ int DataManager::QuestRankSetting(int selector, int tier) {
     return WantedGroup(tier >= 1 && tier <= 3 ? tier - 1 : 0, selector);
 }
 
-int DataManager::QuestNumSetting(int group, int value) { return GroupRow(group, value); }
+int DataManager::QuestNumSetting(int group, int value) {
+    return GroupRow(group, value);
+}
 
 void DataManager::drawQuest(int i) {
     QuestRecord& quest = quest_info[i];

@@ -22,8 +22,8 @@ struct ItemRecord {
 // A forge job; record kind - 1 belongs to the forge of item kind 1 weapon, 2 armour, 3 helmet.
 struct ForgeJob {
     int row = 0;
-    int64_t start = 0;       // epoch seconds
-    int duration = 0;        // seconds
+    int64_t start = 0;  // epoch seconds
+    int duration = 0;   // seconds
     int property = 0;
     int result_enhance = 0;  // non-zero: a job exists (running or waiting to be collected)
 };
@@ -89,7 +89,7 @@ extern PvpEnemyRecord pvpenemyinfo;
 extern std::string _andpvpmyname;  // UTF-8
 extern int _andpvpmyrank;
 extern std::atomic<uint8_t> AndPVPMyInfoCheck;
-extern double _andpvpyourinfo;  // the opponent's duel code
+extern double _andpvpyourinfo;       // the opponent's duel code
 extern std::string _andpvpyourname;  // UTF-8
 extern int _andpvpyourrank;
 extern std::atomic<uint8_t> AndPVPYourInfoCheck;

@@ -27,8 +27,7 @@ void HostCameraFail() {
 }
 
 void HostCameraClose() {
-    Java_com_pebbleloomgames_glyphwarden_CameraGW_CameraTakeState(kNoEnv, kNoCaller,
-                                                                  kCameraClosed);
+    Java_com_pebbleloomgames_glyphwarden_CameraGW_CameraTakeState(kNoEnv, kNoCaller, kCameraClosed);
 }
 
 void HostMe(const std::string& name, int64_t rank) {

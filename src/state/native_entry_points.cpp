@@ -17,7 +17,9 @@ std::string hostName(host::JNIEnvPtr env, host::JString name) {
     return ValidUtf8(host::readString(env, name), kMaxNameBytes);
 }
 
-int lowWord(host::JLong value) { return static_cast<int32_t>(static_cast<uint64_t>(value)); }
+int lowWord(host::JLong value) {
+    return static_cast<int32_t>(static_cast<uint64_t>(value));
+}
 
 }  // namespace
 
@@ -29,39 +31,35 @@ int PotionsOfPack(int pack) {
 extern "C" {
 
 void Java_com_pebbleloomgames_glyphwarden_CameraGW_BarcodeSend(host::JNIEnvPtr, host::JObject,
-                                                                host::JDouble number) {
+                                                               host::JDouble number) {
     // Barcodes are digit strings; NaN, infinities and negatives cannot be one, and the hub
     // has already put barcodenum to 0 before it opened the camera.
     if (!std::isfinite(number) || number < 0.0) return;
     barcodenum = number >= kBeyondInt64 ? INT64_MAX : static_cast<int64_t>(number);
 }
 
-void Java_com_pebbleloomgames_glyphwarden_CameraGW_CameraTakeState(host::JNIEnvPtr,
-                                                                    host::JObject,
-                                                                    host::JInt state) {
+void Java_com_pebbleloomgames_glyphwarden_CameraGW_CameraTakeState(host::JNIEnvPtr, host::JObject,
+                                                                   host::JInt state) {
     CameraTakeState = state;
 }
 
 void Java_com_pebbleloomgames_glyphwarden_Glyphwarden_CameraTakeState2(host::JNIEnvPtr,
-                                                                        host::JObject,
-                                                                        host::JInt state) {
+                                                                       host::JObject,
+                                                                       host::JInt state) {
     CameraTakeState = state;
 }
 
 void Java_com_pebbleloomgames_glyphwarden_Glyphwarden_PVPMyInfoSend(host::JNIEnvPtr env,
-                                                                     host::JObject,
-                                                                     host::JString name,
-                                                                     host::JLong rank) {
+                                                                    host::JObject,
+                                                                    host::JString name,
+                                                                    host::JLong rank) {
     _andpvpmyname = hostName(env, name);
     _andpvpmyrank = lowWord(rank);
     AndPVPMyInfoCheck = 1;
 }
 
-void Java_com_pebbleloomgames_glyphwarden_Glyphwarden_PVPYourInfoSend(host::JNIEnvPtr env,
-                                                                       host::JObject,
-                                                                       host::JLong code,
-                                                                       host::JString name,
-                                                                       host::JLong rank) {
+void Java_com_pebbleloomgames_glyphwarden_Glyphwarden_PVPYourInfoSend(
+    host::JNIEnvPtr env, host::JObject, host::JLong code, host::JString name, host::JLong rank) {
     _andpvpyourinfo = static_cast<double>(code);
     _andpvpyourname = hostName(env, name);
     _andpvpyourrank = lowWord(rank);

@@ -18,23 +18,23 @@
 extern "C" {
 
 void Java_com_pebbleloomgames_glyphwarden_CameraGW_BarcodeSend(host::JNIEnvPtr env,
-                                                                host::JObject self,
-                                                                host::JDouble number);
+                                                               host::JObject self,
+                                                               host::JDouble number);
 void Java_com_pebbleloomgames_glyphwarden_CameraGW_CameraTakeState(host::JNIEnvPtr env,
-                                                                    host::JObject self,
-                                                                    host::JInt state);
+                                                                   host::JObject self,
+                                                                   host::JInt state);
 void Java_com_pebbleloomgames_glyphwarden_Glyphwarden_CameraTakeState2(host::JNIEnvPtr env,
-                                                                        host::JObject self,
-                                                                        host::JInt state);
-void Java_com_pebbleloomgames_glyphwarden_Glyphwarden_PVPMyInfoSend(host::JNIEnvPtr env,
-                                                                     host::JObject self,
-                                                                     host::JString name,
-                                                                     host::JLong rank);
-void Java_com_pebbleloomgames_glyphwarden_Glyphwarden_PVPYourInfoSend(host::JNIEnvPtr env,
                                                                        host::JObject self,
-                                                                       host::JLong code,
-                                                                       host::JString name,
-                                                                       host::JLong rank);
+                                                                       host::JInt state);
+void Java_com_pebbleloomgames_glyphwarden_Glyphwarden_PVPMyInfoSend(host::JNIEnvPtr env,
+                                                                    host::JObject self,
+                                                                    host::JString name,
+                                                                    host::JLong rank);
+void Java_com_pebbleloomgames_glyphwarden_Glyphwarden_PVPYourInfoSend(host::JNIEnvPtr env,
+                                                                      host::JObject self,
+                                                                      host::JLong code,
+                                                                      host::JString name,
+                                                                      host::JLong rank);
 host::JInt Java_com_pebbleloomgames_glyphwarden_Glyphwarden_InappSuccess(host::JNIEnvPtr env,
                                                                          host::JObject self,
                                                                          host::JInt pack);

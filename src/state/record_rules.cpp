@@ -7,22 +7,32 @@
 
 int EquipmentRows(int kind) {
     switch (kind) {
-        case 1: return content::kWeaponRows;
-        case 2: return content::kArmorRows;
-        case 3: return content::kHeadRows;
-        default: return 0;
+        case 1:
+            return content::kWeaponRows;
+        case 2:
+            return content::kArmorRows;
+        case 3:
+            return content::kHeadRows;
+        default:
+            return 0;
     }
 }
 
-bool IsEquipmentRow(int kind, int row) { return row >= 0 && row < EquipmentRows(kind); }
+bool IsEquipmentRow(int kind, int row) {
+    return row >= 0 && row < EquipmentRows(kind);
+}
 
 int ClampAmount(long long value) {
     return static_cast<int>(std::clamp<long long>(value, -kAmountLimit, kAmountLimit));
 }
 
-int AddAmount(int a, int b) { return ClampAmount(static_cast<long long>(a) + b); }
+int AddAmount(int a, int b) {
+    return ClampAmount(static_cast<long long>(a) + b);
+}
 
-int ExpToNextLevel(int level) { return level * level * 100 + level * 500; }
+int ExpToNextLevel(int level) {
+    return level * level * 100 + level * 500;
+}
 
 namespace {
 
@@ -30,7 +40,9 @@ int checkedProperty(int property) {
     return property >= 0 && property < kPropertyCount ? property : 0;
 }
 
-int checkedEnhance(int enhance) { return std::clamp(enhance, 0, kMaxEnhance); }
+int checkedEnhance(int enhance) {
+    return std::clamp(enhance, 0, kMaxEnhance);
+}
 
 }  // namespace
 

@@ -19,8 +19,8 @@ inline constexpr const char* kKnightLevel = "NIONQOHUIBCMMXHA";
 inline constexpr const char* kKnightExp = "CNBVNVNCUQUYHQHQHS";
 
 inline constexpr const char* kMercenary[6] = {
-    "NKLNOINBUBjni1h891unjdaa",   "bnjbqobuowqbh218hfuj123231", "aieiugb891yh1bvc1y789cvj11",
-    "00101838r4y184211vv111x",    "iuygbdiuy1iyg978g19g7219",   "mninjkb18hujbn177vghdd1",
+    "NKLNOINBUBjni1h891unjdaa", "bnjbqobuowqbh218hfuj123231", "aieiugb891yh1bvc1y789cvj11",
+    "00101838r4y184211vv111x",  "iuygbdiuy1iyg978g19g7219",   "mninjkb18hujbn177vghdd1",
 };  // level, helmet_row, armour_row, weapon_row, name_row, contracted
 
 inline constexpr const char* kCandidate[5] = {
@@ -36,14 +36,14 @@ inline constexpr const char* kInventory[6] = {
 };  // equip_state, kind, row, property, enhance (integers), stamp (decimal text)
 
 inline constexpr const char* kKeepingBox[6] = {
-    "KKVUUBQYG32991qs%djiojq192", "dhoiuhq21hgghgs%d",  "nu18ebyc%dbnjub192761bh",
-    "bu91gy2v%dj90ju1bc",         "%dhujo18haacqqwv",   "nopvjqibvihqbi%dnhovbqoub",
+    "KKVUUBQYG32991qs%djiojq192", "dhoiuhq21hgghgs%d", "nu18ebyc%dbnjub192761bh",
+    "bu91gy2v%dj90ju1bc",         "%dhujo18haacqqwv",  "nopvjqibvihqbi%dnhovbqoub",
 };  // as kInventory
 
 inline constexpr const char* kSlots = "NIODBQIBIBBAKBbjqq1";
 
 inline constexpr const char* kForgeJob[5] = {
-    "ninco%dhniohq198hn1", "%djinujn19jivn0djnb1bd", "nina0aajfonu3h1b%d",
+    "ninco%dhniohq198hn1",      "%djinujn19jivn0djnb1bd",          "nina0aajfonu3h1b%d",
     "buovb81bnu3%db89hcuj1bd1", "buob18%dhni091njvbvbu1b1u1cqsdf",
 };  // row, duration, property, result_enhance (integers), start (decimal text)
 

@@ -6,7 +6,9 @@
 
 #include "state/base64.h"
 
-std::string DecimalText(int64_t value) { return std::to_string(value); }
+std::string DecimalText(int64_t value) {
+    return std::to_string(value);
+}
 
 int DecimalTextValue(std::string_view text) {
     // strtoll needs a terminated string and stops at an embedded NUL, as the C reading did.
@@ -15,6 +17,10 @@ int DecimalTextValue(std::string_view text) {
     return static_cast<int>(std::clamp<long long>(wide, INT_MIN, INT_MAX));
 }
 
-std::string Base64Decimal(int value) { return base64_encode(DecimalText(value)); }
+std::string Base64Decimal(int value) {
+    return base64_encode(DecimalText(value));
+}
 
-int Base64DecimalValue(std::string_view stored) { return DecimalTextValue(base64_decode(stored)); }
+int Base64DecimalValue(std::string_view stored) {
+    return DecimalTextValue(base64_decode(stored));
+}

@@ -7,9 +7,9 @@ namespace {
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 struct LeadByte {
-    int length;         // bytes in the whole sequence; 0 for a byte that cannot start one
-    uint8_t secondLow;  // allowed range of the second byte, which rules out overlong forms,
-    uint8_t secondHigh; // surrogates and code points above U+10FFFF
+    int length;          // bytes in the whole sequence; 0 for a byte that cannot start one
+    uint8_t secondLow;   // allowed range of the second byte, which rules out overlong forms,
+    uint8_t secondHigh;  // surrogates and code points above U+10FFFF
 };
 
 LeadByte classify(uint8_t b) {
@@ -24,7 +24,9 @@ LeadByte classify(uint8_t b) {
     return {0, 0, 0};  // NUL, continuation bytes, C0, C1, F5-FF
 }
 
-bool isContinuation(uint8_t b) { return b >= 0x80 && b <= 0xBF; }
+bool isContinuation(uint8_t b) {
+    return b >= 0x80 && b <= 0xBF;
+}
 
 }  // namespace
 
@@ -42,8 +44,8 @@ std::string ValidUtf8(std::string_view bytes, size_t maxBytes) {
                     break;
                 }
                 const uint8_t b = static_cast<uint8_t>(bytes[i + k]);
-                const bool fits = k == 1 ? (b >= lead.secondLow && b <= lead.secondHigh)
-                                         : isContinuation(b);
+                const bool fits =
+                    k == 1 ? (b >= lead.secondLow && b <= lead.secondHigh) : isContinuation(b);
                 if (!fits) {
                     valid = false;
                     break;

@@ -5,6 +5,7 @@
 
 #include "app/commands.h"
 #include "platform/engine/services.h"
+#include "platform/store/current_store.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ SaveRun save(std::vector<std::string> args) {
 }  // namespace
 
 TEST(SaveCommand, SetsAndDumpsIntegersAsNumbersAndTextAsStrings) {
-    engine::setStore(engine::SettingsStore::inMemory());
+    storage::setCurrent(storage::SettingsStore::inMemory());
     EXPECT_EQ(save({"set-int", "gold", "-12"}).code, 0);
     EXPECT_EQ(save({"set-string", "name", "Arthur"}).code, 0);
     SaveRun dump = save({"dump"});
@@ -34,10 +35,15 @@ TEST(SaveCommand, SetsAndDumpsIntegersAsNumbersAndTextAsStrings) {
 }
 
 TEST(SaveCommand, RefusesBadInputWithOneLine) {
-    engine::setStore(engine::SettingsStore::inMemory());
+    storage::setCurrent(storage::SettingsStore::inMemory());
     const std::vector<std::vector<std::string>> bad = {
-        {}, {"dump", "extra"}, {"set-int", "k"}, {"set-int", "k", "12x"},
-        {"set-int", "k", "99999999999"}, {"set-string", "", "v"}, {"remove", "k"},
+        {},
+        {"dump", "extra"},
+        {"set-int", "k"},
+        {"set-int", "k", "12x"},
+        {"set-int", "k", "99999999999"},
+        {"set-string", "", "v"},
+        {"remove", "k"},
     };
     for (const auto& args : bad) {
         SaveRun r = save(args);
@@ -45,5 +51,5 @@ TEST(SaveCommand, RefusesBadInputWithOneLine) {
         EXPECT_TRUE(r.out.empty());
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
     }
-    EXPECT_TRUE(engine::store().snapshot().empty());
+    EXPECT_TRUE(storage::current().snapshot().empty());
 }

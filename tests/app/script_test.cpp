@@ -1,8 +1,9 @@
+#include "app/script.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/script.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
 #include "platform/engine/layer.h"

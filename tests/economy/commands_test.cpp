@@ -7,6 +7,7 @@
 
 #include "economy/economy_fixture.h"
 #include "platform/engine/services.h"
+#include "platform/store/current_store.h"
 
 namespace economytest {
 namespace {
@@ -241,12 +242,12 @@ TEST_F(Commands, RefusalsPrintOneLineExitTwoAndChangeNothing) {
         Restart();
         c.prepare(*this);
         ASSERT_EQ(Command({"inventory", "list"}).code, 0);  // the start-up's own writes
-        const auto before = engine::store().snapshot();
+        const auto before = storage::current().snapshot();
         const CommandRun run = Command(c.words);
         EXPECT_EQ(run.code, kExitBadInput);
         EXPECT_TRUE(run.out.empty());
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        EXPECT_EQ(engine::store().snapshot(), before);
+        EXPECT_EQ(storage::current().snapshot(), before);
     }
 }
 

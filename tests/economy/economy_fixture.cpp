@@ -6,6 +6,7 @@
 #include "economy/item_tables.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/services.h"
+#include "platform/store/current_store.h"
 
 namespace economytest {
 
@@ -32,7 +33,7 @@ std::vector<ItemRecord> FullInventory(int count) {
 
 void EconomyTest::Restart() {
     ResetGameState();
-    engine::setStore(engine::SettingsStore::inMemory());
+    storage::setCurrent(storage::SettingsStore::inMemory());
     engine::WallClock::instance().setFixed(kNow);
     ItemManager::releaseinstance();
 }

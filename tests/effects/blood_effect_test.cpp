@@ -1,7 +1,8 @@
 // Blood droplets: scatter, fall under gravity and end below y = -20 wherever they are.
+#include "effects/blood_effect.h"
+
 #include <memory>
 
-#include "effects/blood_effect.h"
 #include "effects_fixture.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST_F(BloodEffectTest, DropletsEndOnlyOnceBelowTheFloorWhereverTheyFall) {
         float battleSpeed;
     };
     const Case cases[] = {
-        {{100, 100}, 1, 1}, {{-400, 100}, 1, 2}, {{2000, 300}, 1, 3},
+        {{100, 100}, 1, 1}, {{-400, 100}, 1, 2},  {{2000, 300}, 1, 3},
         {{284, -10}, 1, 1}, {{50, 150}, 0.1f, 1},  // the slow motion after a battle
     };
     for (const Case& c : cases) {
@@ -45,7 +46,8 @@ TEST_F(BloodEffectTest, DropletsEndOnlyOnceBelowTheFloorWhereverTheyFall) {
             C_RangeBloodEffect drop(scene_, c.at);
             int updates = 0;
             while (!drop.isDestroyEffect() && updates < 100000) {
-                const float next = drop.sprite->positionY() + drop.Velocity().y * c.gameSpeed * c.battleSpeed;
+                const float next =
+                    drop.sprite->positionY() + drop.Velocity().y * c.gameSpeed * c.battleSpeed;
                 drop.UpdateEffect();
                 ++updates;
                 if (drop.isDestroyEffect())

@@ -1,9 +1,10 @@
 // The hit display: which burst each attack kind gets, and the droplets of arrows and axes.
+#include "effects/damaged_effect.h"
+
 #include <string>
 #include <typeinfo>
 
 #include "effects/blood_effect.h"
-#include "effects/damaged_effect.h"
 #include "effects/hit_burst_effects.h"
 #include "effects_fixture.h"
 
@@ -18,15 +19,24 @@ struct KindCase {
 
 TEST_F(DamagedEffectTest, EachAttackKindGetsItsBurst) {
     const KindCase cases[] = {
-        {1, &typeid(C_SwordAttackedEffect)},       {2, &typeid(C_BowAttackedEffect)},
-        {3, &typeid(C_MagicAttackedEffect)},       {4, &typeid(C_SpearAttackedEffect)},
-        {5, &typeid(C_HealAttackedEffect)},        {6, &typeid(C_PysicsAttackedEffect)},
-        {7, &typeid(C_AxeAttackedEffect)},         {8, &typeid(C_BiteAttackedEffect)},
-        {9, nullptr},                              {10, &typeid(C_ClawAttackedEffect)},
-        {11, &typeid(C_FireMagicAttackedEffect)},  {12, &typeid(C_IceMagicAttackedEffect)},
-        {13, &typeid(C_PoisonBreathAttackedEffect)}, {14, &typeid(C_IceBreathAttackedEffect)},
-        {15, &typeid(C_FireBreathAttackedEffect)}, {16, nullptr},
-        {0, nullptr},                              {-3, nullptr},
+        {1, &typeid(C_SwordAttackedEffect)},
+        {2, &typeid(C_BowAttackedEffect)},
+        {3, &typeid(C_MagicAttackedEffect)},
+        {4, &typeid(C_SpearAttackedEffect)},
+        {5, &typeid(C_HealAttackedEffect)},
+        {6, &typeid(C_PysicsAttackedEffect)},
+        {7, &typeid(C_AxeAttackedEffect)},
+        {8, &typeid(C_BiteAttackedEffect)},
+        {9, nullptr},
+        {10, &typeid(C_ClawAttackedEffect)},
+        {11, &typeid(C_FireMagicAttackedEffect)},
+        {12, &typeid(C_IceMagicAttackedEffect)},
+        {13, &typeid(C_PoisonBreathAttackedEffect)},
+        {14, &typeid(C_IceBreathAttackedEffect)},
+        {15, &typeid(C_FireBreathAttackedEffect)},
+        {16, nullptr},
+        {0, nullptr},
+        {-3, nullptr},
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE("attack kind " + std::to_string(c.t));
@@ -43,8 +53,9 @@ TEST_F(DamagedEffectTest, EachAttackKindGetsItsBurst) {
         EXPECT_EQ(last->sprite->position(), (engine::Vec2{100, 100}));
         EXPECT_EQ(last->sprite->texture()->name(),
                   c.t == 2 || c.t == 7 ? "bowattack1.png"
-                  : (c.t == 1 || c.t == 4 || c.t == 6 || c.t == 8 || c.t == 10) ? "swordattack1_2.png"
-                                                                                 : "magicattack1_2.png");
+                  : (c.t == 1 || c.t == 4 || c.t == 6 || c.t == 8 || c.t == 10)
+                      ? "swordattack1_2.png"
+                      : "magicattack1_2.png");
     }
 }
 

@@ -49,7 +49,8 @@ TEST_F(FrameworkTest, PauseFreezesOnlyTheEffectsWhoseClassPausesThem) {
     auto* freeze = new C_Pp_IceProperty(scene_, {150, 100}, 31);
     auto* heal = new C_st_HealEffect(scene_, {200, 100}, 5);
     auto* blood = new C_RangeBloodEffect(scene_, {250, 100});
-    for (CEffect* e : std::initializer_list<CEffect*>{sword, freeze, heal, blood}) manager()->AddEffect(e);
+    for (CEffect* e : std::initializer_list<CEffect*>{sword, freeze, heal, blood})
+        manager()->AddEffect(e);
 
     ticks(6);
     manager()->PauseCheck();

@@ -62,7 +62,8 @@ TEST_F(GalleryTest, LeavingTheGalleryDropsItsEffectsAndRestoresTheSpeed) {
 TEST(GalleryCommandTest, RefusesUnknownGalleriesWithOneLine) {
     GlobalOptions options;
     options.headless = true;
-    for (std::vector<std::string> args : {std::vector<std::string>{}, {"monsters"}, {"effects", "extra"}}) {
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{}, {"monsters"}, {"effects", "extra"}}) {
         std::ostringstream out, err;
         CommandContext ctx{args, out, err, &options};
         EXPECT_EQ(runGalleryCommand(ctx), kExitBadInput);

@@ -1,8 +1,9 @@
 // Hit bursts: four sprites, their pictures, turns, slash and ring motions, and the end on B.
+#include "effects/hit_burst_effects.h"
+
 #include <memory>
 #include <string>
 
-#include "effects/hit_burst_effects.h"
 #include "effects_fixture.h"
 
 namespace {
@@ -58,7 +59,8 @@ TEST_F(HitBurstTest, ArrowAndExplosionBurstsUseTheirFixedPictures) {
     C_BowAttackedEffect arrow(scene_, 4, {0, 0});
     C_AxeAttackedEffect axe(scene_, 1, {0, 0});
     C_ExplosionEffect blast(scene_, {0, 0});
-    for (const CHitBurstEffect* b : {static_cast<CHitBurstEffect*>(&arrow), static_cast<CHitBurstEffect*>(&axe)}) {
+    for (const CHitBurstEffect* b :
+         {static_cast<CHitBurstEffect*>(&arrow), static_cast<CHitBurstEffect*>(&axe)}) {
         EXPECT_EQ(b->sprite->texture()->name(), "bowattack1.png");
         EXPECT_EQ(b->sprite_b->texture()->name(), "bowattack2.png");
         EXPECT_EQ(b->sprite_c->texture()->name(), "bowattack1.png");

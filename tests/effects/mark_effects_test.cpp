@@ -1,8 +1,9 @@
 // Damage numbers, critical and block marks, dust and speed streaks.
+#include "effects/mark_effects.h"
+
 #include <memory>
 #include <string>
 
-#include "effects/mark_effects.h"
 #include "effects_fixture.h"
 
 namespace {
@@ -17,11 +18,8 @@ TEST_F(MarkEffectTest, DamageNumberShowsAtLeastOneInItsRowColour) {
         engine::Color3 colour;
     };
     const Case cases[] = {
-        {0, 150, "1", {255, 0, 0}},
-        {-7, 150, "1", {255, 0, 0}},
-        {42, 150, "42", {255, 0, 0}},
-        {12, 151, "12", {0, 255, 0}},
-        {3, 149.5f, "3", {0, 255, 0}},
+        {0, 150, "1", {255, 0, 0}},   {-7, 150, "1", {255, 0, 0}},   {42, 150, "42", {255, 0, 0}},
+        {12, 151, "12", {0, 255, 0}}, {3, 149.5f, "3", {0, 255, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,10 +1,11 @@
 // Status auras: picture cycles and lifetimes by battle speed, freezes and blinking marks.
+#include "effects/status_effects.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "effects/status_effects.h"
 #include "effects_fixture.h"
 
 namespace {
@@ -39,12 +40,14 @@ TEST_P(HealCycleTest, ChangesPictureEveryStepAndEndsAtTheLimit) {
     // shown[i] is the picture before update i + 1: picture n + 1 after n steps, cycling.
     for (size_t i = 0; i < shown.size(); ++i) {
         int steps = int(i) / c.step;
-        EXPECT_EQ(shown[i], "healfx_" + std::to_string(steps % 4 + 1) + ".png") << "before update " << i + 1;
+        EXPECT_EQ(shown[i], "healfx_" + std::to_string(steps % 4 + 1) + ".png")
+            << "before update " << i + 1;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, HealCycleTest,
-                         ::testing::Values(CycleCase{1, 5, 60}, CycleCase{2, 2, 30}, CycleCase{3, 1, 20}));
+                         ::testing::Values(CycleCase{1, 5, 60}, CycleCase{2, 2, 30},
+                                           CycleCase{3, 1, 20}));
 
 struct LifetimeCase {
     const char* name;
@@ -57,14 +60,36 @@ struct LifetimeCase {
 TEST_F(StatusEffectTest, FrameAurasTakeTheirPictureLookAndLifetime) {
     const engine::Vec2 p{40, 12};
     const std::vector<LifetimeCase> cases = {
-        {"heal", [&](engine::Node* n, int tag) { return std::make_unique<C_st_HealEffect>(n, p, tag); }, 60, true, "healfx_1.png"},
-        {"stun", [&](engine::Node* n, int tag) { return std::make_unique<C_st_PysicsEffect>(n, p, tag); }, 180, true, "stunfx_1.png"},
-        {"fire magic", [&](engine::Node* n, int tag) { return std::make_unique<C_st_FireMagicEffect>(n, p, tag); }, 300, true, "firefx_1.png"},
-        {"fire breath", [&](engine::Node* n, int tag) { return std::make_unique<C_st_FireBreathEffect>(n, p, tag); }, 300, true, "firefx_1.png"},
-        {"poison breath", [&](engine::Node* n, int tag) { return std::make_unique<C_st_PoisonBreathEffect>(n, p, tag); }, 180, false, "poisonfx_1.png"},
-        {"fire property", [&](engine::Node* n, int tag) { return std::make_unique<C_Pp_FireProperty>(n, p, tag); }, 300, false, "firefx_1.png"},
-        {"poison property", [&](engine::Node* n, int tag) { return std::make_unique<C_Pp_PoisonProperty>(n, p, tag); }, 180, false, "poisonfx_1.png"},
-        {"stun property", [&](engine::Node* n, int tag) { return std::make_unique<C_Pp_StunProperty>(n, p, tag); }, 120, false, "stunfx_1.png"},
+        {"heal",
+         [&](engine::Node* n, int tag) { return std::make_unique<C_st_HealEffect>(n, p, tag); }, 60,
+         true, "healfx_1.png"},
+        {"stun",
+         [&](engine::Node* n, int tag) { return std::make_unique<C_st_PysicsEffect>(n, p, tag); },
+         180, true, "stunfx_1.png"},
+        {"fire magic",
+         [&](engine::Node* n, int tag) {
+             return std::make_unique<C_st_FireMagicEffect>(n, p, tag);
+         },
+         300, true, "firefx_1.png"},
+        {"fire breath",
+         [&](engine::Node* n, int tag) {
+             return std::make_unique<C_st_FireBreathEffect>(n, p, tag);
+         },
+         300, true, "firefx_1.png"},
+        {"poison breath",
+         [&](engine::Node* n, int tag) {
+             return std::make_unique<C_st_PoisonBreathEffect>(n, p, tag);
+         },
+         180, false, "poisonfx_1.png"},
+        {"fire property",
+         [&](engine::Node* n, int tag) { return std::make_unique<C_Pp_FireProperty>(n, p, tag); },
+         300, false, "firefx_1.png"},
+        {"poison property",
+         [&](engine::Node* n, int tag) { return std::make_unique<C_Pp_PoisonProperty>(n, p, tag); },
+         180, false, "poisonfx_1.png"},
+        {"stun property",
+         [&](engine::Node* n, int tag) { return std::make_unique<C_Pp_StunProperty>(n, p, tag); },
+         120, false, "stunfx_1.png"},
     };
     for (float speed : {1.0f, 3.0f}) {
         d_BtGameSpeed = speed;

@@ -1,20 +1,24 @@
 // Weapon swings: picture, placement, blending by property, mirroring and their actions.
+#include "effects/swing_effects.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "effects/swing_effects.h"
 #include "effects_fixture.h"
 
 namespace {
 
 using SwingEffectTest = EffectTest;
-using SwingMaker = std::function<std::unique_ptr<CSwingEffect>(engine::Node*, e_direction, int, engine::Vec2)>;
+using SwingMaker =
+    std::function<std::unique_ptr<CSwingEffect>(engine::Node*, e_direction, int, engine::Vec2)>;
 
 template <class T>
 SwingMaker maker() {
-    return [](engine::Node* n, e_direction f, int k, engine::Vec2 p) { return std::make_unique<T>(n, f, k, p); };
+    return [](engine::Node* n, e_direction f, int k, engine::Vec2 p) {
+        return std::make_unique<T>(n, f, k, p);
+    };
 }
 
 struct SwingCase {
@@ -40,7 +44,8 @@ TEST_F(SwingEffectTest, EachSwingShowsItsPictureBlendedByProperty) {
             auto swing = c.make(scene_, kFacingLeft, k, p);
             ASSERT_NE(swing->sprite, nullptr);
             EXPECT_EQ(swing->sprite->texture()->name(), c.stem + std::to_string(k + 1) + ".png");
-            EXPECT_EQ(swing->sprite->blendMode() == engine::BlendMode::Additive, c.additiveFor[k] == '+');
+            EXPECT_EQ(swing->sprite->blendMode() == engine::BlendMode::Additive,
+                      c.additiveFor[k] == '+');
             EXPECT_EQ(swing->sprite->position(), (engine::Vec2{120, 80}));
             EXPECT_EQ(swing->sprite->anchorPoint(), c.anchor);
             EXPECT_EQ(swing->sprite->zOrder(), 10);

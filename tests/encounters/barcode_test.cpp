@@ -2,9 +2,9 @@
 #include <cmath>
 #include <limits>
 
-#include "encounter_fixture.h"
 #include "encounters/barcode_encounter.h"
 #include "state/native_entry_points.h"
+#include "support/encounter_fixture.h"
 
 namespace encountertest {
 namespace {
@@ -26,11 +26,35 @@ struct EncounterCase {
 
 // The encounters the rules work through by hand.
 const EncounterCase kEncounters[] = {
-    {12345, 0, 1234555555555, {4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 5, 5}, 8, {{{1, 5}, {2, 0}, {2, 6}}}},
-    {12345, 1, 1234555555555, {4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 5, 5}, 8, {{{1, 5}, {4, 0}, {3, 5}}}},
-    {12345, 2, 1234555555555, {4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 5, 5}, 8, {{{2, 6}, {6, 0}, {0, 0}}}},
-    {12345, 3, 1234555555555, {4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 5, 5}, 8, {{{1, 5}, {4, 0}, {3, 5}}}},
-    {8801234567890, 0, 8801234567890, {6, 7, 8, 9, 0, 6, 7, 8, 9, 0, 6, 7, 8}, 10,
+    {12345,
+     0,
+     1234555555555,
+     {4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 5, 5},
+     8,
+     {{{1, 5}, {2, 0}, {2, 6}}}},
+    {12345,
+     1,
+     1234555555555,
+     {4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 5, 5},
+     8,
+     {{{1, 5}, {4, 0}, {3, 5}}}},
+    {12345,
+     2,
+     1234555555555,
+     {4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 5, 5},
+     8,
+     {{{2, 6}, {6, 0}, {0, 0}}}},
+    {12345,
+     3,
+     1234555555555,
+     {4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 5, 5},
+     8,
+     {{{1, 5}, {4, 0}, {3, 5}}}},
+    {8801234567890,
+     0,
+     8801234567890,
+     {6, 7, 8, 9, 0, 6, 7, 8, 9, 0, 6, 7, 8},
+     10,
      {{{1, 0}, {1, 1}, {1, 2}}}},
 };
 
@@ -85,8 +109,7 @@ TEST_F(EncounterTest, FillingRepeatsTailsByLength) {
     };
     for (const auto& c : cases) EXPECT_EQ(FillBarcode(c.number), c.filled) << c.number;
     // Only the lowest 13 digits of a longer number are read.
-    EXPECT_EQ(BarcodeDigitsOf(12345678901234567),
-              (Digits{5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(BarcodeDigitsOf(12345678901234567), (Digits{5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST_F(EncounterTest, MixingIsInPlaceNotARotation) {
@@ -111,8 +134,40 @@ TEST_F(EncounterTest, GroupBandsAndRowsCoverEveryMonster) {
         std::vector<std::pair<int, int>> edges;  // (selector, group)
     } tiers[] = {
         {0, {{0, 1}, {23, 1}, {24, 2}, {37, 2}, {38, 3}, {47, 3}}},
-        {1, {{12, 1}, {13, 2}, {23, 2}, {24, 3}, {33, 3}, {34, 4}, {37, 4}, {38, 5}, {41, 5}, {42, 6}, {44, 6}, {45, 7}, {47, 7}}},
-        {2, {{6, 1}, {7, 2}, {12, 2}, {13, 3}, {18, 3}, {19, 4}, {23, 4}, {24, 5}, {28, 5}, {29, 6}, {33, 6}, {34, 7}, {37, 7}, {38, 8}, {41, 8}, {42, 9}, {44, 9}, {45, 10}, {47, 10}}},
+        {1,
+         {{12, 1},
+          {13, 2},
+          {23, 2},
+          {24, 3},
+          {33, 3},
+          {34, 4},
+          {37, 4},
+          {38, 5},
+          {41, 5},
+          {42, 6},
+          {44, 6},
+          {45, 7},
+          {47, 7}}},
+        {2,
+         {{6, 1},
+          {7, 2},
+          {12, 2},
+          {13, 3},
+          {18, 3},
+          {19, 4},
+          {23, 4},
+          {24, 5},
+          {28, 5},
+          {29, 6},
+          {33, 6},
+          {34, 7},
+          {37, 7},
+          {38, 8},
+          {41, 8},
+          {42, 9},
+          {44, 9},
+          {45, 10},
+          {47, 10}}},
         {3, {{12, 1}, {13, 2}, {23, 2}, {24, 3}, {33, 3}, {34, 4}, {41, 4}, {42, 5}, {47, 5}}},
         {7, {{23, 1}, {24, 2}, {38, 3}}},  // an unknown tier reads as tier 0
     };
@@ -158,7 +213,8 @@ TEST_F(EncounterTest, TheBonusOfNewYearsDayAndItsFactors) {
     EXPECT_EQ(newYear.kind, 1);  // selector 34: gold
     EXPECT_EQ(newYear.effect, 1.7f);
     // Kind bands and the ten factors, each the float nearest its decimal value.
-    const std::pair<int, int> kinds[] = {{0, 0}, {28, 0}, {29, 1}, {37, 1}, {38, 2}, {44, 2}, {45, 3}, {47, 3}};
+    const std::pair<int, int> kinds[] = {{0, 0},  {28, 0}, {29, 1}, {37, 1},
+                                         {38, 2}, {44, 2}, {45, 3}, {47, 3}};
     for (auto [x, kind] : kinds) EXPECT_EQ(monsters().DailySetting(x), kind) << x;
     const double decimals[10] = {1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.0};
     for (int r = 0; r < 10; ++r) EXPECT_EQ(DailyFactor(r), static_cast<float>(decimals[r])) << r;

@@ -1,9 +1,9 @@
+#include "encounters/behavier_manager.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <functional>
-
-#include "battle/behavier_manager.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
+#include "state/duel_code.h"
+
 #include <cmath>
 #include <limits>
 
-#include "encounter_fixture.h"
 #include "encounters/duel_code_reader.h"
-#include "state/duel_code.h"
+#include "support/encounter_fixture.h"
 
 namespace encountertest {
 namespace {
@@ -54,13 +55,13 @@ TEST_F(EncounterTest, DamagedCodesNeverReadOutsideTheTables) {
         bool weaponBare, armourBare, helmetBare;
         int wins;
     } cases[] = {
-        {10'000'400, true, false, false, 0},                 // weapon digits 00: row -1
-        {42'000'010'000'400, true, false, false, 0},         // weapon row 41 of 40
-        {1'000'018'000'400, false, true, false, 0},          // armour property 8
-        {1'001'010'000'400, false, true, false, 0},          // armour row 100 of 100
-        {1'000'010'012'900, false, false, true, 0},          // helmet row 128 of 128
-        {1'000'010'000'090, false, false, true, 0},          // helmet digits 000, property 9
-        {-1'000'010'000'400, true, true, true, 0},           // negative
+        {10'000'400, true, false, false, 0},          // weapon digits 00: row -1
+        {42'000'010'000'400, true, false, false, 0},  // weapon row 41 of 40
+        {1'000'018'000'400, false, true, false, 0},   // armour property 8
+        {1'001'010'000'400, false, true, false, 0},   // armour row 100 of 100
+        {1'000'010'012'900, false, false, true, 0},   // helmet row 128 of 128
+        {1'000'010'000'090, false, false, true, 0},   // helmet digits 000, property 9
+        {-1'000'010'000'400, true, true, true, 0},    // negative
         // Beyond 18 digits: 92233 | 72 | 0 3 | 685 4 7 | 758 0 7, no item in its table.
         {std::numeric_limits<int64_t>::max(), true, true, true, 9999},
     };
@@ -69,9 +70,9 @@ TEST_F(EncounterTest, DamagedCodesNeverReadOutsideTheTables) {
         const DecodedDuelCode d = DecodeDuelCode(c.code);
         EXPECT_FALSE(d.valid);
         EXPECT_EQ(d.wins, c.wins);
-        const std::pair<const WornItem&, bool> items[] = {
-            {d.loadout.weapon, c.weaponBare}, {d.loadout.armour, c.armourBare},
-            {d.loadout.helmet, c.helmetBare}};
+        const std::pair<const WornItem&, bool> items[] = {{d.loadout.weapon, c.weaponBare},
+                                                          {d.loadout.armour, c.armourBare},
+                                                          {d.loadout.helmet, c.helmetBare}};
         for (const auto& [item, bare] : items) {
             if (bare) {
                 EXPECT_EQ(item.row, 0);
@@ -130,7 +131,7 @@ TEST_F(EncounterTest, TheNewGameCodeReadsBackAsTheStartingKnight) {
     EXPECT_NEAR(enemy.speed, 0.6 + 12 * 0.8 * 12.0 / 23 * 1.1 * 0.2, 1e-6);
     EXPECT_EQ(enemy.attack_kind, 1);  // a sword
     EXPECT_EQ(enemy.crit_effect, 8);
-    EXPECT_EQ(enemy.group, 2);        // twice the weapon's rank 1
+    EXPECT_EQ(enemy.group, 2);  // twice the weapon's rank 1
     EXPECT_EQ(enemy.level, 20);
     EXPECT_EQ(enemy.name, "Perceval");
     EXPECT_EQ(enemy.motion_state, 1);
@@ -149,20 +150,20 @@ TEST_F(EncounterTest, TheEnemyKnightsPropertiesAct) {
         int attack, critical, criMinus;
         double speedFactor;
     } cases[] = {
-        {5, 0, 0, 37, 13, 0, 1.0},             // trunc(31 x 1.2)
-        {6, 0, 0, 31, 14, 0, 1.0},             // trunc(13 x 1.1)
-        {0, 6, 0, 31, 13, 1, 1.0},             // 13 / 10
+        {5, 0, 0, 37, 13, 0, 1.0},  // trunc(31 x 1.2)
+        {6, 0, 0, 31, 14, 0, 1.0},  // trunc(13 x 1.1)
+        {0, 6, 0, 31, 13, 1, 1.0},  // 13 / 10
         {6, 0, 6, 31, 14, 1, 1.0},
         {7, 7, 0, 31, 13, 0, 1.05 * 1.05},
         {7, 7, 7, 31, 13, 0, 1.05 * 1.05 * 1.05},
-        {0, 5, 5, 31, 13, 0, 1.0},             // hard items do not change the values
+        {0, 5, 5, 31, 13, 0, 1.0},  // hard items do not change the values
     };
     const double plainSpeed = 0.6 + 12 * 0.8 * 12.0 / 23 * 1.1 * 0.2;
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.w << c.a << c.h);
         Monster_CriMinus = 0;
-        pvpenemyinfo.code = static_cast<int64_t>(
-            DuelCode(Item(1, 0, c.w), Item(2, 0, c.a), Item(3, 3, c.h), 0));
+        pvpenemyinfo.code =
+            static_cast<int64_t>(DuelCode(Item(1, 0, c.w), Item(2, 0, c.a), Item(3, 3, c.h), 0));
         monsters().MonsterInfoLoad();
         const MonsterSlot& enemy = monsters().monsters[0];
         EXPECT_EQ(enemy.attack, c.attack);

@@ -3,11 +3,8 @@
 #include <sstream>
 
 #include "app/commands.h"
-#include "encounter_fixture.h"
-
-#ifdef GW_HAVE_DESKTOP
-#include "desktop/barcode_pictures.h"
-#endif
+#include "platform/desktop/barcode_pictures.h"
+#include "support/encounter_fixture.h"
 
 namespace encountertest {
 namespace {
@@ -23,13 +20,17 @@ CommandRun Command(CommandFunction command, std::vector<std::string> args) {
     CommandContext ctx{std::move(args), out, err};
     const int code = command(ctx);
     CommandRun run{code, nullptr, err.str()};
-    if (code == kExitOk) run.json = nlohmann::json::parse(out.str());
-    else EXPECT_TRUE(out.str().empty());
+    if (code == kExitOk)
+        run.json = nlohmann::json::parse(out.str());
+    else
+        EXPECT_TRUE(out.str().empty());
     return run;
 }
 
 // A float field must read back as exactly the single-precision value.
-float AsFloat(const nlohmann::json& field) { return static_cast<float>(field.get<double>()); }
+float AsFloat(const nlohmann::json& field) {
+    return static_cast<float>(field.get<double>());
+}
 
 TEST_F(EncounterTest, EncounterCommandShowsTheWholeReading) {
     const CommandRun r = Command(runEncounterCommand, {"12345", "--date", "2024-01-01"});
@@ -39,9 +40,9 @@ TEST_F(EncounterTest, EncounterCommandShowsTheWholeReading) {
     EXPECT_EQ(r.json["shift"], 3);
     EXPECT_EQ(r.json["digits"], nlohmann::json({4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 5, 5}));
     EXPECT_EQ(r.json["rank_points"], 8);
-    EXPECT_EQ(r.json["slots"], nlohmann::json::parse(
-                                   R"([{"group":1,"number":5},{"group":2,"number":0},)"
-                                   R"({"group":2,"number":6}])"));
+    EXPECT_EQ(r.json["slots"],
+              nlohmann::json::parse(R"([{"group":1,"number":5},{"group":2,"number":0},)"
+                                    R"({"group":2,"number":6}])"));
     EXPECT_EQ(r.json["bonus"]["kind"], 1);
     EXPECT_EQ(AsFloat(r.json["bonus"]["effect"]), 1.7f);
 
@@ -68,14 +69,15 @@ TEST_F(EncounterTest, MonsterKnightAndMercenaryCommandsPrintTheirValues) {
     EXPECT_EQ(slime.json["reward_gold"], 50);
     EXPECT_EQ(slime.json["is_large"], 0);
     // A fast boss: speed x 1.05 twice.
-    const CommandRun fast = Command(runMonsterCommand, {"1", "0", "--level", "10", "--property", "7"});
+    const CommandRun fast =
+        Command(runMonsterCommand, {"1", "0", "--level", "10", "--property", "7"});
     ASSERT_EQ(fast.code, kExitOk);
     EXPECT_NEAR(AsFloat(fast.json["speed"]), AsFloat(slime.json["speed"]) * 1.1025, 1e-5);
     engine::setLanguage(engine::Language::Japanese);
     EXPECT_EQ(Command(runMonsterCommand, {"1", "0", "--level", "1"}).json["name"], "スライム");
 
-    const CommandRun knight = Command(runKnightCommand, {"--level", "1", "--weapon", "0", "--armour",
-                                                  "0", "--helmet", "3"});
+    const CommandRun knight = Command(
+        runKnightCommand, {"--level", "1", "--weapon", "0", "--armour", "0", "--helmet", "3"});
     ASSERT_EQ(knight.code, kExitOk) << knight.err;
     EXPECT_EQ(knight.json["attack"], 17);
     EXPECT_EQ(knight.json["defence"], 5);
@@ -88,35 +90,38 @@ TEST_F(EncounterTest, MonsterKnightAndMercenaryCommandsPrintTheirValues) {
     EXPECT_EQ(knight.json["weapon_rank"], 1);
     EXPECT_EQ(knight.json["character_cri_minus"], 0);
 
-    const CommandRun duel = Command(runKnightCommand, {"--level", "50", "--weapon", "0:5:12", "--armour",
-                                                "0", "--helmet", "3:6", "--duel"});
+    const CommandRun duel = Command(
+        runKnightCommand,
+        {"--level", "50", "--weapon", "0:5:12", "--armour", "0", "--helmet", "3:6", "--duel"});
     ASSERT_EQ(duel.code, kExitOk) << duel.err;
     EXPECT_EQ(duel.json["attack"], 159);  // trunc((10 + 3 x 41) x 1.2)
     EXPECT_EQ(duel.json["weapon_property"], 5);
     EXPECT_EQ(duel.json["helmet_property"], 6);
     EXPECT_EQ(duel.json["character_cri_minus"], 1);
 
-    const CommandRun mercenary = Command(runMercenaryCommand, {"--level", "10", "--weapon", "0",
-                                                        "--armour", "0", "--helmet", "3"});
+    const CommandRun mercenary = Command(
+        runMercenaryCommand, {"--level", "10", "--weapon", "0", "--armour", "0", "--helmet", "3"});
     ASSERT_EQ(mercenary.code, kExitOk) << mercenary.err;
     EXPECT_EQ(mercenary.json["attack"], 24);
     EXPECT_EQ(AsFloat(mercenary.json["hp"]), 880.0f);
 }
 
 TEST_F(EncounterTest, DuelCodeCommandEncodesAndDecodes) {
-    const CommandRun encoded = Command(runDuelCodeCommand, {"encode", "--weapon", "0", "--armour", "0",
-                                                     "--helmet", "3", "--wins", "0"});
+    const CommandRun encoded = Command(runDuelCodeCommand, {"encode", "--weapon", "0", "--armour",
+                                                            "0", "--helmet", "3", "--wins", "0"});
     ASSERT_EQ(encoded.code, kExitOk) << encoded.err;
     EXPECT_EQ(encoded.json["code"], 1'000'010'000'400);
-    const CommandRun capped = Command(runDuelCodeCommand, {"encode", "--weapon", "0:0:12", "--armour",
-                                                    "0", "--helmet", "3", "--wins", "12000"});
+    const CommandRun capped = Command(
+        runDuelCodeCommand,
+        {"encode", "--weapon", "0:0:12", "--armour", "0", "--helmet", "3", "--wins", "12000"});
     // 999901090010000400 is beyond 2^53: the double it travels as ends in 384.
     EXPECT_EQ(capped.json["code"], 999'901'090'010'000'384);
 
     const CommandRun decoded = Command(runDuelCodeCommand, {"decode", "1000010000400"});
     ASSERT_EQ(decoded.code, kExitOk) << decoded.err;
     EXPECT_EQ(decoded.json["valid"], true);
-    EXPECT_EQ(decoded.json["helmet"], nlohmann::json::parse(R"({"row":3,"property":0,"enhance":0})"));
+    EXPECT_EQ(decoded.json["helmet"],
+              nlohmann::json::parse(R"({"row":3,"property":0,"enhance":0})"));
     EXPECT_EQ(decoded.json["wins"], 0);
     const nlohmann::json& enemy = decoded.json["enemy"];
     EXPECT_EQ(enemy["attack"], 31);
@@ -156,13 +161,14 @@ TEST_F(EncounterTest, CommandsRefuseBadInputWithOneLine) {
         {runKnightCommand, {"--level", "1", "--weapon", "0:8", "--armour", "0", "--helmet", "3"}},
         {runKnightCommand, {"--level", "1", "--weapon", "0", "--armour", "0"}},
         {runKnightCommand, {"--level", "1000", "--weapon", "0", "--armour", "0", "--helmet", "3"}},
-        {runMercenaryCommand, {"--level", "1", "--weapon", "0:1", "--armour", "0", "--helmet", "3"}},
+        {runMercenaryCommand,
+         {"--level", "1", "--weapon", "0:1", "--armour", "0", "--helmet", "3"}},
         {runDuelCodeCommand, {}},
         {runDuelCodeCommand, {"swap"}},
         {runDuelCodeCommand, {"decode"}},
         {runDuelCodeCommand, {"decode", "1e12"}},
-        {runDuelCodeCommand, {"encode", "--weapon", "0", "--armour", "0", "--helmet", "128",
-                              "--wins", "0"}},
+        {runDuelCodeCommand,
+         {"encode", "--weapon", "0", "--armour", "0", "--helmet", "128", "--wins", "0"}},
     };
     for (const auto& b : bad) {
         SCOPED_TRACE(::testing::PrintToString(b.args));
@@ -172,7 +178,6 @@ TEST_F(EncounterTest, CommandsRefuseBadInputWithOneLine) {
     }
 }
 
-#ifdef GW_HAVE_DESKTOP
 TEST_F(EncounterTest, EncounterCommandReadsTheNumberOffABarcodePicture) {
     const std::string ean = (folder_ / "ean.png").string();
     ASSERT_TRUE(writeBarcodePicture(ean, ZXing::BarcodeFormat::EAN13, "8801234567893"));
@@ -199,7 +204,6 @@ TEST_F(EncounterTest, EncounterCommandReadsTheNumberOffABarcodePicture) {
     EXPECT_EQ(Command(runEncounterCommand, {"--image", (folder_ / "missing.png").string()}).code,
               kExitBadInput);
 }
-#endif
 
 }  // namespace
 }  // namespace encountertest

@@ -1,5 +1,5 @@
-#include "encounter_fixture.h"
 #include "encounters/monster_values.h"
+#include "support/encounter_fixture.h"
 
 namespace encountertest {
 namespace {
@@ -14,9 +14,10 @@ protected:
     }
     void CreateAll(bool battle) {
         for (int k = 0; k < 3; ++k)
-            monsters().MonsterCreate(scene_, k, battle ? engine::Vec2{kW / 2 + 215 - 20 * k, 50}
-                                                       : engine::Vec2{kW / 2, kH / 2},
-                                     battle);
+            monsters().MonsterCreate(
+                scene_, k,
+                battle ? engine::Vec2{kW / 2 + 215 - 20 * k, 50} : engine::Vec2{kW / 2, kH / 2},
+                battle);
     }
     MonsterSlot& slot(int k) { return monsters().monsters[k]; }
 };
@@ -149,9 +150,9 @@ TEST_F(MonsterCreateTest, ChapterBossesNeedABeatenMonster) {
         int chapterLevel;
         bool boss;
     } cases[] = {
-        {0, cycle, false},        // at the end of the cycle but never beaten
-        {5, cycle, true},         // beaten once: a boss
-        {5, cycle + 76, true},    // beyond the cycle in a chapter
+        {0, cycle, false},      // at the end of the cycle but never beaten
+        {5, cycle, true},       // beaten once: a boss
+        {5, cycle + 76, true},  // beyond the cycle in a chapter
         {5, cycle - 1, false},
     };
     for (const auto& c : cases) {
@@ -206,10 +207,9 @@ TEST_F(MonsterCreateTest, LevelUpCountsDefeatsAndRestartsAfterTheBoss) {
         bool defeated;
         int after;
     } cases[] = {
-        {0, true, 1},
-        {18, true, 19},   // a defeat raises the next level
-        {18, false, 18},  // a survivor does not
-        {19, false, 20},  // the boss restarts the cycle, beaten or not
+        {0, true, 1},    {18, true, 19},  // a defeat raises the next level
+        {18, false, 18},                  // a survivor does not
+        {19, false, 20},                  // the boss restarts the cycle, beaten or not
         {39, true, 40},
     };
     for (const auto& c : cases) {

@@ -14,8 +14,8 @@
 #include "platform/engine/layer.h"
 #include "platform/host/recording_host.h"
 #include "shell/glyphwarden_app.h"
-#include "shell/popup_catalogue.h"
 #include "support/fresh_game.h"
+#include "ui/popup_catalogue.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ protected:
 
     // Fonts are not loaded headless, so they are gathered from the labels on screen.
     void gatherFonts(const engine::Node& node) {
-        if (auto* label = dynamic_cast<const engine::Label*>(&node)) fonts_.insert(label->fontFile());
+        if (auto* label = dynamic_cast<const engine::Label*>(&node))
+            fonts_.insert(label->fontFile());
         for (const auto& child : node.children()) gatherFonts(*child);
     }
     void tickAndGather(int n) {
@@ -101,7 +102,8 @@ protected:
         for (const engine::Event& e : engine::EventLog::instance().events()) {
             std::string file;
             if (e.kind == engine::EventKind::Sound) file = e.text;
-            if (e.kind == engine::EventKind::Music && e.text.rfind("play ", 0) == 0) file = e.text.substr(5);
+            if (e.kind == engine::EventKind::Music && e.text.rfind("play ", 0) == 0)
+                file = e.text.substr(5);
             if (!file.empty()) {
                 EXPECT_TRUE(fs::exists(assets_ / file)) << "sound " << file;
             }

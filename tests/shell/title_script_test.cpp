@@ -8,8 +8,8 @@
 
 #include "app/frame_capture.h"
 #include "app/script.h"
-#include "common_interface_fixture.h"
 #include "shell/glyphwarden_app.h"
+#include "support/common_interface_fixture.h"
 
 namespace shelltest {
 namespace {
@@ -41,7 +41,8 @@ protected:
 };
 
 TEST_F(TitleScriptTest, EveryPictureOfTheTitleExists) {
-    for (engine::Language lang : {engine::Language::English, engine::Language::Korean, engine::Language::Japanese}) {
+    for (engine::Language lang :
+         {engine::Language::English, engine::Language::Korean, engine::Language::Japanese}) {
         engine::setLanguage(lang);
         d_GameStart = 0;
         app_->applicationDidFinishLaunching();
@@ -50,8 +51,8 @@ TEST_F(TitleScriptTest, EveryPictureOfTheTitleExists) {
         ticks(1);
     }
     for (const auto& [name, found] : engine::TextureCache::instance().requested())
-        if (name.rfind("title", 0) == 0 || name.rfind("logo", 0) == 0 || name.rfind("toggle", 0) == 0 ||
-            name.rfind("button_facebook", 0) == 0) {
+        if (name.rfind("title", 0) == 0 || name.rfind("logo", 0) == 0 ||
+            name.rfind("toggle", 0) == 0 || name.rfind("button_facebook", 0) == 0) {
             EXPECT_TRUE(found) << name;
         }
     EXPECT_TRUE(engine::TextureCache::instance().requested().count("title_jp.png"));

@@ -1,8 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "common_interface_fixture.h"
+#include "platform/store/current_store.h"
 #include "shell/glyphwarden_app.h"
+#include "support/common_interface_fixture.h"
 
 namespace shelltest {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(StartTest, TheTitleCatchesUpWholeRecoveryPeriods) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ap);
-        engine::setStore(engine::SettingsStore::inMemory());
+        storage::setCurrent(storage::SettingsStore::inMemory());
         saveAP(c.ap, c.cap, c.stamp);
         m_RecoveryTimeCount = 77;
         buildTitle();

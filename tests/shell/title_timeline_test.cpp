@@ -1,9 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "common_interface_fixture.h"
 #include "content/messages.h"
+#include "platform/store/current_store.h"
 #include "shell/home_scene.h"
+#include "support/common_interface_fixture.h"
 
 namespace shelltest {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(TitleTest, FirstTitleShowsTheLogosThenTakesTouches) {
     EXPECT_EQ(t->GameLogo()->opacity(), 0);
     // A first start has no "webviewTime" yet: the web view opens at once.
     EXPECT_EQ(webViews(), 1u);
-    EXPECT_EQ(engine::store().getString("webviewTime"), std::to_string(now() + 144000));
+    EXPECT_EQ(storage::current().getString("webviewTime"), std::to_string(now() + 144000));
 }
 
 TEST_F(TitleTest, ALaterTitleSkipsTheLogosAndTakesTouchesAfterHalfASecond) {
@@ -88,25 +89,24 @@ TEST_F(TitleTest, TheWebViewWaitsForItsSpacing) {
         bool opens;
     };
     const Case cases[] = {
-        {false, 0, true},                // a first start
-        {true, at - 144000, false},      // exactly the spacing ago: not yet
-        {true, at - 144001, true},
-        {true, at + 144000, false},      // as every opening leaves it
+        {false, 0, true},                                        // a first start
+        {true, at - 144000, false},                              // exactly the spacing ago: not yet
+        {true, at - 144001, true},  {true, at + 144000, false},  // as every opening leaves it
         {true, at - 400000, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        engine::setStore(engine::SettingsStore::inMemory());
+        storage::setCurrent(storage::SettingsStore::inMemory());
         engine::WallClock::instance().setFixed(kNow);
         host_.clear();
         d_GameStart = 0;
-        if (c.saved) engine::store().setString("webviewTime", std::to_string(c.stored));
+        if (c.saved) storage::current().setString("webviewTime", std::to_string(c.stored));
 
         startTitle();
         ticks(209);
         ASSERT_EQ(now(), at);
         EXPECT_EQ(webViews(), c.opens ? 1u : 0u);
-        EXPECT_EQ(engine::store().getString("webviewTime"),
+        EXPECT_EQ(storage::current().getString("webviewTime"),
                   c.opens ? std::to_string(at + 144000) : std::to_string(c.stored));
     }
 }
@@ -178,7 +178,8 @@ TEST_F(TitleTest, LaysOutTheEnglishTitle) {
 
     engine::Label* notice = t->Notice();
     EXPECT_EQ(notice->text(),
-              "Glyphwarden do not store data\non a local device or a server.\nDeleting the game will also delete all of "
+              "Glyphwarden do not store data\non a local device or a server.\nDeleting the game "
+              "will also delete all of "
               "its data.");
     EXPECT_EQ(notice->fontKind(), engine::Label::FontKind::Bitmap);
     EXPECT_EQ(notice->scale(), 0.4f);
@@ -192,8 +193,9 @@ TEST_F(TitleTest, KoreanAndJapaneseTitlesUseTheirPicturesAndFonts) {
         const char* picture;
         const char* font;
     };
-    for (const Case& c : {Case{engine::Language::Korean, 0, "title_kr.png", "fonts/BMHANNA_11yrs_ttf.ttf"},
-                          Case{engine::Language::Japanese, 2, "title_jp.png", "fonts/PixelMplus10-Regular.ttf"}}) {
+    for (const Case& c :
+         {Case{engine::Language::Korean, 0, "title_kr.png", "fonts/BMHANNA_11yrs_ttf.ttf"},
+          Case{engine::Language::Japanese, 2, "title_jp.png", "fonts/PixelMplus10-Regular.ttf"}}) {
         engine::setLanguage(c.lang);
         MainScene* t = startTitle();
         EXPECT_EQ(textureOf(t->Title()), c.picture);

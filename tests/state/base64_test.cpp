@@ -1,8 +1,8 @@
+#include "state/base64.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "state/base64.h"
 
 namespace {
 
@@ -13,8 +13,13 @@ struct Vector {
 
 // RFC 4648, section 10.
 constexpr Vector kRfcVectors[] = {
-    {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-    {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+    {"", ""},
+    {"f", "Zg=="},
+    {"fo", "Zm8="},
+    {"foo", "Zm9v"},
+    {"foob", "Zm9vYg=="},
+    {"fooba", "Zm9vYmE="},
+    {"foobar", "Zm9vYmFy"},
 };
 
 TEST(Base64, MatchesTheRfcVectorsBothWays) {
@@ -39,16 +44,13 @@ TEST(Base64, RoundTripsEveryByteValue) {
 
 TEST(Base64, DecodingStopsAtFillOrForeignCharacter) {
     const Vector cases[] = {
-        {"foo", "Zm9v=YmFy"},   // "=" ends the value even mid-text
-        {"foo", "Zm9v*YmFy"},   // so does any character outside the alphabet
-        {"foo", "Zm9v YmFy"},
-        {"foo", "Zm9v\nYmFy"},
-        {"f", "Zg"},            // a final group without fill still decodes
-        {"fo", "Zm8"},
-        {"foo", "Zm9vY"},       // a lone final character carries no whole byte
-        {"", "=Zm9v"},
-        {"", "%%%"},
-        {"\xfb\xff", "+/8="},   // the two last alphabet characters
+        {"foo", "Zm9v=YmFy"},  // "=" ends the value even mid-text
+        {"foo", "Zm9v*YmFy"},  // so does any character outside the alphabet
+        {"foo", "Zm9v YmFy"}, {"foo", "Zm9v\nYmFy"},
+        {"f", "Zg"},                             // a final group without fill still decodes
+        {"fo", "Zm8"},        {"foo", "Zm9vY"},  // a lone final character carries no whole byte
+        {"", "=Zm9v"},        {"", "%%%"},
+        {"\xfb\xff", "+/8="},  // the two last alphabet characters
     };
     for (const Vector& c : cases) EXPECT_EQ(base64_decode(c.text), c.bytes) << c.text;
 }

@@ -12,9 +12,12 @@ namespace {
 
 int rankOf(int kind, int row) {
     switch (kind) {
-        case 1: return i_WeaponInfo.at(row).rank;
-        case 2: return i_ArmorInfo.at(row).rank;
-        default: return i_HeadInfo.at(row).rank;
+        case 1:
+            return i_WeaponInfo.at(row).rank;
+        case 2:
+            return i_ArmorInfo.at(row).rank;
+        default:
+            return i_HeadInfo.at(row).rank;
     }
 }
 
@@ -70,8 +73,8 @@ struct KnightCase {
     int maxHelmetRank, maxArmourRank, maxWeaponRank;
 };
 constexpr KnightCase kKnights[] = {
-    {1, 3, 2, 1, 1},     // 1 * 1.2 -> 1: always level 3
-    {12, 16, 4, 5, 4},   // 12 * 1.2 -> 14: levels 3-16; classes 4, 5, 4
+    {1, 3, 2, 1, 1},    // 1 * 1.2 -> 1: always level 3
+    {12, 16, 4, 5, 4},  // 12 * 1.2 -> 14: levels 3-16; classes 4, 5, 4
     {30, 38, 5, 5, 5},
 };
 
@@ -85,7 +88,8 @@ TEST_F(StateTest, FreshCandidatesFollowTheKnightsLevel) {
             data().WaitSoldierLoad(true);
             for (int i = 0; i < kCandidates; ++i) {
                 const CandidateRecord& c = waitsoldata_info[i];
-                SCOPED_TRACE(testing::Message() << "knight " << k.level << " seed " << seed << " candidate " << i);
+                SCOPED_TRACE(testing::Message()
+                             << "knight " << k.level << " seed " << seed << " candidate " << i);
                 ASSERT_GE(c.level, 3);
                 ASSERT_LE(c.level, k.maxCandidateLevel);
                 levels.insert(c.level);

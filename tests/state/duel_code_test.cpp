@@ -1,7 +1,8 @@
+#include "state/duel_code.h"
+
 #include <variant>
 
 #include "platform/host/game_sharing.h"
-#include "state/duel_code.h"
 #include "state_fixture.h"
 
 namespace statetest {
@@ -9,7 +10,8 @@ namespace {
 
 std::vector<std::string> methods(const host::RecordingHost& h) {
     std::vector<std::string> out;
-    for (const host::HostCall& c : h.calls()) out.push_back(c.method + " " + c.signature + " " + host::formatArgs(c.args));
+    for (const host::HostCall& c : h.calls())
+        out.push_back(c.method + " " + c.signature + " " + host::formatArgs(c.args));
     return out;
 }
 
@@ -35,7 +37,7 @@ TEST_F(StateTest, NoGameServiceNoSubmission) {
 
 TEST_F(StateTest, DuelCodeCarriesTheWornEquipment) {
     host_.setAnswer("isGPGSupported", true);
-    data().WILoad(0);  // the new game's five items
+    data().WILoad(0);               // the new game's five items
     itemi_info[1].equip_state = 2;  // the bow in hand
     itemi_info[0].equip_state = 1;
     itemi_info[1].property = 6;

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "state/host_answers.h"
-#include "state/record_rules.h"
 #include "state/native_entry_points.h"
+#include "state/record_rules.h"
 #include "state/utf8_text.h"
 #include "state_fixture.h"
 
@@ -75,11 +75,14 @@ TEST_F(StateTest, HostNamesAreMadeValidUtf8) {
     const Case cases[] = {
         {"plain", "plain"},
         {"\xff", "\xEF\xBF\xBD"},
-        {"a\x80" "b", "a\xEF\xBF\xBD" "b"},
+        {"a\x80"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
         {"\xed\xa0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate is no character
         {"\xc0\xaf", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // nor an overlong "/"
         {"\xf4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
-        {"end\xe2\x82", "end\xEF\xBF\xBD"},                        // cut-off sequence
+        {"end\xe2\x82", "end\xEF\xBF\xBD"},  // cut-off sequence
         {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
         {std::string(200, 'n'), std::string(kMaxNameBytes, 'n')},
     };
@@ -124,7 +127,8 @@ TEST_F(StateTest, PurchasesCreditTheirPackAndReportIt) {
     for (const Case& c : cases) {
         const int before = data().CLoad();
         d_InappSuccessState = 0;
-        EXPECT_EQ(Java_com_pebbleloomgames_glyphwarden_Glyphwarden_InappSuccess(kEnv, kSelf, c.pack), 0);
+        EXPECT_EQ(
+            Java_com_pebbleloomgames_glyphwarden_Glyphwarden_InappSuccess(kEnv, kSelf, c.pack), 0);
         EXPECT_EQ(data().CLoad(), before + c.credited) << c.pack;
         EXPECT_EQ(d_InappSuccessState, c.pack);
     }

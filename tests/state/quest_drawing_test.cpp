@@ -17,16 +17,50 @@ TEST_F(StateTest, QuestRankSettingFollowsTheTierTables) {
     };
     const Case cases[] = {
         // Tier 1: 0-23 -> 1, 24-37 -> 2, 38-47 -> 3.
-        {1, 0, 1}, {1, 23, 1}, {1, 24, 2}, {1, 37, 2}, {1, 38, 3}, {1, 47, 3},
+        {1, 0, 1},
+        {1, 23, 1},
+        {1, 24, 2},
+        {1, 37, 2},
+        {1, 38, 3},
+        {1, 47, 3},
         // Tier 2.
-        {2, 12, 1}, {2, 13, 2}, {2, 23, 2}, {2, 24, 3}, {2, 33, 3}, {2, 34, 4},
-        {2, 37, 4}, {2, 38, 5}, {2, 41, 5}, {2, 42, 6}, {2, 44, 6}, {2, 45, 7}, {2, 47, 7},
+        {2, 12, 1},
+        {2, 13, 2},
+        {2, 23, 2},
+        {2, 24, 3},
+        {2, 33, 3},
+        {2, 34, 4},
+        {2, 37, 4},
+        {2, 38, 5},
+        {2, 41, 5},
+        {2, 42, 6},
+        {2, 44, 6},
+        {2, 45, 7},
+        {2, 47, 7},
         // Tier 3.
-        {3, 6, 1}, {3, 7, 2}, {3, 12, 2}, {3, 13, 3}, {3, 18, 3}, {3, 19, 4}, {3, 23, 4},
-        {3, 24, 5}, {3, 28, 5}, {3, 29, 6}, {3, 33, 6}, {3, 34, 7}, {3, 37, 7}, {3, 38, 8},
-        {3, 41, 8}, {3, 42, 9}, {3, 44, 9}, {3, 45, 10}, {3, 47, 10},
+        {3, 6, 1},
+        {3, 7, 2},
+        {3, 12, 2},
+        {3, 13, 3},
+        {3, 18, 3},
+        {3, 19, 4},
+        {3, 23, 4},
+        {3, 24, 5},
+        {3, 28, 5},
+        {3, 29, 6},
+        {3, 33, 6},
+        {3, 34, 7},
+        {3, 37, 7},
+        {3, 38, 8},
+        {3, 41, 8},
+        {3, 42, 9},
+        {3, 44, 9},
+        {3, 45, 10},
+        {3, 47, 10},
         // Any other tier uses the first table.
-        {0, 30, 2}, {7, 40, 3}, {-1, 5, 1},
+        {0, 30, 2},
+        {7, 40, 3},
+        {-1, 5, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(data().QuestRankSetting(c.selector, c.tier), c.group)
@@ -62,7 +96,8 @@ TEST_F(StateTest, DrawnQuestsKeepEveryRule) {
             data().QuestSetting();
             for (int i = 0; i < kQuests; ++i) {
                 const QuestRecord& q = quest_info[i];
-                SCOPED_TRACE(testing::Message() << "V " << t.victories << " seed " << seed << " quest " << i);
+                SCOPED_TRACE(testing::Message()
+                             << "V " << t.victories << " seed " << seed << " quest " << i);
                 ASSERT_GE(q.group, 1);
                 ASSERT_LE(q.group, t.maxGroup);
                 ASSERT_GE(q.number, 0);
@@ -71,7 +106,8 @@ TEST_F(StateTest, DrawnQuestsKeepEveryRule) {
                 EXPECT_EQ(q.kills, 0);
                 EXPECT_EQ(q.rewarded, 0);
                 for (int j = 0; j < i; ++j)
-                    EXPECT_FALSE(quest_info[j].group == q.group && quest_info[j].number == q.number);
+                    EXPECT_FALSE(quest_info[j].group == q.group &&
+                                 quest_info[j].number == q.number);
                 seen.insert({q.group, q.number});
             }
         }
@@ -83,7 +119,8 @@ TEST_F(StateTest, DrawnQuestsKeepEveryRule) {
     // A first-tier quest needs 7, 5 or 4 kills.
     data().TutoWinSave(0);
     data().QuestSetting();
-    for (const QuestRecord& q : quest_info) EXPECT_TRUE(q.kills_needed == 7 || q.kills_needed == 5 || q.kills_needed == 4);
+    for (const QuestRecord& q : quest_info)
+        EXPECT_TRUE(q.kills_needed == 7 || q.kills_needed == 5 || q.kills_needed == 4);
 }
 
 TEST_F(StateTest, NewQuestsAvoidTheQuestsTheyReplace) {
@@ -96,7 +133,8 @@ TEST_F(StateTest, NewQuestsAvoidTheQuestsTheyReplace) {
         srand48(seed);
         const long firstSelector = lrand48() % 48;
         const long firstRow = lrand48() % 100;
-        const bool firstDrawClashes = firstSelector < 24 && (firstRow % 6 == 0 || firstRow % 6 == 1);
+        const bool firstDrawClashes =
+            firstSelector < 24 && (firstRow % 6 == 0 || firstRow % 6 == 1);
         srand48(seed);
         data().QuestSetting();
         const QuestRecord& q = quest_info[0];

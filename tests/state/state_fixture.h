@@ -9,9 +9,10 @@
 
 #include "platform/engine/clock.h"
 #include "platform/engine/services.h"
-#include "platform/engine/settings_store.h"
 #include "platform/host/host_bridge.h"
 #include "platform/host/recording_host.h"
+#include "platform/store/current_store.h"
+#include "platform/store/settings_store.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
 
@@ -25,7 +26,7 @@ class StateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetGameState();
-        engine::setStore(engine::SettingsStore::inMemory());
+        storage::setCurrent(storage::SettingsStore::inMemory());
         engine::WallClock::instance().setFixed(kNow);
         host::setBridge(&host_);
         srand48(1);
@@ -34,13 +35,13 @@ protected:
     void TearDown() override {
         DataManager::releaseinstance();
         host::setBridge(nullptr);
-        engine::setStore(engine::SettingsStore::inMemory());
+        storage::setCurrent(storage::SettingsStore::inMemory());
         engine::WallClock::instance().useSystemTime();
         if (!folder_.empty()) std::filesystem::remove_all(folder_);
     }
 
     DataManager& data() { return *DataManager::get_instance(); }
-    engine::SettingsStore& store() { return engine::store(); }
+    storage::SettingsStore& store() { return storage::current(); }
 
     // Switches the game to a save file in a folder of its own.
     void useSaveFile() {
@@ -48,16 +49,16 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder_ = pattern;
         savePath_ = (folder_ / "save.db").string();
-        engine::setStore(engine::SettingsStore::open(savePath_));
-        ASSERT_TRUE(engine::store().persistent());
+        storage::setCurrent(storage::SettingsStore::open(savePath_));
+        ASSERT_TRUE(storage::current().persistent());
     }
 
     // What a new run of the program finds: the current store is synced and closed, the file
     // opened again and the globals back at their start values.
     void restartFromFile() {
         ASSERT_FALSE(savePath_.empty());
-        engine::setStore(engine::SettingsStore::open(savePath_));
-        ASSERT_TRUE(engine::store().persistent());
+        storage::setCurrent(storage::SettingsStore::open(savePath_));
+        ASSERT_TRUE(storage::current().persistent());
         ResetGameState();
     }
 

@@ -2,8 +2,9 @@
 // overflows, and only the damaged record is affected.
 #include <climits>
 
-#include "state/base64.h"
 #include "content/monsters.h"
+#include "platform/store/current_store.h"
+#include "state/base64.h"
 #include "state/record_rules.h"
 #include "state/save_keys.h"
 #include "state/utf8_text.h"
@@ -16,7 +17,7 @@ namespace keys = save_keys;
 
 void storeItemFields(const char* const (&pattern)[6], int i, int equip, int kind, int row,
                      int property, int enhance, const std::string& stamp = "0") {
-    auto& s = engine::store();
+    auto& s = storage::current();
     s.setInt(keys::Key(pattern[0], i), equip);
     s.setInt(keys::Key(pattern[1], i), kind);
     s.setInt(keys::Key(pattern[2], i), row);
@@ -111,10 +112,8 @@ TEST_F(StateTest, DamagedKnightIsClampedNotReset) {
         KnightRecord expected;
     };
     const Case cases[] = {
-        {-4, 50, {1, 50}},
-        {1'000'000, 5, {kMaxLevel, 5}},
-        {3, -10, {3, 0}},
-        {3, INT_MAX, {3, ExpToNextLevel(3) - 1}},
+        {-4, 50, {1, 50}},      {1'000'000, 5, {kMaxLevel, 5}},
+        {3, -10, {3, 0}},       {3, INT_MAX, {3, ExpToNextLevel(3) - 1}},
         {12, 1000, {12, 1000}},
     };
     for (const Case& c : cases) {
@@ -179,7 +178,8 @@ TEST_F(StateTest, DamagedForgeJobsReadAsNoJobOrClamped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int fields[4] = {c.row, c.duration, c.property, c.result};
-        for (int f = 0; f < 4; ++f) store().setInt(keys::Key(keys::kForgeJob[f], c.kind), fields[f]);
+        for (int f = 0; f < 4; ++f)
+            store().setInt(keys::Key(keys::kForgeJob[f], c.kind), fields[f]);
         data().StrItemLoad(c.kind);
         const ForgeJob& job = itemstr_info[c.kind - 1];
         EXPECT_EQ(job.row, c.expected.row);
@@ -239,7 +239,8 @@ TEST_F(StateTest, DamagedCountersAreClamped) {
         {keys::kChapter, -1, [](DataManager& d) { return d.ChapterLoad(); }, 0},
         {keys::kApTotal, -20, [](DataManager& d) { return d.APtotalLoad(); }, 100},
         {keys::kApTotal, INT_MAX, [](DataManager& d) { return d.APtotalLoad(); }, kAmountLimit},
-        {keys::kApPresent, INT_MIN, [](DataManager& d) { return d.APpresentLoad(); }, -kAmountLimit},
+        {keys::kApPresent, INT_MIN, [](DataManager& d) { return d.APpresentLoad(); },
+         -kAmountLimit},
         {keys::kTotalWins, -8, [](DataManager& d) { return d.TutoWinLoad(); }, 0},
         {keys::kTotalWins, INT_MAX, [](DataManager& d) { return d.TutoWinLoad(); }, kAmountLimit},
         {keys::kLostOnce, 42, [](DataManager& d) { return d.TutoLoseLoad(); }, 1},

@@ -33,8 +33,14 @@ TEST_F(StateTest, WalletSetsAndPrintsGoldAndPotions) {
 TEST_F(StateTest, WalletRefusesBadInputAndChangesNothing) {
     runWallet({"--gold", "10", "--potions", "20"});
     const std::vector<std::vector<std::string>> bad = {
-        {"--gold"}, {"--gold", "ten"}, {"--gold", "10x"}, {"--gold", "99999999999"},
-        {"--gems", "1"}, {"--gold", "5", "--potions"}, {"--potions", "5", "extra"}, {"--gold", ""},
+        {"--gold"},
+        {"--gold", "ten"},
+        {"--gold", "10x"},
+        {"--gold", "99999999999"},
+        {"--gems", "1"},
+        {"--gold", "5", "--potions"},
+        {"--potions", "5", "extra"},
+        {"--gold", ""},
     };
     for (const auto& args : bad) {
         const WalletRun run = runWallet(args);

@@ -8,15 +8,16 @@
 #include "platform/engine/director.h"
 #include "platform/engine/events.h"
 #include "platform/engine/services.h"
-#include "platform/engine/settings_store.h"
 #include "platform/engine/texture.h"
 #include "platform/host/host_bridge.h"
-#include "shell/animation_manager.h"
-#include "shell/common_interface.h"
-#include "shell/image_loading.h"
+#include "platform/store/current_store.h"
+#include "platform/store/settings_store.h"
 #include "shell/main_scene.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "ui/animation_manager.h"
+#include "ui/common_interface.h"
+#include "ui/image_loading.h"
 
 namespace testsupport {
 
@@ -26,7 +27,7 @@ namespace testsupport {
 inline void startFreshGame(host::HostBridge* host, int64_t now, long seed = 1) {
     ResetGameState();
     d_GameStart = 0;
-    engine::setStore(engine::SettingsStore::inMemory());
+    storage::setCurrent(storage::SettingsStore::inMemory());
     engine::WallClock::instance().setFixed(now);
     engine::setLanguage(engine::Language::English);
     host::setBridge(host);
@@ -46,7 +47,7 @@ inline void endFreshGame() {
     AnimationManager::releaseinstance();
     DataManager::releaseinstance();
     host::setBridge(nullptr);
-    engine::setStore(engine::SettingsStore::inMemory());
+    storage::setCurrent(storage::SettingsStore::inMemory());
     engine::WallClock::instance().useSystemTime();
     engine::setLanguage(engine::Language::English);
     engine::TextureCache::instance().clear();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdint>
@@ -27,7 +26,7 @@ inline std::filesystem::path makeTestFolder(const std::string& prefix) {
 inline void writePngHeader(const std::filesystem::path& file, uint32_t w, uint32_t h) {
     std::ofstream out(file, std::ios::binary);
     const unsigned char head[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                    0,    0,   0,   13,  'I',  'H',  'D', 'R'};
+                                    0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     const unsigned char size[8] = {
         static_cast<unsigned char>(w >> 24), static_cast<unsigned char>(w >> 16),
         static_cast<unsigned char>(w >> 8),  static_cast<unsigned char>(w),

@@ -137,9 +137,8 @@ bool writeBitmapFont(const BitmapFontJob& job, const SavePng& savePng, std::stri
         << " bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 "
            "spacing="
         << kSpacing << "," << kSpacing << " outline=" << job.outline << "\n";
-    out << "common lineHeight=" << lineHeight
-        << " base=" << metrics.ascent + job.outline - lift << " scaleW=" << kPageWidth
-        << " scaleH=" << pageHeight
+    out << "common lineHeight=" << lineHeight << " base=" << metrics.ascent + job.outline - lift
+        << " scaleW=" << kPageWidth << " scaleH=" << pageHeight
         << " pages=1 packed=0 alphaChnl=0 redChnl=0 greenChnl=0 blueChnl=0\n";
     out << "page id=0 file=\"" << job.pageName << "\"\n";
     out << "chars count=" << glyphs.size() << "\n";

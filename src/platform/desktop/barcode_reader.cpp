@@ -47,9 +47,10 @@ BarcodeReading readBarcodeSurface(SDL_Surface* surface) {
     }
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     // ARGB8888 words lie in memory as B, G, R, A on the little-endian machines SDL runs on.
-    ZXing::ImageView image(static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h,
-                           SDL_BYTEORDER == SDL_LIL_ENDIAN ? ZXing::ImageFormat::BGRX : ZXing::ImageFormat::XRGB,
-                           surface->pitch);
+    ZXing::ImageView image(
+        static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h,
+        SDL_BYTEORDER == SDL_LIL_ENDIAN ? ZXing::ImageFormat::BGRX : ZXing::ImageFormat::XRGB,
+        surface->pitch);
     ZXing::DecodeHints hints;
     hints.setFormats(wantedFormats());
     hints.setTryHarder(true);

@@ -9,9 +9,12 @@ namespace {
 
 float alignFraction(engine::TextAlign align) {
     switch (align) {
-        case engine::TextAlign::Left: return 0;
-        case engine::TextAlign::Right: return 1;
-        case engine::TextAlign::Center: break;
+        case engine::TextAlign::Left:
+            return 0;
+        case engine::TextAlign::Right:
+            return 1;
+        case engine::TextAlign::Center:
+            break;
     }
     return 0.5f;
 }

@@ -6,7 +6,8 @@ namespace desktop {
 namespace {
 
 bool isDigits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string trimmed(std::string text) {
@@ -18,7 +19,8 @@ std::string trimmed(std::string text) {
 }
 
 std::string unquotedPath(std::string text) {
-    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
+    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+        text.back() == text.front())
         text = text.substr(1, text.size() - 2);
     if (text.rfind("file://", 0) == 0) text = text.substr(7);
     return text;
@@ -35,7 +37,8 @@ void CameraPrompt::type(const std::string& utf8) {
 
 void CameraPrompt::erase() {
     // Step back over UTF-8 continuation bytes so a character goes whole.
-    while (!text_.empty() && (static_cast<unsigned char>(text_.back()) & 0xC0) == 0x80) text_.pop_back();
+    while (!text_.empty() && (static_cast<unsigned char>(text_.back()) & 0xC0) == 0x80)
+        text_.pop_back();
     if (!text_.empty()) text_.pop_back();
 }
 
@@ -84,9 +87,11 @@ bool CameraOverlay::handle(const SDL_Event& event, const ViewTransform&) {
                     }
                     return readPicture(submission.text);
                 }
-                default: return true;
+                default:
+                    return true;
             }
-        default: return true;
+        default:
+            return true;
     }
 }
 

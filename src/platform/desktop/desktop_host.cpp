@@ -33,8 +33,10 @@ double firstNumber(const std::vector<host::HostArg>& args) {
     return std::visit(
         [](const auto& v) -> double {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::string>) return -1;
-            else return double(v);
+            if constexpr (std::is_same_v<T, std::string>)
+                return -1;
+            else
+                return double(v);
         },
         args.front());
 }
@@ -49,29 +51,34 @@ std::string localPlayerName() {
 DesktopHost::DesktopHost(HostAnswers& answers, std::filesystem::path dataFolder)
     : answers_(answers), leaderboard_(std::move(dataFolder)) {}
 
-void DesktopHost::callVoid(const std::string& cls, const std::string& method, const std::string& signature,
-                           const std::vector<host::HostArg>& args) {
+void DesktopHost::callVoid(const std::string& cls, const std::string& method,
+                           const std::string& signature, const std::vector<host::HostArg>& args) {
     host::recordHostEvent(cls, method, signature, args);
     if (method == "TakeCamera") {
-        if (overlays_) overlays_->openCamera();
-        else answers_.cameraClosed();
+        if (overlays_)
+            overlays_->openCamera();
+        else
+            answers_.cameraClosed();
     } else if (method == "PvpDataLoad") {
         loadDuelData();
     } else if (method == "submitScoreToLeaderboard4") {
         if (!leaderboard_.submitDuelCode(firstNumber(args)))
             engine::log("DesktopHost: the duel code was not kept");
     } else if (int pack = packOf(method); pack != 0) {
-        if (overlays_) overlays_->openPurchase(pack);
-        else answers_.purchaseFailed();
+        if (overlays_)
+            overlays_->openPurchase(pack);
+        else
+            answers_.purchaseFailed();
     } else {
         // Web pages, reviews, sharing, achievements and the remaining leaderboard calls need
         // the network and a game service; the desktop only notes them.
-        SDL_Log("host: %s %s %s (offline)", method.c_str(), signature.c_str(), host::formatArgs(args).c_str());
+        SDL_Log("host: %s %s %s (offline)", method.c_str(), signature.c_str(),
+                host::formatArgs(args).c_str());
     }
 }
 
-bool DesktopHost::callBool(const std::string& cls, const std::string& method, const std::string& signature,
-                           const std::vector<host::HostArg>& args) {
+bool DesktopHost::callBool(const std::string& cls, const std::string& method,
+                           const std::string& signature, const std::vector<host::HostArg>& args) {
     host::recordHostEvent(cls, method, signature, args);
     // The local leaderboard always stands in for the game service.
     return method == "isGPGSupported";
@@ -98,16 +105,22 @@ bool DesktopHost::cameraPicture(const std::string& path, std::string& error) {
         return false;
     }
     // A code the game cannot take as a number (letters in a Code 128) reads as nothing.
-    if (reading.outcome == BarcodeReading::Outcome::NoBarcode) answers_.cameraFailed();
-    else cameraDigits(reading.text);
+    if (reading.outcome == BarcodeReading::Outcome::NoBarcode)
+        answers_.cameraFailed();
+    else
+        cameraDigits(reading.text);
     return true;
 }
 
-void DesktopHost::cameraClosed() { answers_.cameraClosed(); }
+void DesktopHost::cameraClosed() {
+    answers_.cameraClosed();
+}
 
 void DesktopHost::purchaseAnswered(int pack, bool confirmed) {
-    if (confirmed) answers_.purchased(pack);
-    else answers_.purchaseFailed();
+    if (confirmed)
+        answers_.purchased(pack);
+    else
+        answers_.purchaseFailed();
 }
 
 }  // namespace desktop

@@ -53,14 +53,15 @@ bool DesktopWindow::open(int scale, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     scale = std::max(scale, 1);
     window_ = SDL_CreateWindow("Glyphwarden", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               int(engine::kDesignWidth) * scale, int(engine::kDesignHeight) * scale,
-                               SDL_WINDOW_RESIZABLE);
+                               int(engine::kDesignWidth) * scale,
+                               int(engine::kDesignHeight) * scale, SDL_WINDOW_RESIZABLE);
     if (!window_) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, int(engine::kDesignWidth) / 2, int(engine::kDesignHeight) / 2);
+    SDL_SetWindowMinimumSize(window_, int(engine::kDesignWidth) / 2,
+                             int(engine::kDesignHeight) / 2);
     if (!makeRenderer()) {
         error = SDL_GetError();
         return false;
@@ -72,7 +73,8 @@ bool DesktopWindow::makeRenderer() {
     painter_.reset();
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) return false;
     SDL_RendererInfo info{};
@@ -154,8 +156,12 @@ int DesktopWindow::run(engine::Application& app) {
 
 void DesktopWindow::handle(const SDL_Event& event, engine::Application& app) {
     switch (event.type) {
-        case SDL_QUIT: quit_ = true; return;
-        case SDL_WINDOWEVENT: handleWindowEvent(event.window, app); return;
+        case SDL_QUIT:
+            quit_ = true;
+            return;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event.window, app);
+            return;
         case SDL_RENDER_DEVICE_RESET:
             // The graphics context is gone with every texture in it: rebuild, and let every
             // engine texture decode again on its next draw.
@@ -163,7 +169,8 @@ void DesktopWindow::handle(const SDL_Event& event, engine::Application& app) {
             makeRenderer();
             dirty_ = true;
             return;
-        default: break;
+        default:
+            break;
     }
     if (overlay_) {
         if (!overlay_->handle(event, view_)) overlay_.reset();
@@ -197,7 +204,8 @@ void DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event, engine::Appl
             updateView();
             dirty_ = true;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -228,11 +236,15 @@ void DesktopWindow::handleGameInput(const SDL_Event& event) {
             switch (event.key.keysym.sym) {
                 case SDLK_ESCAPE:
                 case SDLK_BACKSPACE:
-                case SDLK_AC_BACK: director.queueBackKey(); break;
-                default: break;
+                case SDLK_AC_BACK:
+                    director.queueBackKey();
+                    break;
+                default:
+                    break;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -263,7 +275,8 @@ void DesktopWindow::draw() {
     updateView();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    if (engine::Node* scene = engine::Director::instance().runningScene()) drawer_->draw(*scene, view_);
+    if (engine::Node* scene = engine::Director::instance().runningScene())
+        drawer_->draw(*scene, view_);
     if (overlay_) {
         painter_->setView(view_);
         overlay_->draw(*painter_);

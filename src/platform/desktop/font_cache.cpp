@@ -28,7 +28,9 @@ TTF_Font* FontCache::get(const std::string& fontFile, float pixelSize) {
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-    if (!font) SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot open font %s: %s", path.c_str(), TTF_GetError());
+    if (!font)
+        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot open font %s: %s", path.c_str(),
+                    TTF_GetError());
     fonts_.emplace(key, font);
     return font;
 }

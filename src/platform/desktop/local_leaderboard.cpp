@@ -92,7 +92,8 @@ OpponentList LocalLeaderboard::load() {
     std::ifstream in(opponentsFile());
     if (!in) return {};
     OpponentList list = parseOpponents(in);
-    for (const std::string& problem : list.problems) engine::log("opponents.txt " + problem + " (skipped)");
+    for (const std::string& problem : list.problems)
+        engine::log("opponents.txt " + problem + " (skipped)");
     return list;
 }
 

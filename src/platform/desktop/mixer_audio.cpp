@@ -10,7 +10,9 @@
 namespace desktop {
 namespace {
 
-std::string assetPath(const std::string& file) { return engine::TextureCache::instance().pathFor(file); }
+std::string assetPath(const std::string& file) {
+    return engine::TextureCache::instance().pathFor(file);
+}
 
 }  // namespace
 
@@ -48,7 +50,9 @@ Mix_Chunk* MixerAudio::effect(const std::string& file) {
     auto it = effects_.find(file);
     if (it != effects_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(assetPath(file).c_str());
-    if (!chunk) SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "cannot load sound %s: %s", file.c_str(), Mix_GetError());
+    if (!chunk)
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "cannot load sound %s: %s", file.c_str(),
+                    Mix_GetError());
     effects_.emplace(file, chunk);
     return chunk;
 }
@@ -66,7 +70,8 @@ void MixerAudio::playMusic(const std::string& file, bool loop) {
     SDL_RWops* source = SDL_RWFromFile(assetPath(file).c_str(), "rb");
     music_ = source ? Mix_LoadMUS_RW(source, 1) : nullptr;
     if (!music_) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "cannot load music %s: %s", file.c_str(), Mix_GetError());
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "cannot load music %s: %s", file.c_str(),
+                    Mix_GetError());
         return;
     }
     Mix_PlayMusic(music_, loop ? -1 : 1);

@@ -29,8 +29,8 @@ OverlayPainter::~OverlayPainter() {
 
 SDL_Rect OverlayPainter::pixels(float x, float y, float w, float h) const {
     float s = view_.pixelsPerPoint;
-    return {int(std::lround(view_.offsetX + x * s)), int(std::lround(view_.offsetY + y * s)), int(std::lround(w * s)),
-            int(std::lround(h * s))};
+    return {int(std::lround(view_.offsetX + x * s)), int(std::lround(view_.offsetY + y * s)),
+            int(std::lround(w * s)), int(std::lround(h * s))};
 }
 
 void OverlayPainter::fill(float x, float y, float w, float h, SDL_Color c) {
@@ -58,7 +58,8 @@ TTF_Font* OverlayPainter::font(float size) {
     return font_;
 }
 
-void OverlayPainter::text(const std::string& text, float x, float y, float size, SDL_Color color, bool centred) {
+void OverlayPainter::text(const std::string& text, float x, float y, float size, SDL_Color color,
+                          bool centred) {
     TTF_Font* f = font(size);
     if (!f || text.empty()) return;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), color);

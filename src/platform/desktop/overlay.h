@@ -24,7 +24,8 @@ public:
     void fill(float x, float y, float w, float h, SDL_Color color);
     void frame(float x, float y, float w, float h, SDL_Color color);
     // Text of `size` points with its top-left corner at (x, y); centred on x when asked.
-    void text(const std::string& text, float x, float y, float size, SDL_Color color, bool centred = false);
+    void text(const std::string& text, float x, float y, float size, SDL_Color color,
+              bool centred = false);
 
 private:
     SDL_Rect pixels(float x, float y, float w, float h) const;

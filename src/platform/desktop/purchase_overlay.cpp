@@ -9,12 +9,15 @@ struct PackOffer {
     int potions;
     const char* price;
 };
-constexpr std::array<PackOffer, 4> kOffers{{{5, "0.99"}, {50, "4.99"}, {150, "9.99"}, {500, "19.99"}}};
+constexpr std::array<PackOffer, 4> kOffers{
+    {{5, "0.99"}, {50, "4.99"}, {150, "9.99"}, {500, "19.99"}}};
 
 // Buttons in view coordinates.
 struct Button {
     float x, y, w, h;
-    bool contains(float px, float py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
+    bool contains(float px, float py) const {
+        return px >= x && px <= x + w && py >= y && py <= y + h;
+    }
 };
 constexpr Button kBuy{174, 186, 100, 30};
 constexpr Button kCancel{294, 186, 100, 30};
@@ -37,10 +40,13 @@ bool PurchaseOverlay::handle(const SDL_Event& event, const ViewTransform& view) 
         switch (event.key.keysym.sym) {
             case SDLK_RETURN:
             case SDLK_KP_ENTER:
-            case SDLK_y: return answer(true);
+            case SDLK_y:
+                return answer(true);
             case SDLK_ESCAPE:
-            case SDLK_n: return answer(false);
-            default: return true;
+            case SDLK_n:
+                return answer(false);
+            default:
+                return true;
         }
     }
     if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {

@@ -11,8 +11,8 @@ void paintCopy(SDL_Renderer* renderer, const Quad& q) {
     // Node space has y up and pixels y down, so the top-left pixel corner is local (0, h).
     engine::Vec2 topLeft = q.toPixels.apply({0, q.height});
     SDL_FRect dst{topLeft.x, topLeft.y, q.toPixels.a * q.width, -q.toPixels.d * q.height};
-    SDL_Rect src{int(std::lround(q.source.x)), int(std::lround(q.source.y)), int(std::lround(q.source.w)),
-                 int(std::lround(q.source.h))};
+    SDL_Rect src{int(std::lround(q.source.x)), int(std::lround(q.source.y)),
+                 int(std::lround(q.source.w)), int(std::lround(q.source.h))};
     SDL_RenderCopyF(renderer, q.texture, &src, &dst);
 }
 
@@ -32,10 +32,10 @@ bool paintRotatedCopy(SDL_Renderer* renderer, const Quad& q) {
     engine::Vec2 centre = t.apply({q.width / 2, q.height / 2});
     float w = sx * q.width, h = sy * q.height;
     SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-    SDL_Rect src{int(std::lround(q.source.x)), int(std::lround(q.source.y)), int(std::lround(q.source.w)),
-                 int(std::lround(q.source.h))};
-    SDL_RenderCopyExF(renderer, q.texture, &src, &dst, angle * 180.0 / 3.14159265358979323846, nullptr,
-                      SDL_RendererFlip(flip));
+    SDL_Rect src{int(std::lround(q.source.x)), int(std::lround(q.source.y)),
+                 int(std::lround(q.source.w)), int(std::lround(q.source.h))};
+    SDL_RenderCopyExF(renderer, q.texture, &src, &dst, angle * 180.0 / 3.14159265358979323846,
+                      nullptr, SDL_RendererFlip(flip));
     return true;
 }
 

@@ -54,10 +54,15 @@ void SceneDrawer::drawNode(const engine::Node& node, const engine::Affine& paren
 
 void SceneDrawer::drawSelf(const engine::Node& node, const engine::Affine& toPixels) {
     switch (node.kind()) {
-        case engine::Node::Kind::Sprite: drawSprite(node, toPixels); break;
-        case engine::Node::Kind::Label: drawLabel(node, toPixels); break;
+        case engine::Node::Kind::Sprite:
+            drawSprite(node, toPixels);
+            break;
+        case engine::Node::Kind::Label:
+            drawLabel(node, toPixels);
+            break;
         case engine::Node::Kind::Plain:
-        case engine::Node::Kind::Clip: break;
+        case engine::Node::Kind::Clip:
+            break;
     }
 }
 
@@ -74,7 +79,8 @@ void SceneDrawer::drawSprite(const engine::Node& node, const engine::Affine& toP
     quad.flipX = sprite.flipX();
     quad.flipY = sprite.flipY();
     quad.color = tintOf(node);
-    quad.blend = sprite.blendMode() == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    quad.blend =
+        sprite.blendMode() == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     paintQuad(renderer_, quad);
 }
 

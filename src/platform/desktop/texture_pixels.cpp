@@ -4,7 +4,6 @@
 
 #include <memory>
 
-
 namespace desktop {
 
 SDL_Surface* loadArgbSurface(const std::string& path) {
@@ -19,8 +18,8 @@ const TexturePixels* pixelsOf(engine::Texture& texture) {
     if (!texture.backendData) {
         SDL_Surface* surface = loadArgbSurface(texture.path());
         if (!surface)
-            SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot decode picture %s: %s", texture.name().c_str(),
-                        SDL_GetError());
+            SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "cannot decode picture %s: %s",
+                        texture.name().c_str(), SDL_GetError());
         texture.backendData = std::make_shared<TexturePixels>(surface);
     }
     auto* pixels = static_cast<const TexturePixels*>(texture.backendData.get());

@@ -14,16 +14,20 @@ constexpr uint64_t kUnusedFrames = 180;
 
 int wrappedAlign(engine::TextAlign align) {
     switch (align) {
-        case engine::TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-        case engine::TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        case engine::TextAlign::Center: break;
+        case engine::TextAlign::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case engine::TextAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case engine::TextAlign::Center:
+            break;
     }
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
 }  // namespace
 
-SDL_Surface* renderTextSurface(TTF_Font* font, const std::string& text, int wrapPixels, engine::TextAlign align) {
+SDL_Surface* renderTextSurface(TTF_Font* font, const std::string& text, int wrapPixels,
+                               engine::TextAlign align) {
     if (!font || text.empty()) return nullptr;
     TTF_SetFontWrappedAlign(font, wrappedAlign(align));
     return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
@@ -38,8 +42,9 @@ TrueTypeText::~TrueTypeText() {
 TrueTypeText::Picture TrueTypeText::picture(const engine::Label& label, float density) {
     if (label.text().empty()) return {};
     std::string key = label.fontFile() + '\x1f' + std::to_string(label.fontSize()) + '\x1f' +
-                      std::to_string(label.box().width) + '\x1f' + std::to_string(int(label.alignment())) +
-                      '\x1f' + std::to_string(density) + '\x1f' + label.text();
+                      std::to_string(label.box().width) + '\x1f' +
+                      std::to_string(int(label.alignment())) + '\x1f' + std::to_string(density) +
+                      '\x1f' + label.text();
     auto it = cache_.find(key);
     if (it != cache_.end()) {
         it->second.lastFrame = frame_;
@@ -72,8 +77,8 @@ void TrueTypeText::endFrame() {
     }
 }
 
-engine::Size TrueTypeMeasurer::measureTrueType(const std::string& text, const std::string& fontFile, float size,
-                                               engine::Size box) {
+engine::Size TrueTypeMeasurer::measureTrueType(const std::string& text, const std::string& fontFile,
+                                               float size, engine::Size box) {
     TTF_Font* font = fonts_.get(fontFile, size);
     if (!font) return engine::approximateTextSize(text, size, box.width);
     if (text.empty()) return {0, float(TTF_FontLineSkip(font))};
@@ -85,7 +90,8 @@ engine::Size TrueTypeMeasurer::measureTrueType(const std::string& text, const st
     return measured;
 }
 
-engine::Size TrueTypeMeasurer::measureBitmap(const std::string& text, const std::string& fnt, float scale) {
+engine::Size TrueTypeMeasurer::measureBitmap(const std::string& text, const std::string& fnt,
+                                             float scale) {
     return engine::measureBitmapText(text, fnt, scale);
 }
 

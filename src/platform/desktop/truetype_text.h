@@ -13,7 +13,8 @@ namespace desktop {
 
 // A text drawn white with one TrueType font, wrapped at `wrapPixels` (0: only at line
 // breaks) and aligned within its lines; null for an empty text or a font that failed.
-SDL_Surface* renderTextSurface(TTF_Font* font, const std::string& text, int wrapPixels, engine::TextAlign align);
+SDL_Surface* renderTextSurface(TTF_Font* font, const std::string& text, int wrapPixels,
+                               engine::TextAlign align);
 
 // The pictures of TrueType labels for one renderer. Text is rasterised at the screen's pixel
 // density, not in design points, so it stays sharp in a scaled window; a picture nobody drew
@@ -51,7 +52,8 @@ class TrueTypeMeasurer : public engine::TextMeasurer {
 public:
     engine::Size measureTrueType(const std::string& text, const std::string& font, float size,
                                  engine::Size box) override;
-    engine::Size measureBitmap(const std::string& text, const std::string& fnt, float scale) override;
+    engine::Size measureBitmap(const std::string& text, const std::string& fnt,
+                               float scale) override;
 
 private:
     FontCache fonts_;

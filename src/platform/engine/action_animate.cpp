@@ -12,7 +12,10 @@ namespace {
 class AnimateAction : public IntervalAction {
 public:
     AnimateAction(std::vector<TexturePtr> frames, double delay, bool restore)
-        : IntervalAction(double(frames.size()) * delay), frames_(std::move(frames)), delay_(delay), restore_(restore) {}
+        : IntervalAction(double(frames.size()) * delay),
+          frames_(std::move(frames)),
+          delay_(delay),
+          restore_(restore) {}
     void start(Node* target) override {
         IntervalAction::start(target);
         sprite_ = dynamic_cast<Sprite*>(target);
@@ -31,7 +34,9 @@ public:
     void stop() override {
         if (restore_ && sprite_ && original_) sprite_->setTexture(original_);
     }
-    std::unique_ptr<Action> clone() const override { return std::make_unique<AnimateAction>(frames_, delay_, restore_); }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<AnimateAction>(frames_, delay_, restore_);
+    }
 
 private:
     std::vector<TexturePtr> frames_;

@@ -1,6 +1,6 @@
-#include "platform/engine/action.h"
-
 #include <algorithm>
+
+#include "platform/engine/action.h"
 
 namespace engine {
 

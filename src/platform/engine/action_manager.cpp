@@ -42,12 +42,14 @@ Action* ActionManager::byTag(const Node* target, int tag) const {
 }
 
 size_t ActionManager::countFor(const Node* target) const {
-    return size_t(std::count_if(entries_.begin(), entries_.end(),
-                                [target](const Entry& e) { return e.alive && e.target == target; }));
+    return size_t(std::count_if(entries_.begin(), entries_.end(), [target](const Entry& e) {
+        return e.alive && e.target == target;
+    }));
 }
 
 size_t ActionManager::size() const {
-    return size_t(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive; }));
+    return size_t(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive; }));
 }
 
 void ActionManager::step(double dt) {
@@ -72,7 +74,8 @@ void ActionManager::sweep() {
     // Destroying an action can destroy its callbacks' captures, which may start or stop
     // actions again; move the dead ones out before they die.
     std::vector<std::unique_ptr<Action>> dead;
-    auto keep = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive; });
+    auto keep = std::stable_partition(entries_.begin(), entries_.end(),
+                                      [](const Entry& e) { return e.alive; });
     for (auto it = keep; it != entries_.end(); ++it) dead.push_back(std::move(it->action));
     entries_.erase(keep, entries_.end());
 }

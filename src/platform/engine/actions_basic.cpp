@@ -8,18 +8,25 @@
 namespace engine {
 namespace {
 
-float lerp(float a, float b, double t) { return float(a + (b - a) * t); }
+float lerp(float a, float b, double t) {
+    return float(a + (b - a) * t);
+}
 
 class MoveAction : public IntervalAction {
 public:
-    MoveAction(double d, Vec2 value, bool relative) : IntervalAction(d), value_(value), relative_(relative) {}
+    MoveAction(double d, Vec2 value, bool relative)
+        : IntervalAction(d), value_(value), relative_(relative) {}
     void start(Node* target) override {
         IntervalAction::start(target);
         from_ = target->position();
         to_ = relative_ ? from_ + value_ : value_;
     }
-    void update(double t) override { target_->setPosition(lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t)); }
-    std::unique_ptr<Action> clone() const override { return std::make_unique<MoveAction>(duration(), value_, relative_); }
+    void update(double t) override {
+        target_->setPosition(lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t));
+    }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<MoveAction>(duration(), value_, relative_);
+    }
 
 private:
     Vec2 value_, from_, to_;
@@ -28,7 +35,8 @@ private:
 
 class ScaleAction : public IntervalAction {
 public:
-    ScaleAction(double d, float sx, float sy, bool relative) : IntervalAction(d), sx_(sx), sy_(sy), relative_(relative) {}
+    ScaleAction(double d, float sx, float sy, bool relative)
+        : IntervalAction(d), sx_(sx), sy_(sy), relative_(relative) {}
     void start(Node* target) override {
         IntervalAction::start(target);
         fromX_ = target->scaleX();
@@ -36,8 +44,12 @@ public:
         toX_ = relative_ ? fromX_ * sx_ : sx_;
         toY_ = relative_ ? fromY_ * sy_ : sy_;
     }
-    void update(double t) override { target_->setScale(lerp(fromX_, toX_, t), lerp(fromY_, toY_, t)); }
-    std::unique_ptr<Action> clone() const override { return std::make_unique<ScaleAction>(duration(), sx_, sy_, relative_); }
+    void update(double t) override {
+        target_->setScale(lerp(fromX_, toX_, t), lerp(fromY_, toY_, t));
+    }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<ScaleAction>(duration(), sx_, sy_, relative_);
+    }
 
 private:
     float sx_, sy_, fromX_ = 1, fromY_ = 1, toX_ = 1, toY_ = 1;
@@ -52,7 +64,9 @@ public:
         from_ = std::fmod(target->rotation(), 360.0f);
     }
     void update(double t) override { target_->setRotation(lerp(from_, to_, t)); }
-    std::unique_ptr<Action> clone() const override { return std::make_unique<RotateToAction>(duration(), to_); }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<RotateToAction>(duration(), to_);
+    }
 
 private:
     float to_, from_ = 0;
@@ -66,7 +80,9 @@ public:
         from_ = target->rotation();
     }
     void update(double t) override { target_->setRotation(lerp(from_, from_ + by_, t)); }
-    std::unique_ptr<Action> clone() const override { return std::make_unique<RotateByAction>(duration(), by_); }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<RotateByAction>(duration(), by_);
+    }
 
 private:
     float by_, from_ = 0;
@@ -76,13 +92,18 @@ private:
 // 255 → 0, whatever the opacity was, so an effect that fades in always appears from nothing.
 class FadeAction : public IntervalAction {
 public:
-    FadeAction(double d, uint8_t to, int fixedFrom = -1) : IntervalAction(d), to_(to), fixedFrom_(fixedFrom) {}
+    FadeAction(double d, uint8_t to, int fixedFrom = -1)
+        : IntervalAction(d), to_(to), fixedFrom_(fixedFrom) {}
     void start(Node* target) override {
         IntervalAction::start(target);
         from_ = fixedFrom_ >= 0 ? float(fixedFrom_) : float(target->opacity());
     }
-    void update(double t) override { target_->setOpacity(uint8_t(std::lround(lerp(from_, to_, t)))); }
-    std::unique_ptr<Action> clone() const override { return std::make_unique<FadeAction>(duration(), to_, fixedFrom_); }
+    void update(double t) override {
+        target_->setOpacity(uint8_t(std::lround(lerp(from_, to_, t))));
+    }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<FadeAction>(duration(), to_, fixedFrom_);
+    }
 
 private:
     uint8_t to_;
@@ -101,7 +122,9 @@ public:
         auto mix = [t](uint8_t a, uint8_t b) { return uint8_t(std::lround(lerp(a, b, t))); };
         target_->setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
     }
-    std::unique_ptr<Action> clone() const override { return std::make_unique<TintAction>(duration(), to_); }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<TintAction>(duration(), to_);
+    }
 
 private:
     Color3 to_, from_;
@@ -127,7 +150,9 @@ public:
     void stop() override {
         if (target_) target_->setVisible(original_);
     }
-    std::unique_ptr<Action> clone() const override { return std::make_unique<BlinkAction>(duration(), times_); }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<BlinkAction>(duration(), times_);
+    }
 
 private:
     int times_;
@@ -138,12 +163,15 @@ class DelayAction : public IntervalAction {
 public:
     using IntervalAction::IntervalAction;
     void update(double) override {}
-    std::unique_ptr<Action> clone() const override { return std::make_unique<DelayAction>(duration()); }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<DelayAction>(duration());
+    }
 };
 
 class BezierAction : public IntervalAction {
 public:
-    BezierAction(double d, Vec2 c1, Vec2 c2, Vec2 end) : IntervalAction(d), c1_(c1), c2_(c2), end_(end) {}
+    BezierAction(double d, Vec2 c1, Vec2 c2, Vec2 end)
+        : IntervalAction(d), c1_(c1), c2_(c2), end_(end) {}
     void start(Node* target) override {
         IntervalAction::start(target);
         start_ = target->position();
@@ -153,9 +181,12 @@ public:
             double u = 1 - t;
             return float(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d);
         };
-        target_->setPosition(curve(start_.x, c1_.x, c2_.x, end_.x), curve(start_.y, c1_.y, c2_.y, end_.y));
+        target_->setPosition(curve(start_.x, c1_.x, c2_.x, end_.x),
+                             curve(start_.y, c1_.y, c2_.y, end_.y));
     }
-    std::unique_ptr<Action> clone() const override { return std::make_unique<BezierAction>(duration(), c1_, c2_, end_); }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<BezierAction>(duration(), c1_, c2_, end_);
+    }
 
 private:
     Vec2 c1_, c2_, end_, start_;
@@ -166,7 +197,9 @@ public:
     TweenAction(double d, float from, float to, std::function<void(float)> setter)
         : IntervalAction(d), from_(from), to_(to), setter_(std::move(setter)) {}
     void update(double t) override { setter_(lerp(from_, to_, t)); }
-    std::unique_ptr<Action> clone() const override { return std::make_unique<TweenAction>(duration(), from_, to_, setter_); }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<TweenAction>(duration(), from_, to_, setter_);
+    }
 
 private:
     float from_, to_;
@@ -175,20 +208,48 @@ private:
 
 }  // namespace
 
-IntervalPtr MoveTo(double d, Vec2 to) { return std::make_unique<MoveAction>(d, to, false); }
-IntervalPtr MoveBy(double d, Vec2 delta) { return std::make_unique<MoveAction>(d, delta, true); }
-IntervalPtr ScaleTo(double d, float s) { return std::make_unique<ScaleAction>(d, s, s, false); }
-IntervalPtr ScaleTo(double d, float sx, float sy) { return std::make_unique<ScaleAction>(d, sx, sy, false); }
-IntervalPtr ScaleBy(double d, float f) { return std::make_unique<ScaleAction>(d, f, f, true); }
-IntervalPtr RotateTo(double d, float deg) { return std::make_unique<RotateToAction>(d, deg); }
-IntervalPtr RotateBy(double d, float deg) { return std::make_unique<RotateByAction>(d, deg); }
-IntervalPtr FadeIn(double d) { return std::make_unique<FadeAction>(d, 255, 0); }
-IntervalPtr FadeOut(double d) { return std::make_unique<FadeAction>(d, 0, 255); }
-IntervalPtr FadeTo(double d, uint8_t o) { return std::make_unique<FadeAction>(d, o); }
-IntervalPtr TintTo(double d, Color3 c) { return std::make_unique<TintAction>(d, c); }
-IntervalPtr Blink(double d, int times) { return std::make_unique<BlinkAction>(d, times); }
-IntervalPtr DelayTime(double d) { return std::make_unique<DelayAction>(d); }
-IntervalPtr BezierTo(double d, Vec2 c1, Vec2 c2, Vec2 end) { return std::make_unique<BezierAction>(d, c1, c2, end); }
+IntervalPtr MoveTo(double d, Vec2 to) {
+    return std::make_unique<MoveAction>(d, to, false);
+}
+IntervalPtr MoveBy(double d, Vec2 delta) {
+    return std::make_unique<MoveAction>(d, delta, true);
+}
+IntervalPtr ScaleTo(double d, float s) {
+    return std::make_unique<ScaleAction>(d, s, s, false);
+}
+IntervalPtr ScaleTo(double d, float sx, float sy) {
+    return std::make_unique<ScaleAction>(d, sx, sy, false);
+}
+IntervalPtr ScaleBy(double d, float f) {
+    return std::make_unique<ScaleAction>(d, f, f, true);
+}
+IntervalPtr RotateTo(double d, float deg) {
+    return std::make_unique<RotateToAction>(d, deg);
+}
+IntervalPtr RotateBy(double d, float deg) {
+    return std::make_unique<RotateByAction>(d, deg);
+}
+IntervalPtr FadeIn(double d) {
+    return std::make_unique<FadeAction>(d, 255, 0);
+}
+IntervalPtr FadeOut(double d) {
+    return std::make_unique<FadeAction>(d, 0, 255);
+}
+IntervalPtr FadeTo(double d, uint8_t o) {
+    return std::make_unique<FadeAction>(d, o);
+}
+IntervalPtr TintTo(double d, Color3 c) {
+    return std::make_unique<TintAction>(d, c);
+}
+IntervalPtr Blink(double d, int times) {
+    return std::make_unique<BlinkAction>(d, times);
+}
+IntervalPtr DelayTime(double d) {
+    return std::make_unique<DelayAction>(d);
+}
+IntervalPtr BezierTo(double d, Vec2 c1, Vec2 c2, Vec2 end) {
+    return std::make_unique<BezierAction>(d, c1, c2, end);
+}
 IntervalPtr Tween(double d, float from, float to, std::function<void(float)> setter) {
     return std::make_unique<TweenAction>(d, from, to, std::move(setter));
 }

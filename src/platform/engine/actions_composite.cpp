@@ -82,7 +82,9 @@ public:
     void stop() override {
         if (index_ < list_.size() && currentStarted_) list_[index_]->stop();
     }
-    std::unique_ptr<Action> clone() const override { return std::make_unique<SequenceAction>(cloneAll(list_)); }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<SequenceAction>(cloneAll(list_));
+    }
 
 private:
     std::vector<ActionPtr> list_;
@@ -122,7 +124,9 @@ public:
         for (auto& a : list_)
             if (!a->isDone()) a->stop();
     }
-    std::unique_ptr<Action> clone() const override { return std::make_unique<SpawnAction>(cloneAll(list_)); }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<SpawnAction>(cloneAll(list_));
+    }
 
 private:
     std::vector<ActionPtr> list_;
@@ -131,7 +135,9 @@ private:
 class RepeatAction : public CompositeAction {
 public:
     RepeatAction(ActionPtr inner, int times)
-        : CompositeAction(inner->duration() * std::max(0, times)), inner_(std::move(inner)), times_(std::max(0, times)) {}
+        : CompositeAction(inner->duration() * std::max(0, times)),
+          inner_(std::move(inner)),
+          times_(std::max(0, times)) {}
     void start(Node* target) override {
         CompositeAction::start(target);
         count_ = 0;
@@ -160,7 +166,9 @@ public:
     void stop() override {
         if (!done_) inner_->stop();
     }
-    std::unique_ptr<Action> clone() const override { return std::make_unique<RepeatAction>(inner_->clone(), times_); }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<RepeatAction>(inner_->clone(), times_);
+    }
 
 private:
     ActionPtr inner_;
@@ -191,7 +199,9 @@ public:
     }
     bool isDone() const override { return false; }
     void stop() override { inner_->stop(); }
-    std::unique_ptr<Action> clone() const override { return std::make_unique<RepeatForeverAction>(inner_->clone()); }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<RepeatForeverAction>(inner_->clone());
+    }
 
 private:
     ActionPtr inner_;
@@ -208,15 +218,22 @@ public:
     }
     void update(double t) override {
         switch (curve_) {
-            case Curve::In: inner_->update(std::pow(t, rate_)); break;
-            case Curve::Out: inner_->update(std::pow(t, 1.0 / rate_)); break;
-            case Curve::BounceOut: inner_->update(easeBounceOutCurve(t)); break;
+            case Curve::In:
+                inner_->update(std::pow(t, rate_));
+                break;
+            case Curve::Out:
+                inner_->update(std::pow(t, 1.0 / rate_));
+                break;
+            case Curve::BounceOut:
+                inner_->update(easeBounceOutCurve(t));
+                break;
         }
     }
     void stop() override { inner_->stop(); }
     std::unique_ptr<Action> clone() const override {
         auto copy = inner_->clone();
-        return std::make_unique<EaseAction>(IntervalPtr(static_cast<IntervalAction*>(copy.release())), curve_, rate_);
+        return std::make_unique<EaseAction>(
+            IntervalPtr(static_cast<IntervalAction*>(copy.release())), curve_, rate_);
     }
 
 private:
@@ -241,10 +258,18 @@ double easeBounceOutCurve(double t) {
     return 7.5625 * t * t + 0.984375;
 }
 
-IntervalPtr Sequence(std::vector<ActionPtr> actions) { return std::make_unique<SequenceAction>(std::move(actions)); }
-IntervalPtr Spawn(std::vector<ActionPtr> actions) { return std::make_unique<SpawnAction>(std::move(actions)); }
-IntervalPtr Repeat(ActionPtr inner, int times) { return std::make_unique<RepeatAction>(std::move(inner), times); }
-ActionPtr RepeatForever(ActionPtr inner) { return std::make_unique<RepeatForeverAction>(std::move(inner)); }
+IntervalPtr Sequence(std::vector<ActionPtr> actions) {
+    return std::make_unique<SequenceAction>(std::move(actions));
+}
+IntervalPtr Spawn(std::vector<ActionPtr> actions) {
+    return std::make_unique<SpawnAction>(std::move(actions));
+}
+IntervalPtr Repeat(ActionPtr inner, int times) {
+    return std::make_unique<RepeatAction>(std::move(inner), times);
+}
+ActionPtr RepeatForever(ActionPtr inner) {
+    return std::make_unique<RepeatForeverAction>(std::move(inner));
+}
 IntervalPtr EaseIn(IntervalPtr inner, double rate) {
     return std::make_unique<EaseAction>(std::move(inner), EaseAction::Curve::In, rate);
 }

@@ -21,7 +21,9 @@ class VisibilityAction : public InstantAction {
 public:
     explicit VisibilityAction(bool visible) : visible_(visible) {}
     void execute() override { target_->setVisible(visible_); }
-    std::unique_ptr<Action> clone() const override { return std::make_unique<VisibilityAction>(visible_); }
+    std::unique_ptr<Action> clone() const override {
+        return std::make_unique<VisibilityAction>(visible_);
+    }
 
 private:
     bool visible_;
@@ -45,10 +47,20 @@ private:
 
 }  // namespace
 
-ActionPtr CallFunc(std::function<void()> fn) { return std::make_unique<CallFuncAction>(std::move(fn)); }
-ActionPtr Show() { return std::make_unique<VisibilityAction>(true); }
-ActionPtr Hide() { return std::make_unique<VisibilityAction>(false); }
-ActionPtr RemoveSelf() { return std::make_unique<RemoveSelfAction>(); }
-ActionPtr Place(Vec2 p) { return std::make_unique<PlaceAction>(p); }
+ActionPtr CallFunc(std::function<void()> fn) {
+    return std::make_unique<CallFuncAction>(std::move(fn));
+}
+ActionPtr Show() {
+    return std::make_unique<VisibilityAction>(true);
+}
+ActionPtr Hide() {
+    return std::make_unique<VisibilityAction>(false);
+}
+ActionPtr RemoveSelf() {
+    return std::make_unique<RemoveSelfAction>();
+}
+ActionPtr Place(Vec2 p) {
+    return std::make_unique<PlaceAction>(p);
+}
 
 }  // namespace engine

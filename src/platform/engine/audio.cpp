@@ -10,10 +10,14 @@ namespace {
 AudioSink* sink = nullptr;
 float musicVolume = 1.0f;
 
-void recordMusic(const std::string& what) { EventLog::instance().record(EventKind::Music, what); }
+void recordMusic(const std::string& what) {
+    EventLog::instance().record(EventKind::Music, what);
+}
 }  // namespace
 
-void setAudioSink(AudioSink* s) { sink = s; }
+void setAudioSink(AudioSink* s) {
+    sink = s;
+}
 
 namespace audio {
 
@@ -50,7 +54,9 @@ void setBackgroundMusicVolume(float volume) {
     if (sink) sink->setMusicVolume(musicVolume);
 }
 
-float backgroundMusicVolume() { return musicVolume; }
+float backgroundMusicVolume() {
+    return musicVolume;
+}
 
 }  // namespace audio
 }  // namespace engine

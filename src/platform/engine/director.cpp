@@ -40,7 +40,9 @@ void Director::queueTouch(TouchPhase phase, Vec2 viewLocation, int id) {
     input_.push_back({false, phase, t});
 }
 
-void Director::queueBackKey() { input_.push_back({true, TouchPhase::Began, {}}); }
+void Director::queueBackKey() {
+    input_.push_back({true, TouchPhase::Began, {}});
+}
 
 void Director::destroyLater(std::unique_ptr<Node> node) {
     if (!inTick_) return;  // outside a tick nothing can still be using it
@@ -67,10 +69,18 @@ void Director::dispatch(const QueuedInput& input) {
         }
         if (!layer->isTouchEnabled()) continue;
         switch (input.phase) {
-            case TouchPhase::Began: layer->onTouchBegan(input.touch); break;
-            case TouchPhase::Moved: layer->onTouchMoved(input.touch); break;
-            case TouchPhase::Ended: layer->onTouchEnded(input.touch); break;
-            case TouchPhase::Cancelled: layer->onTouchCancelled(input.touch); break;
+            case TouchPhase::Began:
+                layer->onTouchBegan(input.touch);
+                break;
+            case TouchPhase::Moved:
+                layer->onTouchMoved(input.touch);
+                break;
+            case TouchPhase::Ended:
+                layer->onTouchEnded(input.touch);
+                break;
+            case TouchPhase::Cancelled:
+                layer->onTouchCancelled(input.touch);
+                break;
         }
     }
 }
@@ -78,7 +88,7 @@ void Director::dispatch(const QueuedInput& input) {
 void Director::tick() {
     inTick_ = true;
     ++ticks_;
-    store().beginTick();
+    if (onTickBegin_) onTickBegin_();
     WallClock::instance().onTick();
     while (!input_.empty()) {
         QueuedInput next = input_.front();
@@ -89,7 +99,12 @@ void Director::tick() {
     scheduler_.step(float(kTickSeconds));
     destroyDetached();
     inTick_ = false;
-    store().endTick();
+    if (onTickEnd_) onTickEnd_();
+}
+
+void Director::setTickHooks(std::function<void()> onBegin, std::function<void()> onEnd) {
+    onTickBegin_ = std::move(onBegin);
+    onTickEnd_ = std::move(onEnd);
 }
 
 void Director::destroyDetached() {

@@ -21,7 +21,7 @@ inline constexpr double kTickSeconds = 1.0 / kTicksPerSecond;
 
 // Owns the running scene and drives the fixed 1/60 s tick:
 //   queued input → actions → per-frame callbacks → destruction of detached nodes
-//   → the store's end-of-tick commit. Backends draw after tick() returns.
+//   → the tick's end hook (the saved game's commit). Backends draw after tick() returns.
 class Director {
 public:
     static Director& instance();
@@ -53,6 +53,10 @@ public:
     // Drops the scene, input, actions and callbacks: a clean slate for the next test.
     void reset();
 
+    // Run first and last in every tick. The saved game brackets its flushes with them so a
+    // tick's changes reach the file as one transaction; the engine itself knows no store.
+    void setTickHooks(std::function<void()> onBegin, std::function<void()> onEnd);
+
 private:
     struct QueuedInput {
         bool backKey;
@@ -69,6 +73,8 @@ private:
     Vec2 lastTouch_[8]{};
     ActionManager actions_;
     Scheduler scheduler_;
+    std::function<void()> onTickBegin_;
+    std::function<void()> onTickEnd_;
     int64_t ticks_ = 0;
     bool inTick_ = false;
     bool ended_ = false;

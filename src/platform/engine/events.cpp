@@ -13,10 +13,14 @@ EventLog& EventLog::instance() {
 
 const char* EventLog::kindName(EventKind kind) {
     switch (kind) {
-        case EventKind::Log: return "log";
-        case EventKind::Sound: return "sound";
-        case EventKind::Music: return "music";
-        case EventKind::Host: return "host";
+        case EventKind::Log:
+            return "log";
+        case EventKind::Sound:
+            return "sound";
+        case EventKind::Music:
+            return "music";
+        case EventKind::Host:
+            return "host";
     }
     return "?";
 }
@@ -24,10 +28,12 @@ const char* EventLog::kindName(EventKind kind) {
 void EventLog::record(EventKind kind, std::string text) {
     int64_t tick = Director::instance().tickCount();
     if (stream_) {
-        std::fprintf(stream_, "%lld %s %s\n", static_cast<long long>(tick), kindName(kind), text.c_str());
+        std::fprintf(stream_, "%lld %s %s\n", static_cast<long long>(tick), kindName(kind),
+                     text.c_str());
         std::fflush(stream_);
     }
-    if (events_.size() >= limit_) events_.erase(events_.begin(), events_.begin() + long(events_.size() / 2));
+    if (events_.size() >= limit_)
+        events_.erase(events_.begin(), events_.begin() + long(events_.size() / 2));
     events_.push_back({tick, kind, std::move(text)});
 }
 
@@ -39,13 +45,17 @@ bool EventLog::streamTo(const std::string& path) {
     return stream_ != nullptr;
 }
 
-bool EventLog::contains(EventKind kind, const std::string& text) const { return count(kind, text) > 0; }
+bool EventLog::contains(EventKind kind, const std::string& text) const {
+    return count(kind, text) > 0;
+}
 
 size_t EventLog::count(EventKind kind, const std::string& text) const {
     return size_t(std::count_if(events_.begin(), events_.end(),
                                 [&](const Event& e) { return e.kind == kind && e.text == text; }));
 }
 
-void log(const std::string& text) { EventLog::instance().record(EventKind::Log, text); }
+void log(const std::string& text) {
+    EventLog::instance().record(EventKind::Log, text);
+}
 
 }  // namespace engine

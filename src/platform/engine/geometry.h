@@ -52,8 +52,8 @@ struct Affine {
 
     // this ∘ inner: apply inner first, then this.
     constexpr Affine operator*(const Affine& inner) const {
-        return {a * inner.a + c * inner.b,  b * inner.a + d * inner.b,
-                a * inner.c + c * inner.d,  b * inner.c + d * inner.d,
+        return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
                 a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
 

@@ -18,8 +18,14 @@ std::unique_ptr<Label> Label::createBMFont(const std::string& text, const std::s
     return label;
 }
 
-Label::Label(FontKind kind, std::string text, std::string font, float size, Size box, TextAlign align)
-    : fontKind_(kind), text_(std::move(text)), font_(std::move(font)), fontSize_(size), box_(box), align_(align) {
+Label::Label(FontKind kind, std::string text, std::string font, float size, Size box,
+             TextAlign align)
+    : fontKind_(kind),
+      text_(std::move(text)),
+      font_(std::move(font)),
+      fontSize_(size),
+      box_(box),
+      align_(align) {
     anchor_ = {0.5f, 0.5f};
     remeasure();
 }
@@ -43,7 +49,8 @@ namespace {
 
 class ApproximateMeasurer : public TextMeasurer {
 public:
-    Size measureTrueType(const std::string& text, const std::string&, float size, Size box) override {
+    Size measureTrueType(const std::string& text, const std::string&, float size,
+                         Size box) override {
         return approximateTextSize(text, size, box.width);
     }
     Size measureBitmap(const std::string& text, const std::string& fnt, float scale) override {
@@ -56,7 +63,11 @@ TextMeasurer* currentMeasurer = &defaultMeasurer;
 
 }  // namespace
 
-TextMeasurer& textMeasurer() { return *currentMeasurer; }
-void setTextMeasurer(TextMeasurer* m) { currentMeasurer = m ? m : &defaultMeasurer; }
+TextMeasurer& textMeasurer() {
+    return *currentMeasurer;
+}
+void setTextMeasurer(TextMeasurer* m) {
+    currentMeasurer = m ? m : &defaultMeasurer;
+}
 
 }  // namespace engine

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-Layer::Layer() { contentSize_ = Director::instance().winSize(); }
+Layer::Layer() {
+    contentSize_ = Director::instance().winSize();
+}
 
-Scene::Scene() { contentSize_ = Director::instance().winSize(); }
+Scene::Scene() {
+    contentSize_ = Director::instance().winSize();
+}
 
 }  // namespace engine

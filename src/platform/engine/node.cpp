@@ -49,7 +49,9 @@ Vec2 Node::convertToNodeSpace(Vec2 world) const {
     return nodeToWorldTransform().inverse().apply(world);
 }
 
-Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const {
+    return nodeToWorldTransform().apply(local);
+}
 
 void Node::attach(std::unique_ptr<Node> child, int z, int tag) {
     if (!child) return;
@@ -59,8 +61,9 @@ void Node::attach(std::unique_ptr<Node> child, int z, int tag) {
     if (tag != -1) child->tag_ = tag;
     child->detached_ = false;
     // Equal z keep insertion order: insert after every child with z <= the new one.
-    auto at = std::upper_bound(children_.begin(), children_.end(), z,
-                               [](int value, const std::unique_ptr<Node>& n) { return value < n->z_; });
+    auto at =
+        std::upper_bound(children_.begin(), children_.end(), z,
+                         [](int value, const std::unique_ptr<Node>& n) { return value < n->z_; });
     children_.insert(at, std::move(child));
 }
 
@@ -116,20 +119,38 @@ Action* Node::runAction(std::unique_ptr<Action> action) {
     return Director::instance().actions().add(this, std::move(action));
 }
 
-void Node::stopAllActions() { Director::instance().actions().removeAll(this); }
-void Node::stopAction(Action* action) { Director::instance().actions().remove(action); }
-void Node::stopActionByTag(int tag) { Director::instance().actions().removeByTag(this, tag); }
-Action* Node::actionByTag(int tag) const { return Director::instance().actions().byTag(this, tag); }
-size_t Node::runningActionCount() const { return Director::instance().actions().countFor(this); }
+void Node::stopAllActions() {
+    Director::instance().actions().removeAll(this);
+}
+void Node::stopAction(Action* action) {
+    Director::instance().actions().remove(action);
+}
+void Node::stopActionByTag(int tag) {
+    Director::instance().actions().removeByTag(this, tag);
+}
+Action* Node::actionByTag(int tag) const {
+    return Director::instance().actions().byTag(this, tag);
+}
+size_t Node::runningActionCount() const {
+    return Director::instance().actions().countFor(this);
+}
 
 void Node::schedule(const std::string& key, TickFunction fn, float interval) {
     if (detached_) return;
     Director::instance().scheduler().schedule(this, key, std::move(fn), interval);
 }
-void Node::unschedule(const std::string& key) { Director::instance().scheduler().unschedule(this, key); }
-void Node::unscheduleAll() { Director::instance().scheduler().unscheduleAll(this); }
+void Node::unschedule(const std::string& key) {
+    Director::instance().scheduler().unschedule(this, key);
+}
+void Node::unscheduleAll() {
+    Director::instance().scheduler().unscheduleAll(this);
+}
 
-void Node::pause() { paused_ = true; }
-void Node::resume() { paused_ = false; }
+void Node::pause() {
+    paused_ = true;
+}
+void Node::resume() {
+    paused_ = false;
+}
 
 }  // namespace engine

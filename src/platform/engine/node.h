@@ -44,7 +44,10 @@ public:
     float scaleY() const { return scaleY_; }
     float scale() const { return scaleX_; }  // meaningful when uniform
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
 

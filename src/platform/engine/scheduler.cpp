@@ -9,12 +9,14 @@ namespace engine {
 void Scheduler::schedule(Node* owner, const std::string& key, Function fn, float interval) {
     for (auto& e : entries_) {
         if (e.alive && e.owner == owner && e.key == key) {
-            e.fn = std::make_shared<Function>(std::move(fn));  // rescheduling replaces, keeping its place in the order
+            e.fn = std::make_shared<Function>(
+                std::move(fn));  // rescheduling replaces, keeping its place in the order
             e.interval = interval;
             return;
         }
     }
-    entries_.push_back({owner, key, std::make_shared<Function>(std::move(fn)), interval, 0.f, true});
+    entries_.push_back(
+        {owner, key, std::make_shared<Function>(std::move(fn)), interval, 0.f, true});
 }
 
 void Scheduler::unschedule(Node* owner, const std::string& key) {
@@ -30,9 +32,8 @@ void Scheduler::unscheduleAll(Node* owner) {
 }
 
 bool Scheduler::isScheduled(const Node* owner, const std::string& key) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return e.alive && e.owner == owner && e.key == key;
-    });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.alive && e.owner == owner && e.key == key; });
 }
 
 void Scheduler::step(float dt) {
@@ -56,8 +57,9 @@ void Scheduler::step(float dt) {
 }
 
 void Scheduler::sweep() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.alive; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.alive; }),
+        entries_.end());
 }
 
 void Scheduler::clear() {
@@ -66,7 +68,8 @@ void Scheduler::clear() {
 }
 
 size_t Scheduler::size() const {
-    return size_t(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive; }));
+    return size_t(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive; }));
 }
 
 }  // namespace engine

@@ -7,30 +7,17 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<SettingsStore>& storeSlot() {
-    static auto* slot = new std::unique_ptr<SettingsStore>();
-    return *slot;
-}
-
 Language currentLanguage = Language::English;
 float currentDpi = 160.0f;
 
 }  // namespace
 
-SettingsStore& store() {
-    auto& slot = storeSlot();
-    if (!slot) slot = SettingsStore::inMemory();
-    return *slot;
+Language language() {
+    return currentLanguage;
 }
-
-void setStore(std::unique_ptr<SettingsStore> s) {
-    auto& slot = storeSlot();
-    if (slot) slot->sync();
-    slot = std::move(s);
+void setLanguage(Language lang) {
+    currentLanguage = lang;
 }
-
-Language language() { return currentLanguage; }
-void setLanguage(Language lang) { currentLanguage = lang; }
 
 Language languageFromLocale(const char* locale) {
     if (!locale) return Language::English;
@@ -39,9 +26,15 @@ Language languageFromLocale(const char* locale) {
     return Language::English;
 }
 
-float screenDpi() { return currentDpi; }
-void setScreenDpi(float dpi) { currentDpi = dpi > 0 ? dpi : 160.0f; }
+float screenDpi() {
+    return currentDpi;
+}
+void setScreenDpi(float dpi) {
+    currentDpi = dpi > 0 ? dpi : 160.0f;
+}
 
-void postNotification(const std::string& name) { log("notification " + name); }
+void postNotification(const std::string& name) {
+    log("notification " + name);
+}
 
 }  // namespace engine

@@ -3,14 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/settings_store.h"
-
 namespace engine {
-
-// The settings store the saved game lives in. Before anything opened a file it is a fresh
-// in-memory store, so rules can run in tests without set-up.
-SettingsStore& store();
-void setStore(std::unique_ptr<SettingsStore> store);
 
 // 0 Korean, 1 English, 2 Japanese.
 enum class Language { Korean = 0, English = 1, Japanese = 2 };

@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-bool isWide(uint32_t cp) { return cp >= 0x1100; }
+bool isWide(uint32_t cp) {
+    return cp >= 0x1100;
+}
 }  // namespace
 
 Size approximateTextSize(const std::string& text, float fontSize, float boxWidth) {
@@ -39,7 +41,8 @@ Size approximateTextSize(const std::string& text, float fontSize, float boxWidth
 namespace engine {
 
 Size measureBitmapText(const std::string& text, const std::string& fntFile, float scale) {
-    if (auto font = BitmapFont::load(TextureCache::instance().pathFor(fntFile))) return font->measure(text, scale);
+    if (auto font = BitmapFont::load(TextureCache::instance().pathFor(fntFile)))
+        return font->measure(text, scale);
     Size s = approximateTextSize(text, 32.0f, 0);
     return {s.width * scale, s.height * scale};
 }

@@ -35,9 +35,13 @@ TexturePtr TextureCache::get(const std::string& name) {
     return texture;
 }
 
-bool TextureCache::exists(const std::string& name) { return get(name) != nullptr; }
+bool TextureCache::exists(const std::string& name) {
+    return get(name) != nullptr;
+}
 
-void TextureCache::release(const std::string& name) { textures_.erase(name); }
+void TextureCache::release(const std::string& name) {
+    textures_.erase(name);
+}
 
 void TextureCache::releaseUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
@@ -52,7 +56,9 @@ void TextureCache::reloadAll() {
     for (auto& [name, texture] : textures_) texture->backendData.reset();
 }
 
-void TextureCache::clear() { textures_.clear(); }
+void TextureCache::clear() {
+    textures_.clear();
+}
 
 bool readPngSize(const std::string& path, int& width, int& height) {
     std::ifstream in(path, std::ios::binary);
@@ -61,7 +67,8 @@ bool readPngSize(const std::string& path, int& width, int& height) {
     in.read(reinterpret_cast<char*>(head.data()), head.size());
     if (in.gcount() != std::streamsize(head.size())) return false;
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (std::memcmp(head.data(), signature, 8) != 0 || std::memcmp(head.data() + 12, "IHDR", 4) != 0)
+    if (std::memcmp(head.data(), signature, 8) != 0 ||
+        std::memcmp(head.data() + 12, "IHDR", 4) != 0)
         return false;
     auto be32 = [&](int at) {
         return (uint32_t(head[size_t(at)]) << 24) | (uint32_t(head[size_t(at) + 1]) << 16) |

@@ -11,19 +11,22 @@ std::string formatArgs(const std::vector<HostArg>& args) {
     std::string out;
     for (const HostArg& a : args) {
         if (!out.empty()) out += ' ';
-        if (const int* i = std::get_if<int>(&a)) out += std::to_string(*i);
-        else if (const int64_t* l = std::get_if<int64_t>(&a)) out += std::to_string(*l);
+        if (const int* i = std::get_if<int>(&a))
+            out += std::to_string(*i);
+        else if (const int64_t* l = std::get_if<int64_t>(&a))
+            out += std::to_string(*l);
         else if (const double* d = std::get_if<double>(&a)) {
             char text[40];
             std::snprintf(text, sizeof text, "%.17g", *d);
             out += text;
-        } else out += std::get<std::string>(a);
+        } else
+            out += std::get<std::string>(a);
     }
     return out;
 }
 
-void recordHostEvent(const std::string& cls, const std::string& method, const std::string& signature,
-                     const std::vector<HostArg>& args) {
+void recordHostEvent(const std::string& cls, const std::string& method,
+                     const std::string& signature, const std::vector<HostArg>& args) {
     std::string text = cls + " " + method + " " + signature;
     std::string formatted = formatArgs(args);
     if (!formatted.empty()) text += " " + formatted;
@@ -36,20 +39,21 @@ void RecordingHost::record(const HostCall& call) {
     if (auto it = reactions_.find(call.method); it != reactions_.end()) it->second(call);
 }
 
-void RecordingHost::callVoid(const std::string& cls, const std::string& method, const std::string& signature,
-                             const std::vector<HostArg>& args) {
+void RecordingHost::callVoid(const std::string& cls, const std::string& method,
+                             const std::string& signature, const std::vector<HostArg>& args) {
     record({cls, method, signature, args});
 }
 
-bool RecordingHost::callBool(const std::string& cls, const std::string& method, const std::string& signature,
-                             const std::vector<HostArg>& args) {
+bool RecordingHost::callBool(const std::string& cls, const std::string& method,
+                             const std::string& signature, const std::vector<HostArg>& args) {
     record({cls, method, signature, args});
     auto it = answers_.find(method);
     return it != answers_.end() && it->second;
 }
 
 size_t RecordingHost::count(const std::string& method) const {
-    return size_t(std::count_if(calls_.begin(), calls_.end(), [&](const HostCall& c) { return c.method == method; }));
+    return size_t(std::count_if(calls_.begin(), calls_.end(),
+                                [&](const HostCall& c) { return c.method == method; }));
 }
 
 namespace {
@@ -60,7 +64,11 @@ RecordingHost& defaultHost() {
 }
 }  // namespace
 
-HostBridge& bridge() { return current ? *current : defaultHost(); }
-void setBridge(HostBridge* b) { current = b; }
+HostBridge& bridge() {
+    return current ? *current : defaultHost();
+}
+void setBridge(HostBridge* b) {
+    current = b;
+}
 
 }  // namespace host

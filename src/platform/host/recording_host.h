@@ -25,7 +25,9 @@ public:
 
     void setAnswer(const std::string& method, bool value) { answers_[method] = value; }
     // Lets a test react to a call, e.g. answer "TakeCamera" through the entry points.
-    void onCall(const std::string& method, std::function<void(const HostCall&)> fn) { reactions_[method] = std::move(fn); }
+    void onCall(const std::string& method, std::function<void(const HostCall&)> fn) {
+        reactions_[method] = std::move(fn);
+    }
 
     const std::vector<HostCall>& calls() const { return calls_; }
     size_t count(const std::string& method) const;
@@ -39,7 +41,7 @@ private:
 };
 
 // Writes a host call into the event log as "CLASS METHOD SIGNATURE ARGS".
-void recordHostEvent(const std::string& cls, const std::string& method, const std::string& signature,
-                     const std::vector<HostArg>& args);
+void recordHostEvent(const std::string& cls, const std::string& method,
+                     const std::string& signature, const std::vector<HostArg>& args);
 
 }  // namespace host

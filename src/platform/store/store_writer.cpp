@@ -1,0 +1,103 @@
+#include "platform/store/store_writer.h"
+
+#include <cstdio>
+
+namespace storage {
+namespace {
+
+constexpr auto kRetryPause = std::chrono::seconds(1);
+
+}  // namespace
+
+StoreWriter::StoreWriter(std::unique_ptr<SqliteFile> file)
+    : file_(std::move(file)), thread_([this] { run(); }) {}
+
+StoreWriter::~StoreWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+uint64_t StoreWriter::submit(StoreBatch batch) {
+    uint64_t ticket;
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(batch));
+        ticket = ++submitted_;
+    }
+    wake_.notify_one();
+    return ticket;
+}
+
+void StoreWriter::waitFor(uint64_t ticket) {
+    std::unique_lock lock(mutex_);
+    committed_.wait(lock, [&] { return finished_ >= ticket; });
+}
+
+void StoreWriter::drain() {
+    uint64_t last;
+    {
+        std::lock_guard lock(mutex_);
+        last = submitted_;
+    }
+    waitFor(last);
+}
+
+std::string StoreWriter::takeFailure() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(unreportedFailure_, {});
+}
+
+void StoreWriter::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        const auto ready = [&] { return stopping_ || !queue_.empty(); };
+        if (retry_.empty()) {
+            wake_.wait(lock, ready);
+        } else {
+            wake_.wait_for(lock, kRetryPause, ready);
+        }
+        if (queue_.empty() && retry_.empty() && stopping_) return;
+
+        std::vector<StoreBatch> batches;
+        batches.swap(queue_);
+        const uint64_t upTo = submitted_;
+        const bool lastChance = stopping_;
+        lock.unlock();
+
+        commitMerged(std::move(batches));
+
+        lock.lock();
+        finished_ = upTo;
+        committed_.notify_all();
+        // Once the store is closing, a failing file gets one more attempt, not a hang.
+        if (lastChance && queue_.empty()) return;
+    }
+}
+
+void StoreWriter::commitMerged(std::vector<StoreBatch> batches) {
+    StoreChanges merged = std::move(retry_);
+    retry_.clear();
+    for (StoreBatch& batch : batches) {
+        for (StoreChange& change : batch) merged[change.first] = std::move(change.second);
+    }
+    if (merged.empty()) return;
+
+    std::string error;
+    if (file_->commit(merged, error)) {
+        failing_ = false;
+        return;
+    }
+    retry_ = std::move(merged);
+    if (failing_) return;  // one report per run of failures
+    failing_ = true;
+    const std::string message = "SettingsStore: saving failed (" + error + "); retrying";
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::lock_guard lock(mutex_);
+    unreportedFailure_ = message;
+}
+
+}  // namespace storage

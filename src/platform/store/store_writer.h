@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/store/settings_store.h"
+#include "platform/store/sqlite_file.h"
+
+namespace storage {
+
+// A change as the game made it; a batch keeps them in order, so the last set of a key wins.
+// The key is the store's own copy (see StoreChanges).
+using StoreChange = std::pair<const std::string*, SettingsStore::Value>;
+using StoreBatch = std::vector<StoreChange>;
+
+// The thread that owns the save file after start-up. Handing a batch over costs a queue
+// push; the thread commits it, with the WAL checkpoints SQLite runs after commits, while
+// ticks go on. Batches that queue up while a commit runs are merged into the next
+// transaction, which keeps every batch whole and lets a slow disk fall behind without the
+// queue growing past one transaction's worth.
+class StoreWriter {
+public:
+    explicit StoreWriter(std::unique_ptr<SqliteFile> file);
+    ~StoreWriter();  // commits what is queued, then closes the file
+    StoreWriter(const StoreWriter&) = delete;
+    StoreWriter& operator=(const StoreWriter&) = delete;
+
+    // Returns a ticket that waitFor() accepts. Batches are committed in the order submitted.
+    uint64_t submit(StoreBatch batch);
+
+    // Blocks until the batch with this ticket, and every one before it, has been committed
+    // (or its commit has failed and been reported).
+    void waitFor(uint64_t ticket);
+    void drain();
+
+    // The first failure since the last call, to be logged by a thread that may log; empty
+    // when every commit since has gone through.
+    std::string takeFailure();
+
+private:
+    void run();
+    void commitMerged(std::vector<StoreBatch> batches);
+
+    std::unique_ptr<SqliteFile> file_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable committed_;
+    std::vector<StoreBatch> queue_;
+    uint64_t submitted_ = 0;
+    uint64_t finished_ = 0;
+    bool stopping_ = false;
+    std::string unreportedFailure_;
+
+    // Owned by the writer thread only: changes whose commit failed, retried with the next
+    // batch or after a pause, so a passing lock or a full disk that is cleared loses nothing.
+    StoreChanges retry_;
+    bool failing_ = false;
+
+    std::thread thread_;  // last, so it starts once everything above exists
+};
+
+}  // namespace storage

@@ -1,0 +1,190 @@
+// The options panel of CommonInterface: music and sound switches, the game service's
+// leaderboards and achievements, and the link to more games.
+
+#include "content/table_sizes.h"
+#include "platform/engine/actions.h"
+#include "platform/engine/audio.h"
+#include "platform/host/game_sharing.h"
+#include "platform/host/host_bridge.h"
+#include "state/data_manager.h"
+#include "state/game_state.h"
+#include "ui/animation_manager.h"
+#include "ui/button_sound.h"
+#include "ui/common_interface.h"
+#include "ui/device_wh.h"
+#include "ui/image_draw.h"
+
+namespace {
+
+constexpr const char* kMusicOn = "toggle_bgm_on.png";
+constexpr const char* kMusicOff = "toggle_bgm_off.png";
+constexpr const char* kSoundOn = "toggle_soundfx_on.png";
+constexpr const char* kSoundOff = "toggle_soundfx_off.png";
+constexpr const char* kHubMusic = "bgm1.mp3";
+constexpr float kPressScale = 1.1f;
+
+void CallHost(const char* method) {
+    host::bridge().callVoid(host::kActivityClass, method, "()V", {});
+}
+
+// Monster kinds the knight has defeated at least once, over every group.
+int CollectedMonsterKinds() {
+    DataManager* data = DataManager::get_instance();
+    int kinds = 0;
+    for (int g = 0; g < content::kMonsterGroups; ++g)
+        for (int i = 0; i < content::kMonsterRowsPerGroup[g]; ++i)
+            if (data->MobLvLoad(g + 1, i) != 0) ++kinds;
+    return kinds;
+}
+
+template <class T>
+void Remove(T*& node) {
+    if (node != nullptr) node->removeFromParent();
+    node = nullptr;
+}
+
+}  // namespace
+
+void CommonInterface::removeOptions() {
+    Remove(optionsBackground_);
+    Remove(optionsClose_);
+    Remove(optionsLeaderboards_);
+    Remove(optionsAchievements_);
+    Remove(optionsMusic_);
+    Remove(optionsSound_);
+    Remove(optionsMoreGames_);
+}
+
+void CommonInterface::CreateOptions(int) {
+    if (IsOptionsOpen()) {
+        removeOptions();
+        return;
+    }
+    if (parent_ == nullptr) return;
+
+    const engine::Vec2 wh = DeviceWH::WH();
+    const float X = wh.x / 2, Y = wh.y / 2 - 10;
+    const engine::Vec2 centre{0.5f, 0.5f};
+    optionsBackground_ =
+        ImageDraw(parent_, "options_background.png", centre, 255, {X, Y}, 10).sprite();
+    if (optionsBackground_ == nullptr) return;
+    optionsClose_ =
+        ImageDraw(parent_, "button_close.png", {1, 1}, 255, {X + 222, Y + 125}, 11).sprite();
+    optionsLeaderboards_ =
+        ImageDraw(parent_, "button_googleranking.png", centre, 255, {X - 165, Y - 70}, 11).sprite();
+    optionsAchievements_ =
+        ImageDraw(parent_, "button_googleachievements.png", centre, 255, {X - 55, Y - 70}, 11)
+            .sprite();
+    optionsMusic_ = ImageDraw(parent_, kMusicOn, centre, 255, {X + 165, Y - 70}, 11).sprite();
+    optionsSound_ = ImageDraw(parent_, kSoundOn, centre, 255, {X + 55, Y - 70}, 11).sprite();
+    optionsMoreGames_ =
+        ImageDraw(parent_, "button_moregame.png", centre, 255, {X + 199, Y + 50}, 11).sprite();
+
+    if (optionsMusic_ != nullptr && data_->MusicStateLoad() == 1)
+        optionsMusic_->setTexture(kMusicOff);
+    if (optionsSound_ != nullptr && data_->SoundStateLoad() == 1)
+        optionsSound_->setTexture(kSoundOff);
+}
+
+engine::Sprite* CommonInterface::OptionsButtonSprite(OptionsButton id) const {
+    switch (id) {
+        case kOptionsClose:
+            return optionsClose_;
+        case kOptionsLeaderboards:
+            return optionsLeaderboards_;
+        case kOptionsAchievements:
+            return optionsAchievements_;
+        case kOptionsMoreGames:
+            return optionsMoreGames_;
+        case kOptionsMusic:
+            return optionsMusic_;
+        case kOptionsSound:
+            return optionsSound_;
+        default:
+            return nullptr;
+    }
+}
+
+CommonInterface::OptionsButton CommonInterface::OptionsTouchBegan(engine::Vec2 point) {
+    if (!IsOptionsOpen()) return kOptionsNone;
+    auto on = [point](const engine::Sprite* s) {
+        return s != nullptr && s->boundingBox().contains(point);
+    };
+
+    if (on(optionsMusic_)) {
+        ToggleMusic();
+        return kOptionsMusic;
+    }
+    if (on(optionsSound_)) {
+        ToggleSound();
+        return kOptionsSound;
+    }
+    for (OptionsButton id :
+         {kOptionsClose, kOptionsLeaderboards, kOptionsAchievements, kOptionsMoreGames}) {
+        engine::Sprite* button = OptionsButtonSprite(id);
+        if (!on(button)) continue;
+        PlayButtonSound();
+        button->setScale(button->scale() * kPressScale);
+        return id;
+    }
+    return kOptionsNone;
+}
+
+bool CommonInterface::OptionsTouchEnded(engine::Vec2 point, OptionsButton pressed) {
+    if (!IsOptionsOpen()) return false;
+    if (pressed == kOptionsMusic || pressed == kOptionsSound) return false;
+    engine::Sprite* button = OptionsButtonSprite(pressed);
+    if (button == nullptr) return false;
+    button->runAction(animation_->ScaleBtoS(0.2, 1.0f));
+    if (!button->boundingBox().contains(point)) return false;
+
+    switch (pressed) {
+        case kOptionsClose:
+            removeOptions();
+            return true;
+        case kOptionsLeaderboards:
+            // Through an action, as the host may take over the screen at once.
+            button->runAction(engine::CallFunc([] {
+                CallHost("GameCenterOpen");
+                DataManager* data = DataManager::get_instance();
+                GameSharing::SubmitScore(data->ChapterLoad(), chardata_info.level,
+                                         CollectedMonsterKinds(), 0);
+                GameSharing::ShowLeaderboards(0);
+            }));
+            return false;
+        case kOptionsAchievements:
+            CallHost("GameCenterOpen");
+            GameSharing::ShowAchievementsUI();
+            return false;
+        case kOptionsMoreGames:
+            CallHost("JniopenURL");
+            return false;
+        default:
+            return false;
+    }
+}
+
+void CommonInterface::ToggleMusic() {
+    PlayButtonSound();
+    if (data_->MusicStateLoad() != 0) {
+        if (optionsMusic_ != nullptr) optionsMusic_->setTexture(kMusicOn);
+        data_->MusicStateSave(0);
+        engine::audio::stopBackgroundMusic();
+        engine::audio::playBackgroundMusic(kHubMusic, true);
+    } else {
+        if (optionsMusic_ != nullptr) optionsMusic_->setTexture(kMusicOff);
+        data_->MusicStateSave(1);
+        engine::audio::stopBackgroundMusic();
+    }
+}
+
+void CommonInterface::ToggleSound() {
+    PlayButtonSound();
+    if (data_->SoundStateLoad() != 0) {
+        if (optionsSound_ != nullptr) optionsSound_->setTexture(kSoundOn);
+        data_->SoundStateSave(0);
+    } else {
+        if (optionsSound_ != nullptr) optionsSound_->setTexture(kSoundOff);
+        data_->SoundStateSave(1);
+    }
+}

@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "desktop_fixture.h"
+#include "fake_host.h"
+#include "platform/desktop/desktop_window.h"
+#include "platform/engine/layer.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+// Notes every touch and back key the game receives, and ends the game after a few ticks.
+class InputLog : public engine::Layer {
+public:
+    InputLog(std::vector<std::string>& out, int ticksToRun) : out_(out) {
+        setTouchEnabled(true);
+        setBackKeyEnabled(true);
+        schedule("end", [this, ticksToRun](float) {
+            if (++ticks_ >= ticksToRun) engine::Director::instance().end();
+        });
+    }
+    void onTouchBegan(const engine::Touch& t) override { note("began", t); }
+    void onTouchMoved(const engine::Touch& t) override { note("moved", t); }
+    void onTouchEnded(const engine::Touch& t) override { note("ended", t); }
+    void onTouchCancelled(const engine::Touch& t) override { note("cancelled", t); }
+    void onBackKey() override { out_.push_back("back"); }
+
+private:
+    void note(const char* what, const engine::Touch& t) {
+        out_.push_back(std::string(what) + " " + std::to_string(int(t.location.x)) + "," +
+                       std::to_string(int(t.location.y)));
+    }
+    std::vector<std::string>& out_;
+    int ticks_ = 0;
+};
+
+class TestApp : public engine::Application {
+public:
+    std::vector<std::string> events;
+    std::function<void()> onLaunch;
+    int ticksToRun = 5;
+
+    bool applicationDidFinishLaunching() override {
+        events.push_back("launch");
+        engine::Director::instance().runWithScene(
+            engine::Scene::withLayer(std::make_unique<InputLog>(events, ticksToRun)));
+        if (onLaunch) onLaunch();
+        return true;
+    }
+    void applicationDidEnterBackground() override { events.push_back("background"); }
+    void applicationWillEnterForeground() override { events.push_back("foreground"); }
+};
+
+void pushMouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = button;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+void pushKey(SDL_Keycode code, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code;
+    e.key.repeat = repeat ? 1 : 0;
+    SDL_PushEvent(&e);
+}
+
+void pushWindow(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+}
+
+void pushText(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+    SDL_PushEvent(&e);
+}
+
+class WindowTest : public DesktopTest {};
+
+TEST_F(WindowTest, MouseKeysAndMinimisingReachTheGameInViewCoordinates) {
+    desktop::DesktopWindow window;
+    std::string error;
+    ASSERT_TRUE(window.open(2, error)) << error;
+    TestApp app;
+    pushMouse(SDL_MOUSEMOTION, 10, 10);                        // no button held: no touch
+    pushMouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_BUTTON_RIGHT);  // only the left button touches
+    pushMouse(SDL_MOUSEBUTTONDOWN, 200, 100);                  // window pixels at scale 2
+    pushMouse(SDL_MOUSEMOTION, 220, 121);
+    pushMouse(SDL_MOUSEBUTTONUP, 240, 140);
+    pushKey(SDLK_ESCAPE);
+    pushKey(SDLK_ESCAPE, true);  // a held key repeats no back key
+    pushKey(SDLK_a);
+    pushKey(SDLK_BACKSPACE);
+    pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    pushWindow(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(window.run(app), 0);
+    EXPECT_THAT(app.events, ElementsAre("launch", "background", "foreground", "began 100,50",
+                                        "moved 110,60", "ended 120,70", "back", "back"));
+    EXPECT_GE(engine::Director::instance().tickCount(), 5);
+}
+
+TEST_F(WindowTest, ClosingTheWindowEndsTheLoop) {
+    desktop::DesktopWindow window;
+    std::string error;
+    ASSERT_TRUE(window.open(1, error)) << error;
+    TestApp app;
+    app.ticksToRun = 1'000'000;  // only the close can end it
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(window.run(app), 0);
+    EXPECT_THAT(app.events, ElementsAre("launch"));
+}
+
+TEST_F(WindowTest, AnOpenOverlayTakesTheInputUntilItAnswers) {
+    desktop::DesktopWindow window;
+    std::string error;
+    ASSERT_TRUE(window.open(1, error)) << error;
+    RecordedAnswers answers;
+    desktop::DesktopHost host(answers, folder_);
+    host.setOverlays(&window);
+    window.setHost(&host);
+    TestApp app;
+    app.onLaunch = [&] { window.openCamera(); };
+    pushMouse(SDL_MOUSEBUTTONDOWN, 10, 10);  // the camera's, not the game's
+    pushMouse(SDL_MOUSEBUTTONUP, 10, 10);
+    pushText("123");
+    pushKey(SDLK_RETURN);  // the camera answers and closes
+    pushKey(SDLK_ESCAPE);  // from here on the game hears again
+    pushMouse(SDL_MOUSEBUTTONDOWN, 30, 40);
+    EXPECT_EQ(window.run(app), 0);
+    EXPECT_THAT(answers.lines, ElementsAre("scan 123"));
+    EXPECT_THAT(app.events, ElementsAre("launch", "back", "began 30,40"));
+}
+
+TEST_F(WindowTest, ClosingTheWindowWithAnOverlayOpenAnswersIt) {
+    RecordedAnswers answers;
+    desktop::DesktopHost host(answers, folder_);
+    {
+        desktop::DesktopWindow window;
+        std::string error;
+        ASSERT_TRUE(window.open(1, error)) << error;
+        host.setOverlays(&window);
+        window.setHost(&host);
+        TestApp app;
+        app.onLaunch = [&] { window.openPurchase(3); };
+        app.ticksToRun = 2;
+        EXPECT_EQ(window.run(app), 0);
+    }
+    EXPECT_THAT(answers.lines, ElementsAre("purchase-fail"));
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+#include <string>
+
+#include "content/messages.h"
+#include "support/common_interface_fixture.h"
+#include "ui/common.h"
+
+namespace shelltest {
+namespace {
+
+class PopupTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ui().SetParent(layer_);
+    }
+    // Lets the 0.4 s bounce finish.
+    static void settle() { ticks(30); }
+    // A layout point over a child of a centred 420 × 192 box, with the box at full size.
+    static engine::Vec2 onScreen(const engine::Node* child, engine::Vec2 boxSize = {420, 192}) {
+        engine::Vec2 c = centreOf(child);
+        return {c.x + W / 2 - boxSize.x / 2, c.y + H / 2 - boxSize.y / 2};
+    }
+};
+
+// Each kind names its message row and its buttons; written out here from the game's own
+// message list rather than read back from the table under test.
+TEST_F(PopupTest, EveryKindShowsItsMessageAndButtons) {
+    struct Case {
+        int kind;
+        int row;
+        bool okOnly;
+        const char* english;  // checked where given
+    };
+    const Case cases[] = {
+        {1, 2, false, "Are you sure you want to \nsell the item?"},
+        {2, 3, false, nullptr},
+        {3, 4, false, nullptr},
+        {4, 5, true, "All slots are full."},
+        {5, 6, false, "Monsters appear random. \nAre you sure enter the dungeon?"},
+        {6, 35, false, "Exit Game"},
+        {7, 7, false, "Are you sure you want to \nuse a AP potion?"},
+        {8, 8, false, nullptr},
+        {9, 9, false, nullptr},
+        {10, 10, false, nullptr},
+        {11, 11, false, nullptr},
+        {12, 12, true, nullptr},
+        {13, 13, true, "* LEVEL UP! *\nAP is fully recovered.\nThe maximum AP is increased.(+2)"},
+        {14, 14, true, nullptr},
+        {15, 15, true, nullptr},
+        {17, 17, true, "10 APs are recoverd!"},
+        {18, 36, false, nullptr},
+        {19, 37, false, "Are you sure you want to sell the item?"},
+        {23, 43, true, "Could not find an opponent.\nPlease try again in a few minutes."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind));
+        ui().CreatePopupYN(c.kind);
+        ASSERT_TRUE(ui().IsPopupYNOpen());
+        EXPECT_EQ(ui().PopupYNKind(), c.kind);
+
+        engine::Sprite* box = ui().PopupBackground();
+        EXPECT_EQ(textureOf(box), "yesno_background.png");
+        EXPECT_EQ(box->zOrder(), 40);
+        EXPECT_EQ(box->scale(), 0.0f);
+        EXPECT_EQ(box->position(), (engine::Vec2{W / 2, H / 2}));
+
+        engine::Label* text = ui().PopupText();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), MessageText(c.row, 1));
+        if (c.english != nullptr) {
+            EXPECT_EQ(text->text(), c.english);
+        }
+        EXPECT_EQ(text->fontKind(), engine::Label::FontKind::Bitmap);
+        EXPECT_EQ(text->scale(), 0.5f);
+        EXPECT_EQ(text->position(), (engine::Vec2{210, 140}));
+
+        engine::Sprite* no = ui().PopupNoButton();
+        ASSERT_NE(no, nullptr);
+        if (c.okOnly) {
+            EXPECT_EQ(ui().PopupYesButton(), nullptr);
+            EXPECT_EQ(textureOf(no), "button_yes.png");
+            EXPECT_EQ(no->position(), (engine::Vec2{210, 50}));
+        } else {
+            ASSERT_NE(ui().PopupYesButton(), nullptr);
+            EXPECT_EQ(textureOf(no), "button_no.png");
+            EXPECT_EQ(no->position(), (engine::Vec2{110, 50}));
+            EXPECT_EQ(textureOf(ui().PopupYesButton()), "button_yes.png");
+            EXPECT_EQ(ui().PopupYesButton()->position(), (engine::Vec2{310, 50}));
+        }
+        ui().CreatePopupYN(0);
+        EXPECT_FALSE(ui().IsPopupYNOpen());
+    }
+    ticks(1);
+    // Only the interface's marker is left on the layer.
+    EXPECT_EQ(layer_->childCount(), 1u);
+}
+
+TEST_F(PopupTest, KindsOutsideTheCatalogueOpenNothing) {
+    for (int kind : {-1, 16, 20, 21, 22, 24, 99}) {
+        SCOPED_TRACE(kind);
+        ui().CreatePopupYN(kind);
+        EXPECT_FALSE(ui().IsPopupYNOpen());
+    }
+}
+
+TEST_F(PopupTest, ASecondCallOnlyClosesTheOpenPopup) {
+    ui().CreatePopupYN(8);
+    engine::Sprite* first = ui().PopupBackground();
+    ui().CreatePopupYN(7);
+    EXPECT_FALSE(ui().IsPopupYNOpen());
+    EXPECT_FALSE(onLayer(first));
+
+    ui().CreatePopupYN(7);
+    ASSERT_TRUE(ui().IsPopupYNOpen());
+    EXPECT_EQ(ui().PopupYNKind(), 7);
+    EXPECT_EQ(ui().PopupText()->text(), MessageText(7, 1));
+}
+
+TEST_F(PopupTest, BouncesInAndFindsItsButtons) {
+    ui().CreatePopupYN(5);
+    settle();
+    EXPECT_NEAR(ui().PopupBackground()->scale(), 1.0f, 1e-4);
+    EXPECT_EQ(ui().PopupYNButtonAt(onScreen(ui().PopupYesButton())), 8);
+    EXPECT_EQ(ui().PopupYNButtonAt(onScreen(ui().PopupNoButton())), 9);
+    EXPECT_EQ(ui().PopupYNButtonAt({W / 2, H / 2 + 50}), 0);
+
+    ui().CreatePopupYN(0);
+    ui().CreatePopupYN(4);
+    settle();
+    EXPECT_EQ(ui().PopupYNButtonAt({W / 2, H / 2 - 96 + 50}), 9);  // the single OK, centred
+}
+
+TEST_F(PopupTest, KoreanAndJapaneseUseTheirTrueTypeFonts) {
+    struct Case {
+        engine::Language lang;
+        int index;
+        const char* font;
+    };
+    for (const Case& c : {Case{engine::Language::Korean, 0, "fonts/BMHANNA_11yrs_ttf.ttf"},
+                          Case{engine::Language::Japanese, 2, "fonts/PixelMplus10-Regular.ttf"}}) {
+        engine::setLanguage(c.lang);
+        ui().CreatePopupYN(6);
+        engine::Label* text = ui().PopupText();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->fontKind(), engine::Label::FontKind::TrueType);
+        EXPECT_EQ(text->fontFile(), c.font);
+        EXPECT_EQ(text->fontSize(), 17.0f);
+        EXPECT_EQ(text->text(), MessageText(35, c.index));
+        ui().CreatePopupYN(0);
+    }
+}
+
+TEST_F(PopupTest, AReplacedSceneTakesThePiecesWithIt) {
+    ui().CreateInfoBar(layer_);
+    ui().CreatePopupYN(6);
+    ui().CreateOptions(0);
+    ui().CreateTutorialPopup(0);
+    ui().CreateFairyPopupYN(1);
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    ticks(1);
+    EXPECT_FALSE(ui().IsPopupYNOpen());
+    EXPECT_FALSE(ui().IsOptionsOpen());
+    EXPECT_FALSE(ui().IsTutorialOpen());
+    EXPECT_FALSE(ui().IsFairyPopupOpen());
+    EXPECT_FALSE(ui().HasInfoBar());
+    EXPECT_FALSE(ui().IsRecoveryClockRunning());
+    // Nothing is tracked, so these touch no freed node.
+    ui().CreatePopupYN(0);
+    ui().DeleteInfoBar();
+    ui().DeleteTutorialPopup();
+    ui().CreatePopupYN(6);  // no parent: nothing to draw into
+    EXPECT_FALSE(ui().IsPopupYNOpen());
+}
+
+TEST_F(PopupTest, ALayerClearedAndRebuiltInOneTickKeepsTheNewPieces) {
+    ui().CreateInfoBar(layer_);
+    // As a scene's teardown does inside its tick: the old pieces die only at the tick's end.
+    layer_->schedule("rebuild", [this](float) {
+        layer_->unschedule("rebuild");
+        layer_->removeAllChildren();
+        ui().CreateInfoBar(layer_);
+    });
+    ticks(1);
+    EXPECT_TRUE(ui().HasInfoBar());
+    EXPECT_FALSE(ui().InfoBarBackground()->isDetached());
+}
+
+TEST_F(PopupTest, FairyOfferHasItsRewardAndTwoButtons) {
+    ui().CreateFairyPopupYN(1);
+    ASSERT_TRUE(ui().IsFairyPopupOpen());
+    engine::Sprite* box = ui().FairyBackground();
+    EXPECT_EQ(box->zOrder(), 10);
+    EXPECT_EQ(box->scale(), 0.0f);
+    EXPECT_EQ(textureOf(ui().FairyNoButton()), "button_nothanks.png");
+    EXPECT_EQ(ui().FairyNoButton()->position(), (engine::Vec2{110, 50}));
+    EXPECT_EQ(textureOf(ui().FairyYesButton()), "button_ok2.png");
+    EXPECT_EQ(ui().FairyYesButton()->position(), (engine::Vec2{310, 50}));
+
+    bool sawText = false, sawReward = false, sawPotion = false;
+    for (const auto& child : box->children()) {
+        if (auto* label = dynamic_cast<engine::Label*>(child.get())) {
+            if (label->text() == "Play with you friends!") sawText = true;
+            if (label->text() == "Reward :      x 1")
+                sawReward = label->position() == engine::Vec2{142, 100};
+        }
+        if (auto* s = dynamic_cast<engine::Sprite*>(child.get()))
+            if (textureOf(s) == "potion.png") sawPotion = s->position() == engine::Vec2{250, 100};
+    }
+    EXPECT_TRUE(sawText);
+    EXPECT_TRUE(sawReward);
+    EXPECT_TRUE(sawPotion);
+
+    settle();
+    EXPECT_EQ(ui().FairyButtonAt(onScreen(ui().FairyYesButton())), 8);
+    EXPECT_EQ(ui().FairyButtonAt(onScreen(ui().FairyNoButton())), 9);
+
+    ui().CreateFairyPopupYN(1);  // any call while open closes it
+    EXPECT_FALSE(ui().IsFairyPopupOpen());
+    EXPECT_FALSE(onLayer(box));
+}
+
+TEST_F(PopupTest, TutorialPictureIsNumberedFromOneInThePlayersLanguage) {
+    struct Case {
+        engine::Language lang;
+        int k;
+        const char* file;
+    };
+    for (const Case& c : {Case{engine::Language::English, 0, "popup_tuto01en.png"},
+                          Case{engine::Language::Korean, 9, "popup_tuto10kr.png"},
+                          Case{engine::Language::Japanese, 16, "popup_tuto17jp.png"}}) {
+        engine::setLanguage(c.lang);
+        ui().CreateTutorialPopup(c.k);
+        ASSERT_TRUE(ui().IsTutorialOpen());
+        EXPECT_EQ(textureOf(ui().TutorialPicture()), c.file);
+        EXPECT_EQ(ui().TutorialPicture()->scale(), 0.0f);
+        EXPECT_EQ(ui().TutorialOKButton()->position(), (engine::Vec2{260, 0}));
+        ui().DeleteTutorialPopup();
+        EXPECT_FALSE(ui().IsTutorialOpen());
+    }
+}
+
+TEST_F(PopupTest, TutorialOKIsFoundThroughThePictureOffset) {
+    ui().CreateTutorialPopup(3);
+    settle();
+    engine::Vec2 ok = onScreen(ui().TutorialOKButton(), {460, 192});
+    EXPECT_TRUE(ui().TutorialOKAt(ok));
+    // The scenes' own test: the layout point moved by (230 − W/2, 96 − H/2).
+    engine::Vec2 local = Common::PopupSetupXY(ok, {230 - W / 2, 96 - H / 2});
+    EXPECT_TRUE(ui().TutorialOKButton()->boundingBox().contains(local));
+    EXPECT_FALSE(ui().TutorialOKAt({W / 2, H / 2 + 60}));
+}
+
+TEST_F(PopupTest, ASecondTutorialPictureReplacesTheFirstOnScreen) {
+    ui().CreateTutorialPopup(0);
+    engine::Sprite* first = ui().TutorialPicture();
+    ui().CreateTutorialPopup(11);
+    EXPECT_FALSE(onLayer(first));
+    EXPECT_EQ(textureOf(ui().TutorialPicture()), "popup_tuto12en.png");
+}
+
+TEST_F(PopupTest, MissingPicturesOpenNothing) {
+    std::filesystem::remove(folder_ / "yesno_background.png");
+    engine::TextureCache::instance().clear();
+    ui().CreatePopupYN(4);
+    ui().CreateFairyPopupYN(1);
+    EXPECT_FALSE(ui().IsPopupYNOpen());
+    EXPECT_FALSE(ui().IsFairyPopupOpen());
+    ticks(1);
+    EXPECT_EQ(layer_->childCount(), 1u);  // not even the dimmers stay behind
+}
+
+}  // namespace
+}  // namespace shelltest
