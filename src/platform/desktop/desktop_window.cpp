@@ -10,6 +10,7 @@
 #include "platform/desktop/purchase_overlay.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/label.h"
+#include "platform/engine/services.h"
 #include "platform/engine/texture.h"
 
 namespace desktop {
@@ -90,6 +91,7 @@ void DesktopWindow::updateView() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     view_ = ViewTransform::letterbox(w, h);
+    engine::setDisplayScale(view_.pixelsPerPoint);
 }
 
 engine::Vec2 DesktopWindow::viewPoint(int windowX, int windowY) const {
@@ -231,6 +233,15 @@ void DesktopWindow::handleGameInput(const SDL_Event& event) {
             lastTouch_ = viewPoint(event.button.x, event.button.y);
             director.queueTouch(engine::TouchPhase::Ended, lastTouch_);
             break;
+        case SDL_MOUSEWHEEL: {
+            // The wheel scrolls the list under the pointer, as a drag would.
+            float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            director.queueScrollWheel(viewPoint(x, y),
+                                      {sign * float(event.wheel.x), sign * float(event.wheel.y)});
+            break;
+        }
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
             switch (event.key.keysym.sym) {
