@@ -22,7 +22,8 @@ const std::vector<CommandEntry>& commandTable() {
         {"box", runBoxCommand, "box take POS | box sell POS"},
         {"forge", runForgeCommand, "forge start KIND ROW [--title P] | forge complete KIND"},
         {"gallery", runGalleryCommand,
-         "gallery effects   (not JSON: plays every effect, in the window or headless)"},
+         "gallery effects|lists   (not JSON: plays every effect, or every list row and popup, in "
+         "the window or headless)"},
     };
     return table;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/geometry.h"
 #include "platform/engine/label.h"
 #include "platform/engine/node.h"
@@ -46,9 +48,9 @@ public:
 
     // Monster collection cell (type 0, index 0-63 in collection order), keeping-box row
     // (type 1, index = keeping-box position, seconds = time left), gold pack (type 2, pack
-    // 1-3), AP-potion pack (type 3, pack 1-4) or gacha box (type 4, box 1-2; seconds = time
-    // until the box is free, 0 or less when it is). An index outside its range builds
-    // nothing.
+    // 1-3), AP-potion pack (type 3, pack 1-4) or gacha box (type 4, box 1-2, which reads its
+    // timer with DataManager::GachaTimeCheckLoad; seconds is not used). An index outside its
+    // range, or an empty keeping-box place, builds nothing.
     void CreateShopScrollImage(int type, engine::Vec2 position, int index, int seconds);
     // Equipment row of tab 1-5 for the inventory record at `item`, or, for tab 6, the
     // "ADDING SLOT" row with the prices of one more slot.
@@ -117,14 +119,13 @@ private:
     void BuildKeepingBoxRow(engine::Vec2 position, int boxPosition, int seconds);
     void BuildGoldPackRow(engine::Vec2 position, int pack);
     void BuildPotionPackRow(engine::Vec2 position, int pack);
-    void BuildGachaBoxRow(engine::Vec2 position, int box, int seconds);
+    void BuildGachaBoxRow(engine::Vec2 position, int box);
     void BuildEquipmentRow(engine::Vec2 position, int item);
     void BuildSlotRow(engine::Vec2 position);
 
-    engine::Sprite* AddBackground(const char* file, engine::Vec2 position);
-    // The picture, badge, enhancement, name, property and the two values of an item.
-    void AddItemParts(int kind, int row, int property, int enhance, float nameX,
-                      engine::Vec2 enhanceAt);
+    // False when the picture is missing: the row then stays empty.
+    bool AddBackground(const std::string& file, engine::Vec2 position);
+    // The two values of an item at height y, the weapon's class icon one point above.
     void AddValues(int kind, int row, int enhance, float y);
 
     int rowType_ = -1;

@@ -9,7 +9,8 @@
 // armour, the hair for hair-style helmets, the weapon and, for a bow, its string, placed as
 // the party's figures are in battle, then scaled × 2. Used by the pub's rows and the
 // mercenary popups; the parts come from the pictures "helm%d_1.png", "armor%d_1.png",
-// "hair%d_1.png" and "weapon%d.png" (rows + 1).
+// "hair%d_1.png" and "weapon%d.png" (rows + 1). `scale` replaces the × 2 where a figure must
+// fit a smaller frame.
 struct SoldierFigure {
     engine::Sprite* body = nullptr;  // null when the helmet picture is missing
     engine::Sprite* armour = nullptr;
@@ -19,4 +20,4 @@ struct SoldierFigure {
 };
 
 SoldierFigure CreateSoldierFigure(engine::Node* parent, engine::Vec2 point, int weapon_row,
-                                  int armour_row, int helmet_row, int z);
+                                  int armour_row, int helmet_row, int z, float scale = 2);
