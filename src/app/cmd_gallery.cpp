@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/commands.h"
@@ -5,10 +7,22 @@
 #include "app/first_scene.h"
 #include "app/headless_run.h"
 #include "app/options.h"
+#include "economy/saved_game_start.h"
+#include "economy/scene/bar_scene.h"
+#include "economy/scene/shop_scene.h"
 #include "effects/effect_gallery.h"
+#include "platform/engine/clock.h"
+#include "ui/action_points.h"
 #include "ui/list_gallery.h"
 
 namespace {
+
+std::unique_ptr<engine::Scene> StartedGame(std::unique_ptr<engine::Scene> (*scene)()) {
+    srand48(long(engine::WallClock::instance().now()));
+    LoadSavedGameAtStart();
+    CatchUpActionPoints();
+    return scene();
+}
 
 struct Gallery {
     const char* name;
@@ -18,6 +32,10 @@ struct Gallery {
 const Gallery kGalleries[] = {
     {"effects", [] { return EffectGallery::scene(); }},
     {"lists", [] { return ListGallery::scene(); }},
+    // The shop and the pub entered straight from start-up, on the saved game as the title
+    // loads it; leaving them goes to the hub as usual.
+    {"shop", [] { return StartedGame(ShopScene::scene); }},
+    {"pub", [] { return StartedGame(BarScene::scene); }},
 };
 
 }  // namespace
@@ -30,7 +48,7 @@ int runGalleryCommand(CommandContext& ctx) {
         for (const Gallery& g : kGalleries)
             if (ctx.args[0] == g.name) chosen = &g;
     if (chosen == nullptr) {
-        ctx.err << "usage: gallery effects|lists\n";
+        ctx.err << "usage: gallery effects|lists|shop|pub\n";
         return kExitBadInput;
     }
     if (ctx.options == nullptr) {

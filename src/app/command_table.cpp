@@ -22,8 +22,8 @@ const std::vector<CommandEntry>& commandTable() {
         {"box", runBoxCommand, "box take POS | box sell POS"},
         {"forge", runForgeCommand, "forge start KIND ROW [--title P] | forge complete KIND"},
         {"gallery", runGalleryCommand,
-         "gallery effects|lists   (not JSON: plays every effect, or every list row and popup, in "
-         "the window or headless)"},
+         "gallery effects|lists|shop|pub   (not JSON: plays every effect, every list row and "
+         "popup, or the shop or the pub on the saved game, in the window or headless)"},
     };
     return table;
 }

@@ -53,7 +53,8 @@ int NthRowOfRank(int kind, int rank, int k) {
 
 GachaPayment GachaPaymentFor(int box, int secondsLeft, int gold, int potions) {
     if (secondsLeft <= 0) return GachaPayment::Free;
-    if (box == kBronzeGachaBox) return gold >= kBronzeBoxGold ? GachaPayment::Gold : GachaPayment::TooPoor;
+    if (box == kBronzeGachaBox)
+        return gold >= kBronzeBoxGold ? GachaPayment::Gold : GachaPayment::TooPoor;
     if (box == kGoldGachaBox)
         return potions >= kGoldBoxPotions ? GachaPayment::Potions : GachaPayment::TooPoor;
     return GachaPayment::TooPoor;

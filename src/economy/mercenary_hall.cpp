@@ -58,8 +58,8 @@ bool HireCandidate(int candidate) {
     data->GSave(gold - price);
 
     const CandidateRecord hired = waitsoldata_info[candidate];
-    soldata_info = MercenaryRecord{hired.level,    hired.helmet_row, hired.armour_row,
-                                   hired.weapon_row, hired.name_row, 1};
+    soldata_info = MercenaryRecord{hired.level,      hired.helmet_row, hired.armour_row,
+                                   hired.weapon_row, hired.name_row,   1};
     data->SoldierSave();
 
     for (int i = candidate; i + 1 < kCandidates; ++i) waitsoldata_info[i] = waitsoldata_info[i + 1];

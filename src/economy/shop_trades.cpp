@@ -38,8 +38,8 @@ GachaPayment PayForGachaBox(int box) {
         GachaPaymentFor(box, data->GachaTimeCheckLoad(box), data->GLoad(), data->CLoad());
     switch (pay) {
         case GachaPayment::Free:
-            data->GachaTimeCheckSave(box,
-                                     box == kBronzeGachaBox ? kBronzeFreeMinutes : kGoldFreeMinutes);
+            data->GachaTimeCheckSave(
+                box, box == kBronzeGachaBox ? kBronzeFreeMinutes : kGoldFreeMinutes);
             break;
         case GachaPayment::Gold:
             data->GSave(data->GLoad() - kBronzeBoxGold);

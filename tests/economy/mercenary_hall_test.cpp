@@ -1,10 +1,11 @@
 // The mercenary hall's rules: the three-hour grid, hiring and its prices, levelling and
 // rehiring, and the potion refresh.
 
+#include "economy/mercenary_hall.h"
+
 #include <gtest/gtest.h>
 
 #include "economy/economy_fixture.h"
-#include "economy/mercenary_hall.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
 

@@ -30,7 +30,8 @@ TEST(GachaDraw, RankBoundariesOfBothBoxes) {
         {kGoldGachaBox, 499, 3},   {kGoldGachaBox, 500, 4},   {kGoldGachaBox, 849, 4},
         {kGoldGachaBox, 850, 5},   {kGoldGachaBox, 999, 5},   {2, 500, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(GachaRankOfDraw(c.box, c.r), c.rank) << c.box << " " << c.r;
+    for (const Case& c : cases)
+        EXPECT_EQ(GachaRankOfDraw(c.box, c.r), c.rank) << c.box << " " << c.r;
 }
 
 TEST(GachaDraw, RankTwoWeaponsArePickedInTableOrder) {
@@ -102,9 +103,8 @@ TEST_F(EconomyTest, GoldPacksAtKnightLevelFive) {
         int pack, potions, potionsLeft, gold;
     };
     const Case cases[] = {
-        {1, 10, 0, 150'000},   {1, 11, 1, 150'000},     {1, 9, 9, 0},
-        {2, 100, 0, 1'800'000}, {2, 99, 99, 0},          {3, 1000, 0, 22'500'000},
-        {3, 999, 999, 0},      {4, 5000, 5000, 0},
+        {1, 10, 0, 150'000}, {1, 11, 1, 150'000},      {1, 9, 9, 0},     {2, 100, 0, 1'800'000},
+        {2, 99, 99, 0},      {3, 1000, 0, 22'500'000}, {3, 999, 999, 0}, {4, 5000, 5000, 0},
     };
     for (const Case& c : cases) {
         Restart();

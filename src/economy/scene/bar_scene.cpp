@@ -88,7 +88,8 @@ void BarScene::layout() {
     innkeeper_ = ImageDraw(this, "npc_pub1.png", {0.5f, 0}, 255, {W / 2 - 180, 82}, 0).sprite();
     mainMenu_ = ImageDraw(this, "button_mainmenu.png", {0, 0}, 255, {0, 0}, 0).sprite();
     infoButton_ =
-        ImageDraw(this, "button_iteminfo.png", {0.5f, 0.5f}, 255, {259 + W / 2, H - 54}, 2).sprite();
+        ImageDraw(this, "button_iteminfo.png", {0.5f, 0.5f}, 255, {259 + W / 2, H - 54}, 2)
+            .sprite();
     ImageFont::Create(this, "Refresh", kFontList[kLangEnglish], {0, 0.5f}, 255, {223, H - 165},
                       0.5f, 0);
     countdown_ = ImageFont::Create(this, "00:00:00", kFontList[kLangEnglish], {0, 0.5f}, 255,
@@ -112,8 +113,10 @@ void BarScene::SetupSoldierStat() {
     const engine::Vec2 panelAt{223, H - 150};
 
     const char* panelFile = hired ? "list_bar_equiped.png" : "list_bar_empty.png";
-    if (!panel_) panel_ = ImageDraw(this, panelFile, {0, 0}, 255, panelAt, 1).sprite();
-    else panel_->setTexture(std::string(panelFile));
+    if (!panel_)
+        panel_ = ImageDraw(this, panelFile, {0, 0}, 255, panelAt, 1).sprite();
+    else
+        panel_->setTexture(std::string(panelFile));
     if (infoButton_) infoButton_->setVisible(hired);
 
     removeFigure();
@@ -126,8 +129,8 @@ void BarScene::SetupSoldierStat() {
         figure_ = CreateSoldierFigure(this, {panelAt.x + 60, panelAt.y + 15}, m.weapon_row,
                                       m.armour_row, m.helmet_row, kFigureZ)
                       .body;
-        name_ = CreateLocalizedText(this, MercenaryName(m.name_row, DeviceWH::WhatLang()), 17,
-                                    0.5f, {0, 0.5f}, 255, {58 + W / 2, H - 59}, 10);
+        name_ = CreateLocalizedText(this, MercenaryName(m.name_row, DeviceWH::WhatLang()), 17, 0.5f,
+                                    {0, 0.5f}, 255, {58 + W / 2, H - 59}, 10);
         level_ = ImageFont::Create(this, Format("Lv.%d", m.level), kFontList[kLangEnglish],
                                    {0, 0.5f}, 255, {W / 2 - 50, H - 60}, 0.5f, 10);
         if (level_) level_->setColor(kYellow);

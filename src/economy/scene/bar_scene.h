@@ -8,13 +8,13 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
+#include "ui/list_scroll_view.h"
 
 class CharacterManager;
 class CommonInterface;
 class DataManager;
 class ImageLoading;
 class ItemManager;
-class ListScrollView;
 class ScrollViewManager;
 
 // The pub, where the knight hires the one mercenary who fights beside him. Three candidates

@@ -106,12 +106,13 @@ void ShopScene::layout() {
     const float frameY = H - 63;
 
     ImageDraw(this, "shop_background.png", {0.5f, 0}, 255, {W / 2, 0}, 0);
-    listFrame_ = ImageDraw(this, "list_background.png", {0.5f, 1}, 255, {frameX, frameY}, 0).sprite();
+    listFrame_ =
+        ImageDraw(this, "list_background.png", {0.5f, 1}, 255, {frameX, frameY}, 0).sprite();
     ImageDraw(this, "list_coverbottom.png", {0.5f, 0}, 255, {frameX, 0}, 1);
     for (int t = 0; t < kTabs; ++t)
-        tabs_[t] = ImageDraw(this, TabFile(t), {0.5f, 0.5f}, 255,
-                             {frameX + kTabOffsets[t], frameY + 6}, 0)
-                       .sprite();
+        tabs_[t] =
+            ImageDraw(this, TabFile(t), {0.5f, 0.5f}, 255, {frameX + kTabOffsets[t], frameY + 6}, 0)
+                .sprite();
     boxCounter_ = ImageFont::Create(this, "", kFontList[kLangEnglish], {0, 0.5f}, 255,
                                     {frameX - 370, H - 50}, 0.5f, kBoxCounterZ);
     redrawBoxCounter();
@@ -162,9 +163,8 @@ void ShopScene::buildList(int tab) {
         const engine::Vec2 at{0, H - 84 - float(kRowPitch) * i};
         switch (tab) {
             case kKeepingBoxTab:
-                row->CreateShopScrollImage(
-                    ScrollViewManager::kKeepingBox, at, i,
-                    int(KeepingBoxSecondsLeft(items_info[i].stamp, clock_)));
+                row->CreateShopScrollImage(ScrollViewManager::kKeepingBox, at, i,
+                                           int(KeepingBoxSecondsLeft(items_info[i].stamp, clock_)));
                 break;
             case kGoldTab:
                 row->CreateShopScrollImage(ScrollViewManager::kGoldPack, at, i + 1, 0);

@@ -8,12 +8,12 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
+#include "ui/list_scroll_view.h"
 
 class CommonInterface;
 class DataManager;
 class ImageLoading;
 class ItemManager;
-class ListScrollView;
 class ScrollViewManager;
 
 // The merchant's scene: the keeping box (items that did not fit into the inventory, kept

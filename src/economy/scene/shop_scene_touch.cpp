@@ -167,7 +167,8 @@ void ShopScene::onTouchEnded(const engine::Touch& touch) {
     if (what == Pressed::None) return;
     if (sprite != nullptr) sprite->runAction(AnimationManager::get_instance()->ScaleBtoS(0.2, 1.0));
     if (sprite == nullptr) return;  // the button went away under the finger
-    const bool onButton = what == Pressed::RowButton ? HitsButton(sprite, point) : Inside(sprite, point);
+    const bool onButton =
+        what == Pressed::RowButton ? HitsButton(sprite, point) : Inside(sprite, point);
     if (!onButton) return;
 
     switch (what) {
