@@ -30,6 +30,7 @@ constexpr int kKeeperTicksPerFrame = 6;
 constexpr int kTicksPerSecond = 60;
 constexpr engine::Color3 kYellow{255, 255, 0};
 constexpr int kFigureZ = 5;
+constexpr float kFigureHeadroom = 3;
 
 std::string Format(const char* format, double value) {
     char text[32];
@@ -129,6 +130,7 @@ void BarScene::SetupSoldierStat() {
         figure_ = CreateSoldierFigure(this, {panelAt.x + 60, panelAt.y + 15}, m.weapon_row,
                                       m.armour_row, m.helmet_row, kFigureZ)
                       .body;
+        fitFigureIntoPanel();
         name_ = CreateLocalizedText(this, MercenaryName(m.name_row, DeviceWH::WhatLang()), 17, 0.5f,
                                     {0, 0.5f}, 255, {58 + W / 2, H - 59}, 10);
         level_ = ImageFont::Create(this, Format("Lv.%d", m.level), kFontList[kLangEnglish],
@@ -142,6 +144,15 @@ void BarScene::SetupSoldierStat() {
                                            {79 + W / 2, ys[i]}, 0.4f, 10);
     }
     showOffer();
+}
+
+// The figure stands on the panel's floor; a tall helmet would reach over the panel's top
+// edge into the info bar, so the figure is shrunk until it fits.
+void BarScene::fitFigureIntoPanel() {
+    if (!figure_ || !panel_) return;
+    const float room = panel_->boundingBox().maxY() - figure_->positionY() - kFigureHeadroom;
+    const float height = figure_->boundingBox().size.height;
+    if (height > room && height > 0) figure_->setScale(figure_->scale() * room / height);
 }
 
 void BarScene::removeFigure() {

@@ -93,6 +93,7 @@ private:
 
     void layout();
     void showOffer();
+    void fitFigureIntoPanel();
     void removeFigure();
     void leave();
     void goToShop(int shopKind);
