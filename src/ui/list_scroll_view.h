@@ -59,7 +59,7 @@ public:
     static constexpr float kDragThresholdInches = 7.0f / 160.0f;
     static constexpr float kDeceleration = 0.95f;  // the scroll distance kept per tick
     static constexpr float kStopSpeed = 1.0f;      // points per tick below which a glide ends
-    static constexpr float kBounceSeconds = 0.15f;
+    static constexpr double kBounceSeconds = 0.15;
     static constexpr float kInsetShare = 0.2f;  // how far past an end a glide may run
     static constexpr float kWheelPointsPerStep = 36.0f;
     static constexpr int kTouchPriority = -128;
@@ -97,7 +97,7 @@ public:
     // Animated: the container moves there in 0.15 s, the listener told every tick. Otherwise
     // it jumps there (held inside the offsets when the view does not bounce).
     void setContentOffset(engine::Vec2 offset, bool animated = false);
-    void setContentOffsetInDuration(engine::Vec2 offset, float seconds);
+    void setContentOffsetInDuration(engine::Vec2 offset, double seconds);
     // (0, 0) and (view width − content width × scale x, the vertical bound of the list's
     // direction): for a list of height −C the minimum's y is C − view height.
     engine::Vec2 maxContainerOffset() const;
