@@ -118,6 +118,7 @@ TEST_F(PopupsTest, AGachaResultShowsTheTableRowAtZeroAndGivesTheItem) {
         EXPECT_EQ(glow->zOrder(), 9);
         EXPECT_EQ(glow->runningActionCount(), 1u);
     }
+    EXPECT_GT(p.nameLabel->zOrder(), p.glows[0]->zOrder());
     ticks(30);
     EXPECT_LT(p.glows[0]->rotation(), 0);  // direction 0 turns back, 1 forward
     EXPECT_GT(p.glows[1]->rotation(), 0);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/engine/clock.h"
 #include "platform/store/current_store.h"
 #include "platform/store/settings_store.h"
 #include "support/picture_folder.h"
@@ -78,6 +79,7 @@ TEST_F(GalleryTest, TheSamplesShowWhatThePagesAreAbout) {
         EXPECT_NE(pair[0], pair[1]);
         EXPECT_EQ(itemi_info[pair[0]].row, itemi_info[pair[1]].row);
     }
+    engine::WallClock::instance().setFixed(kNow + 100);  // time passes while the pages show
     const size_t forge = pageNamed("FORGE POPUP: 7200 S LEFT");
     while (gallery->CurrentPage() != forge) gallery->NextPage();
     EXPECT_EQ(ItemPopups().forge.potionPrice, 3);
