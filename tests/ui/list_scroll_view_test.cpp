@@ -12,6 +12,7 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/services.h"
 #include "ui/common.h"
+#include "ui/common_interface.h"
 
 namespace {
 
@@ -124,6 +125,22 @@ TEST_F(ListScrollViewTest, ADragBelowTheThresholdLeavesTheListAndStaysATap) {
     EXPECT_FALSE(list->isDecelerating());
     ticks(20);
     EXPECT_FLOAT_EQ(list->getContentOffset().y, 0);
+}
+
+TEST_F(ListScrollViewTest, AShortWobbleIsATapForTheSceneAndLeavesTheList) {
+    // The scenes tell a tap by the touch's own travel (5 points either way), the list by its
+    // threshold (7): a 4-point wobble is a tap for both.
+    ListScrollView* list = makeList(10);
+    CommonInterface* ui = CommonInterface::get_instance();
+    const engine::Vec2 from = kInside, to{kInside.x + 2, kInside.y + 4};
+    down(from);
+    ui->RecordTouchBegan(from);
+    move(to);
+    up(to);
+    ui->RecordTouchEnded(to);
+    EXPECT_FALSE(ui->isScroll());
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, 0);
+    CommonInterface::releaseinstance();
 }
 
 TEST_F(ListScrollViewTest, TheThresholdIsSevenHundredSixtiethsOfAnInchOnTheGlass) {
