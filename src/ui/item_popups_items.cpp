@@ -124,6 +124,8 @@ void ItemManager::CreateItemGachaPopup(int kind, int row, engine::Node* parent) 
             p.glows[i] = AddPicture(p.picture, glowFiles[i], kItemAt, kCentre, kPopupDimmerZ);
             if (p.glows[i] != nullptr) p.glows[i]->runAction(animation->InfiniteRotateImage(i));
         }
+        // The glows reach up to the name: it stays on top of them.
+        if (p.nameLabel != nullptr) p.picture->reorderChild(p.nameLabel, kPopupContentZ + 1);
     }
     // The prize is the player's whether or not its picture could be shown.
     ItemGet(kind, row, 0);

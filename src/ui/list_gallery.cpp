@@ -116,7 +116,12 @@ const std::vector<ListGallery::Page>& ListGallery::Pages() {
              Items()->CreateItemGachaPopup(1, 9, g.page_root_);
          }},
         {"FORGE POPUP: 7200 S LEFT",
-         [](ListGallery& g) { Items()->CreateForgePopup(1, g.page_root_); }},
+         [](ListGallery& g) {
+             // However long the earlier pages took, the job has two hours left right now.
+             ForgeJob& job = itemstr_info[0];
+             job.start = engine::WallClock::instance().now() + 7200 - job.duration;
+             Items()->CreateForgePopup(1, g.page_root_);
+         }},
         {"TITLE CHOICE",
          [](ListGallery& g) {
              Items()->Item_PropertiesCount(3, g.samples_.titleCopy);

@@ -119,7 +119,7 @@ void ListScrollView::setContentOffset(engine::Vec2 offset, bool animated) {
     notify();
 }
 
-void ListScrollView::setContentOffsetInDuration(engine::Vec2 offset, float seconds) {
+void ListScrollView::setContentOffsetInDuration(engine::Vec2 offset, double seconds) {
     if (container_ == nullptr) return;
     stopAnimatedScroll();
     auto move = engine::Seq(engine::MoveTo(seconds, offset), engine::CallFunc([this] {

@@ -43,7 +43,9 @@ public:
 //
 // The view is a layer with touch enabled from creation and a touch priority below the
 // scenes', so it hears a touch first; it never swallows one, so the scene still sees every
-// touch and tells taps from drags itself (isTouchMoved(), CommonInterface::isScroll). Its own
+// touch and tells taps from drags itself (isTouchMoved() while the finger is down; it is
+// cleared by the release before the scene hears it, so at touch-ended the scenes use
+// CommonInterface::isScroll). Its own
 // content size is the view size (Common::ScrollXY reads it); setContentSize and
 // getContentSize speak of the container, as every list's code expects.
 //
@@ -51,7 +53,8 @@ public:
 // DPI and the display scale), so a shaky tap does not move the list. After release a list
 // does not glide: the deceleration stops after its first step (the inverted bounds put any
 // position outside them) and the container is brought back into range in 0.15 s. The mouse
-// wheel moves the list by a third of a row per notch, held inside the range.
+// wheel moves the list by a third of a row per notch, held inside the range. Only the axes
+// the view scrolls along are ever held in range: a vertical list's container has no width.
 class ListScrollView : public engine::Layer {
 public:
     enum Direction { kHorizontal = 0, kVertical = 1, kBoth = 2 };
@@ -59,7 +62,7 @@ public:
     static constexpr float kDragThresholdInches = 7.0f / 160.0f;
     static constexpr float kDeceleration = 0.95f;  // the scroll distance kept per tick
     static constexpr float kStopSpeed = 1.0f;      // points per tick below which a glide ends
-    static constexpr float kBounceSeconds = 0.15f;
+    static constexpr double kBounceSeconds = 0.15;
     static constexpr float kInsetShare = 0.2f;  // how far past an end a glide may run
     static constexpr float kWheelPointsPerStep = 36.0f;
     static constexpr int kTouchPriority = -128;
@@ -97,7 +100,7 @@ public:
     // Animated: the container moves there in 0.15 s, the listener told every tick. Otherwise
     // it jumps there (held inside the offsets when the view does not bounce).
     void setContentOffset(engine::Vec2 offset, bool animated = false);
-    void setContentOffsetInDuration(engine::Vec2 offset, float seconds);
+    void setContentOffsetInDuration(engine::Vec2 offset, double seconds);
     // (0, 0) and (view width − content width × scale x, the vertical bound of the list's
     // direction): for a list of height −C the minimum's y is C − view height.
     engine::Vec2 maxContainerOffset() const;

@@ -42,7 +42,7 @@ void ScrollViewManager::CreateBarScrollImage(int, engine::Vec2 position, int can
 
     const float x = position.x, y = position.y;
     figure = CreateSoldierFigure(this, {x + 60, y - 90}, c.weapon_row, c.armour_row, c.helmet_row,
-                                 kFigureZ)
+                                 kFigureZ, kRowFigureScale)
                  .body;
     nameLabel = AddTableText(this, MercenaryName(c.name_row, DeviceWH::WhatLang()),
                              {x + 120, y - 15}, kLeftMiddle, 15, 0.5f);

@@ -116,10 +116,11 @@ void ScrollViewManager::CreateForgeScrollImage(int kind, engine::Vec2 position, 
     const int price = ForgeGoldCost(copy.enhance);
     const int duration = ForgeDuration(copy.enhance);
     forgeButton = AddPicture(background, "button_get.png", {260, 35});
-    // The job takes whole minutes, so the seconds always read 00.
+    // The job takes whole minutes, so the seconds always read 00. It stands above the two
+    // copies: at their feet it would run into the first copy's "+%d".
     timeLabel =
         AddNumberText(background, NumberedText("%d:%02d:00", duration / 3600, duration % 3600 / 60),
-                      {110, 15}, 0.4f, kLeftMiddle);
+                      kForgeTimeAt, 0.4f, kLeftMiddle);
     priceLabel = AddButtonPrice(forgeButton, price, {22, 12});
     if (DataManager::get_instance()->GLoad() < price) {
         DimPiece(forgeButton);
