@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kPubKeeper = 6;  // the innkeeper's indoor keeper set
+constexpr int kInnkeeperSet = 6;  // the innkeeper's indoor keeper set
 constexpr int kKeeperTicksPerFrame = 6;
 constexpr int kTicksPerSecond = 60;
 constexpr engine::Color3 kYellow{255, 255, 0};
@@ -63,7 +63,7 @@ BarScene::BarScene() {
     data_->WaitSoldierLoad(false);
     characters_->SoldierInfoLoad(0);
 
-    images_->NPCInTexLoad(kPubKeeper);
+    images_->NPCInTexLoad(kInnkeeperSet);
     ui_->CreateInfoBar(this);
     layout();
     SetupSoldierStat();
@@ -220,7 +220,7 @@ void BarScene::APCheck() {
     ++keeperTicks_;
     if (innkeeper_) {
         const int frame = keeperTicks_ / kKeeperTicksPerFrame % ImageLoading::kKeeperFrames;
-        if (const engine::TexturePtr& t = images_->npcInTex[kPubKeeper - 1][frame])
+        if (const engine::TexturePtr& t = images_->npcInTex[kInnkeeperSet - 1][frame])
             innkeeper_->setTexture(t);
     }
     if (++refreshTicks_ % kTicksPerSecond == 0) RefreshTimeCheck();

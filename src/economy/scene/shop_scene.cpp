@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kShopKeeper = 4;  // the merchant's indoor keeper set
+constexpr int kMerchantSet = 4;  // the merchant's indoor keeper set
 constexpr int kKeeperTicksPerFrame = 6;
 constexpr int kTicksPerSecond = 60;
 constexpr int kEmptyBoxSpeechRow = 21;
@@ -79,7 +79,7 @@ ShopScene::ShopScene() {
     // The hub loads the tab pictures before it comes here; a question elsewhere that opens
     // the shop may not have, and loading twice keeps one texture per slot.
     images_->ShopTexLoad(1);
-    images_->NPCInTexLoad(kShopKeeper);
+    images_->NPCInTexLoad(kMerchantSet);
     ui_->CreateInfoBar(this);
     layout();
 
@@ -238,7 +238,7 @@ void ShopScene::APCheck() {
     ++merchantTicks_;
     if (merchant_) {
         const int frame = merchantTicks_ / kKeeperTicksPerFrame % ImageLoading::kKeeperFrames;
-        if (const engine::TexturePtr& t = images_->npcInTex[kShopKeeper - 1][frame])
+        if (const engine::TexturePtr& t = images_->npcInTex[kMerchantSet - 1][frame])
             merchant_->setTexture(t);
     }
 
