@@ -46,7 +46,9 @@ bool DesktopWindow::open(int scale, std::string& error) {
         return false;
     }
     if (!OnAScreen()) {
-        error = "no display";
+        const char* driver = SDL_GetCurrentVideoDriver();
+        error = std::string("SDL found no X11 or Wayland screen and fell back on its '") +
+                (driver ? driver : "?") + "' video driver";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
