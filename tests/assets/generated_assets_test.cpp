@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -656,3 +657,41 @@ TEST_F(GeneratedAssets, EverySoundPlaysInTheMixerUnderTheNameTheGameUses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The largest alpha on the picture's outermost ring of pixels.
+int edgeAlpha(const Pixels& p) {
+    int most = 0;
+    for (int x = 0; x < p.width; ++x)
+        most = std::max({most, int(p.alpha(x, 0)), int(p.alpha(x, p.height - 1))});
+    for (int y = 0; y < p.height; ++y)
+        most = std::max({most, int(p.alpha(0, y)), int(p.alpha(p.width - 1, y))});
+    return most;
+}
+
+}  // namespace
+
+TEST_F(GeneratedAssets, TheGameLogoCoversTheStudioLogoWholeAsItFadesIn) {
+    const Pixels logo = decode("logo.png");
+    const Pixels studio = decode("logo_studio.png");
+    ASSERT_EQ(logo.width, 568);
+    ASSERT_EQ(logo.height, 320);
+    EXPECT_EQ(studio.width, logo.width);
+    EXPECT_EQ(studio.height, logo.height);
+    for (int y = 0; y < logo.height; ++y)
+        for (int x = 0; x < logo.width; ++x) ASSERT_EQ(logo.alpha(x, y), 255) << x << "," << y;
+}
+
+TEST_F(GeneratedAssets, TitleGlowsFadeOutInsideTheirPictures) {
+    // A glow cut at the picture's edge shows on the title screen as a translucent box.
+    for (const char* name : {"title.png", "title_kr.png", "title_jp.png"}) {
+        const Pixels p = decode(name);
+        ASSERT_FALSE(p.argb.empty()) << name;
+        EXPECT_EQ(edgeAlpha(p), 0) << name;
+        int lit = 0;  // and there is a glow: half-covered pixels around the words
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) lit += p.alpha(x, y) > 0 && p.alpha(x, y) < 200;
+        EXPECT_GT(lit, p.width * p.height / 10) << name;
+    }
+}
