@@ -92,10 +92,13 @@ const std::vector<CommandEntry>& commandTable() {
                      "  complete KIND    collects the finished job of forge KIND\n") +
              kItemWords,
          Needs::Save},
-        {"gallery", runGalleryCommand, "gallery effects",
-         "Plays every battle effect in turn on a fighter, in the window, or headless with\n"
-         "--headless --script FILE. Not JSON.\n"
-         "  effects   the battle effects, every colour set and size grade at speeds 1-3\n",
+        {"gallery", runGalleryCommand, "gallery effects|popups",
+         "Shows pictures in turn, in the window, or headless with --headless --script FILE, for\n"
+         "the eye and for screenshots. Not JSON.\n"
+         "  effects   every battle effect on a fighter over a battle background, with every\n"
+         "            colour set and size grade, at battle speeds 1-3\n"
+         "  popups    every message popup, the fairy's offer, the tutorial pictures and the\n"
+         "            options panel, one a second, in the --lang language\n",
          Needs::Assets},
     };
     return table;
