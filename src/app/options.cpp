@@ -135,7 +135,9 @@ bool sameFile(const fs::path& a, const fs::path& b) {
 
 std::string globalHelp() {
     std::string text = kOptionsHelp;
-    text += "\nCommands (each prints one JSON object; COMMAND --help for its arguments):\n";
+    text +=
+        "\nCommands (each prints one JSON object, the galleries aside; COMMAND --help explains "
+        "it):\n";
     for (const auto& entry : commandTable()) text += "  " + std::string(entry.usage) + "\n";
     return text;
 }

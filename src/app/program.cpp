@@ -19,7 +19,7 @@ int Refuse(std::ostream& err, const std::string& line) {
 
 int Help(const GlobalOptions& options, std::ostream& out, std::ostream& err) {
     const std::vector<std::string>& words = options.command;
-    if (words.size() == 1) {
+    if (words.size() == 1 || (words.size() == 2 && words[1] == "--help")) {
         out << globalHelp();
         return kExitOk;
     }

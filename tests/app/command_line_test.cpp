@@ -109,6 +109,17 @@ TEST_F(CommandLine, TheLogNamingTheSavedGameIsRefusedAndTheSaveKeepsItsBytes) {
     EXPECT_EQ(ok.out, "{\"gold\":77,\"potions\":0}\n");
 }
 
+TEST_F(CommandLine, TheLogMayNotNameTheDefaultSavedGameEither) {
+    ASSERT_EQ(run({"wallet", "--gold", "5"}).code, 0);
+    const std::string save = (folder_ / "xdg" / "glyphwarden" / "save.db").string();
+    ASSERT_TRUE(fs::exists(save));
+    const std::string before = apptest::readWhole(save);
+    const apptest::ProcessRun r = run({"--log", save, "wallet"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "--log and the saved game name the same file\n");
+    EXPECT_EQ(apptest::readWhole(save), before);
+}
+
 TEST_F(CommandLine, AScriptIsCheckedWholeBeforeItsFirstLinePlays) {
     write("play.txt", "screenshot shot.png\nwait 1\nhost scan many\n");
     apptest::ProcessRun r =
