@@ -256,9 +256,13 @@ TEST_F(PopupTest, TutorialOKIsFoundThroughThePictureOffset) {
 
 TEST_F(PopupTest, ASecondTutorialPictureReplacesTheFirstOnScreen) {
     ui().CreateTutorialPopup(0);
-    engine::Sprite* first = ui().TutorialPicture();
     ui().CreateTutorialPopup(11);
-    EXPECT_FALSE(onLayer(first));
+    // Counted by picture, not by the first one's address: the second may take its memory.
+    int pictures = 0;
+    for (const auto& child : layer_->children())
+        if (auto* s = dynamic_cast<engine::Sprite*>(child.get()))
+            pictures += textureOf(s).rfind("popup_tuto", 0) == 0;
+    EXPECT_EQ(pictures, 1);
     EXPECT_EQ(textureOf(ui().TutorialPicture()), "popup_tuto12en.png");
 }
 
