@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char** environ;
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,26 +34,35 @@ inline ProcessRun runGlyphwarden(const std::filesystem::path& folder,
                                  const std::map<std::string, std::string>& env = {}) {
     const std::filesystem::path outFile = folder.string() + ".stdout";
     const std::filesystem::path errFile = folder.string() + ".stderr";
+    // Everything the child needs is made before the fork: between fork and exec a child of a
+    // threaded process may only make plain system calls.
+    std::vector<std::string> environment;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        if (env.count(entry.substr(0, entry.find('='))) == 0) environment.push_back(entry);
+    }
+    for (const auto& [name, value] : env)
+        if (!value.empty()) environment.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv{const_cast<char*>(GW_GLYPHWARDEN_BINARY)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const std::string where = folder.string(), outPath = outFile.string(),
+                      errPath = errFile.string();
+
     const pid_t child = fork();
     if (child == 0) {
-        for (const auto& [name, value] : env) {
-            if (value.empty())
-                unsetenv(name.c_str());
-            else
-                setenv(name.c_str(), value.c_str(), 1);
-        }
-        if (chdir(folder.c_str()) != 0) _exit(126);
-        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (chdir(where.c_str()) != 0) _exit(126);
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int none = open("/dev/null", O_RDONLY);
         if (out < 0 || err < 0 || none < 0) _exit(126);
         dup2(none, 0);
         dup2(out, 1);
         dup2(err, 2);
-        std::vector<char*> argv{const_cast<char*>(GW_GLYPHWARDEN_BINARY)};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(GW_GLYPHWARDEN_BINARY, argv.data());
+        execve(GW_GLYPHWARDEN_BINARY, argv.data(), envp.data());
         _exit(127);
     }
     ProcessRun run;
