@@ -174,7 +174,7 @@ TEST_F(CommandLine, WithoutADisplayTheGameSaysWhyAndHowToRunHeadless) {
     env_["XDG_RUNTIME_DIR"] = at("runtime");
     const apptest::ProcessRun r = run({"--save", "game.db"});
     EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.err.rfind("no display (SDL", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("no display (SDL: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find("run headless with --headless --script FILE"), std::string::npos) << r.err;
     EXPECT_TRUE(oneLine(r.err)) << r.err;
 }

@@ -47,8 +47,8 @@ bool DesktopWindow::open(int scale, std::string& error) {
     }
     if (!OnAScreen()) {
         const char* driver = SDL_GetCurrentVideoDriver();
-        error = std::string("SDL found no X11 or Wayland screen and fell back on its '") +
-                (driver ? driver : "?") + "' video driver";
+        error = std::string("no X11 or Wayland screen, only the '") + (driver ? driver : "?") +
+                "' video driver";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
