@@ -3,6 +3,7 @@
 
 #include "hub_fixture.h"
 #include "platform/engine/audio.h"
+#include "platform/host/scan_picture.h"
 
 namespace hubtest {
 namespace {
@@ -148,6 +149,30 @@ TEST_F(HubTest, MusicStartsOnAQuietEntryAndFadesOutOfTheBattle) {
     EXPECT_TRUE(engine::EventLog::instance().contains(engine::EventKind::Music, "play bgm1.mp3"));
     EXPECT_EQ(b_BattletoHome, 0);
     EXPECT_FLOAT_EQ(engine::audio::backgroundMusicVolume(), 1.0f);
+}
+
+}  // namespace
+}  // namespace hubtest
+
+namespace hubtest {
+namespace {
+
+TEST_F(HubTest, APictureHandedInScansLikeTheScanButtonWhenTheHubCanScan) {
+    hintsShownFor(60);
+    HomeScene* h = enterHub();
+    host::OfferScanPicture("/tmp/shelf.png");
+    ticks(3);
+    EXPECT_EQ(hostCalls("TakeCamera"), 1u);
+    EXPECT_EQ(isLevelBarcode, 1) << "the tier of the wins, as a press of the button";
+    EXPECT_FALSE(host::ScanPictureOffered()) << "the recording host has no use for it: gone";
+
+    // With a popup open it is dropped, and no later scan sees it.
+    press(kOptionsButton);
+    host::OfferScanPicture("/tmp/shelf.png");
+    ticks(3);
+    EXPECT_EQ(hostCalls("TakeCamera"), 1u);
+    EXPECT_FALSE(host::ScanPictureOffered());
+    EXPECT_EQ(h->PopupState(), kOptionsOpen);
 }
 
 }  // namespace
