@@ -27,7 +27,9 @@ void HomeScene::layoutVillage() {
     for (int i = 0; i < count; ++i) {
         const HubButtonPlace& b = buttons[i];
         if (b.id == kOptionsButton) continue;  // placed last, above the rest
-        buttons_[b.id] = ImageDraw(this, b.file, {0.5f, 0}, 0, b.position, kButtonZ).sprite();
+        // The duel sign hangs on the pub's front, above it.
+        const int z = b.id == kDuelButton ? kKeeperZ : kButtonZ;
+        buttons_[b.id] = ImageDraw(this, b.file, {0.5f, 0}, 0, b.position, z).sprite();
     }
     for (int i = 0; i < kApSigns; ++i) {
         const ApSignPlace& s = ApSignAt(i);
