@@ -32,7 +32,9 @@ TEST_F(HubTest, ActionPointsCatchUpWithThePartOfAPeriodAlreadyCounted) {
         m_RecoveryTimeCount = c.counted;
         CatchUpActionPointsAtHub();
         EXPECT_EQ(data().APpresentLoad(), c.expected);
-        if (c.ap < c.cap) EXPECT_EQ(data().DeTLoad(), kNow);
+        if (c.ap < c.cap) {
+            EXPECT_EQ(data().DeTLoad(), kNow);
+        }
     }
 }
 
