@@ -31,6 +31,8 @@ public:
 
     void onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    // A touch taken away (the host's camera or store opened over the game) presses nothing.
+    void onTouchCancelled(const engine::Touch& touch) override;
     void onBackKey() override;
 
     // Stops the tick and takes every hub sprite and label down; each exit calls it.

@@ -135,7 +135,10 @@ void HomeScene::restoreGraphics() {
 }
 
 void HomeScene::takeCameraAnswer() {
-    switch (CameraTakeState.load()) {
+    const int state = CameraTakeState.load();
+    // An answer that needs a popup of its own waits until the open one is closed.
+    if ((state == 1 || state == 2) && popupState_ != kNoPopup) return;
+    switch (state) {
         case 1:
             engine::log("CameraTakeState == 1");
             restoreGraphics();

@@ -164,6 +164,17 @@ void HomeScene::onTouchEnded(const engine::Touch& touch) {
         popupReleased(id);
 }
 
+void HomeScene::onTouchCancelled(const engine::Touch&) {
+    if (pressedSprite_ != nullptr) pressedSprite_->runAction(animation_->ScaleBtoS(0.2, 1.0f));
+    if (popupState_ == kOptionsOpen && pressedOption_ != CommonInterface::kOptionsNone)
+        if (engine::Sprite* s =
+                ui_->OptionsButtonSprite(CommonInterface::OptionsButton(pressedOption_)))
+            s->runAction(animation_->ScaleBtoS(0.2, 1.0f));
+    pressedButton_ = 0;
+    pressedSprite_ = nullptr;
+    pressedOption_ = CommonInterface::kOptionsNone;
+}
+
 void HomeScene::buttonReleased(int id) {
     switch (id) {
         case kScanButton:

@@ -4,6 +4,7 @@
 #include "hub_fixture.h"
 #include "platform/engine/audio.h"
 #include "platform/host/scan_picture.h"
+#include "state/host_answers.h"
 
 namespace hubtest {
 namespace {
@@ -173,6 +174,37 @@ TEST_F(HubTest, APictureHandedInScansLikeTheScanButtonWhenTheHubCanScan) {
     EXPECT_EQ(hostCalls("TakeCamera"), 1u);
     EXPECT_FALSE(host::ScanPictureOffered());
     EXPECT_EQ(h->PopupState(), kOptionsOpen);
+}
+
+}  // namespace
+}  // namespace hubtest
+
+namespace hubtest {
+namespace {
+
+TEST_F(HubTest, ATouchTakenAwayPressesNothing) {
+    hintsShownFor(3);
+    HomeScene* h = enterHub();
+    engine::Sprite* dungeon = h->Button(kRandomDungeonButton);
+    down(centreOf(dungeon));
+    engine::Director::instance().queueTouch(engine::TouchPhase::Cancelled, view(centreOf(dungeon)));
+    ticks(15);
+    EXPECT_EQ(h->PopupState(), kNoPopup);
+    EXPECT_NEAR(dungeon->scale(), 1.0f, 1e-5);
+}
+
+TEST_F(HubTest, ACameraAnswerWaitsWhileAPopupIsOpen) {
+    hintsShownFor(3);
+    HomeScene* h = enterHub();
+    press(kOptionsButton);
+    HostScan(12345);
+    ticks(5);
+    EXPECT_EQ(h->PopupState(), kOptionsOpen);
+    EXPECT_EQ(CameraTakeState.load(), 1) << "still pending";
+    back();
+    ticks(1);
+    EXPECT_EQ(h->PopupState(), kBattlePopupOpen);
+    EXPECT_EQ(CameraTakeState.load(), 0);
 }
 
 }  // namespace
