@@ -188,12 +188,15 @@ TEST_F(FirstSession, TheVictoryReachesTheSavedGameAndTheHub) {
     ASSERT_TRUE(back) << "the result leads back to the hub";
     ticks(120);
 
-    // What the file holds, read again from disk.
+    // What the file holds, read again from disk once the game's store has let go of it.
+    storage::setCurrent(storage::SettingsStore::inMemory());
     storage::setCurrent(storage::SettingsStore::open((folder_ / "save.db").string()));
     EXPECT_EQ(data.TutoWinLoad(), 1);
     EXPECT_GT(data.GLoad(), goldBefore);
+    chardata_info = {};
     data.CILoad();
-    EXPECT_TRUE(chardata_info.exp > 0 || chardata_info.level > 1) << "experience was earned";
+    EXPECT_TRUE(chardata_info.exp > 0 || chardata_info.level > 1)
+        << "experience was earned: level " << chardata_info.level << ", exp " << chardata_info.exp;
 }
 
 }  // namespace
