@@ -272,14 +272,18 @@ void building(Canvas& c, const Asset& a) {
     c.fillRect(W * 0.08f + 2, roofH, W * 0.84f - 4, H - roofH - 2, wall);
     c.fillPolygon({{0, roofH + 4}, {W / 2, 2}, {W, roofH + 4}}, darker(roof, 0.35f));
     c.fillPolygon({{4, roofH + 1}, {W / 2, 6}, {W - 4, roofH + 1}}, roof);
-    c.fillRoundRect(W * 0.4f, H * 0.66f, W * 0.2f, H * 0.34f, 4, darker(wall, 0.55f));
+    // sign=low hangs the sign board over the door, leaving the front free for a second sign
+    // the hub hangs there (the pub's duel sign).
+    const bool lowSign = a.option("sign") == "low";
+    if (!lowSign) c.fillRoundRect(W * 0.4f, H * 0.66f, W * 0.2f, H * 0.34f, 4, darker(wall, 0.55f));
     // Sign board carrying the caption.
-    float signY = roofH + 6, signH = H * 0.2f;
+    float signH = H * 0.2f, signY = lowSign ? H - signH - 6 : roofH + 6;
     c.fillRoundRect(W * 0.12f, signY, W * 0.76f, signH, 4, rgb(0x5a3a1a));
     std::string icon = a.option("icon");
     if (!icon.empty()) {
         float s = H * 0.18f;
-        drawIcon(c, icon, W * 0.14f, H * 0.7f, s, colorOption(a, "iconcolor", rgb(0xffd040)));
+        drawIcon(c, icon, W * 0.14f, lowSign ? H * 0.56f : H * 0.7f, s,
+                 colorOption(a, "iconcolor", rgb(0xffd040)));
     }
     drawCaption(c, a, a.caption, W / 2, signY + signH / 2, W * 0.72f, signH - 2, signH * 0.7f);
 }
