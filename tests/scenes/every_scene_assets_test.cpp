@@ -17,6 +17,7 @@
 #include "support/fresh_game.h"
 #include "ui/list_gallery.h"
 #include "ui/popup_catalogue.h"
+#include "ui/popup_gallery.h"
 
 namespace {
 
@@ -164,6 +165,26 @@ TEST_F(EveryScene, TheListGalleryFindsEveryRowAndPopupPictureInEveryLanguage) {
         }
         EXPECT_EQ(gallery->Rounds(), 1);
         engine::Director::instance().reset();
+    }
+    expectNothingMissing();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EveryScene, ThePopupGalleryFindsEveryPictureInEveryLanguage) {
+    for (engine::Language lang : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        engine::setLanguage(lang);
+        engine::Director::instance().runWithScene(PopupGallery::scene());
+        auto* gallery = dynamic_cast<PopupGallery*>(
+            engine::Director::instance().runningScene()->children().front().get());
+        ASSERT_NE(gallery, nullptr);
+        for (int i = 0; i < 10'000 && gallery->Rounds() == 0; ++i) tickAndGather(1);
+        EXPECT_EQ(gallery->Rounds(), 1);
+        engine::Director::instance().reset();
+        CommonInterface::releaseinstance();
     }
     expectNothingMissing();
 }
