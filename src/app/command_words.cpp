@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "state/shortest_text.h"
+
 std::optional<CommandWords> CommandWords::Parse(const std::vector<std::string>& args,
                                                 const std::set<std::string>& valued,
                                                 const std::set<std::string>& flags,
@@ -55,9 +57,5 @@ bool ReadInt(const std::string& word, int low, int high, int& out) {
 }
 
 double ShortestFloat(float value) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
-    if (ec != std::errc()) return value;
-    *end = '\0';
-    return std::strtod(text, nullptr);
+    return std::strtod(ShortestText(value).c_str(), nullptr);
 }

@@ -61,6 +61,10 @@ void MonsterManager::MonsterCreate(engine::Node* parent, int slot, engine::Vec2 
     PlaceMonsterSprite(slot, position, battle);
     reward_factor = kRewardFactor[slot];
     if (battle) {
+        // A slot enters every battle walking, with fresh timers and no statuses.
+        m.actor() = ActorState{};
+        m.effects.clear();
+        duel_ = false;
         actions_ = std::make_unique<std::vector<engine::Action*>>();
         m.checker = std::make_unique<BehavierManager>();
     } else {
@@ -131,12 +135,7 @@ bool MonsterManager::MonsterValueSetting(int slot, bool battle) {
 
     MonsterValues v = MonsterFightingValues(*row, m.level);
     if (const auto criMinus = ApplyBossProperty(v, m.boss_property)) Monster_CriMinus = *criMinus;
-    m.attack = v.attack;
-    m.defence = v.defence;
-    m.hp = v.hp;
-    m.hp_max = v.hp;
-    m.speed = v.speed;
-    m.critical = v.critical;
+    m.values() = v;
     m.attack_kind = v.attack_kind;
     m.reward_exp = v.reward_exp;
     m.reward_gold = v.reward_gold;

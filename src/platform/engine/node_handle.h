@@ -1,20 +1,24 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "platform/engine/node.h"
 
-// A handle on a node that a scene owns and others may take down: the hub removes the preview
-// monsters itself, and replacing a scene destroys every sprite in it while the monster
-// manager lives on. The handle reads empty as soon as the node is removed and stays empty
-// after it is destroyed, so a manager never reaches through a dead pointer.
-template <class T>
-class WatchedNode {
-public:
-    WatchedNode() = default;
+namespace engine {
 
-    // Watches `node` (null empties the handle). The node gets a tiny child whose destruction
-    // tells the handle.
+// A handle on a node that its parent owns and that others may take down: replacing a scene
+// destroys every sprite in it while a manager that placed some of them lives on, and a hub
+// may remove preview sprites itself. The handle reads empty as soon as the node is removed
+// and stays empty after it is destroyed, so a holder never reaches through a dead pointer.
+template <class T>
+class NodeHandle {
+public:
+    NodeHandle() = default;
+    explicit NodeHandle(T* node) { watch(node); }
+
+    // Watches `node` (null empties the handle). The node gets a child that draws nothing
+    // and whose destruction tells the handle.
     void watch(T* node) {
         cell_.reset();
         if (node == nullptr) return;
@@ -34,10 +38,11 @@ public:
         if (T* node = get()) node->removeFromParent();
         cell_.reset();
     }
+    // Empties the handle and leaves the node where it is.
     void forget() { cell_.reset(); }
 
 private:
-    class Watcher : public engine::Node {
+    class Watcher : public Node {
     public:
         explicit Watcher(std::shared_ptr<T*> cell) : cell_(std::move(cell)) {}
         ~Watcher() override { *cell_ = nullptr; }
@@ -48,3 +53,5 @@ private:
 
     std::shared_ptr<T*> cell_;
 };
+
+}  // namespace engine
