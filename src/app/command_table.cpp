@@ -23,6 +23,13 @@ const std::vector<CommandEntry>& commandTable() {
         {"forge", runForgeCommand, "forge start KIND ROW [--title P] | forge complete KIND"},
         {"gallery", runGalleryCommand,
          "gallery effects   (not JSON: plays every effect, in the window or headless)"},
+        {"battle", runBattleCommand,
+         "battle (--barcode N [--tier T] | --chapter S | --dungeon | --duel CODE)   (not JSON: "
+         "plays the fight, in the window or headless, then the hub)"},
+        {"sim", runSimCommand,
+         "sim (--barcode N [--tier T] | --chapter S | --dungeon | --duel CODE) [--speed 1|2|3] "
+         "[--runs K] [--seed S] [--jobs J] [--each] [--level L] [--weapon ITEM] [--armour ITEM] "
+         "[--helmet ITEM] [--mercenary LEVEL:W:A:H|none]"},
     };
     return table;
 }

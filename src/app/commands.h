@@ -43,3 +43,5 @@ int runInventoryCommand(CommandContext& ctx);
 int runBoxCommand(CommandContext& ctx);
 int runForgeCommand(CommandContext& ctx);
 int runGalleryCommand(CommandContext& ctx);
+int runBattleCommand(CommandContext& ctx);
+int runSimCommand(CommandContext& ctx);
