@@ -65,6 +65,7 @@ void BattleSimulation::Start(long seed) {
     ApplyPartyChanges(setup_.party);
     d_BtGameSpeed = setup_.speed;
     PrepareBattle(setup_.request);
+    if (setup_.before_scene) setup_.before_scene();
     engine::Director::instance().runWithScene(BattleScene::scene());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ struct SimulationSetup {
     PartyChanges party;
     std::map<std::string, storage::SettingsStore::Value> saved_game;  // empty: a new game
     std::optional<int64_t> clock;  // the fixed wall clock each battle starts at
+    // Runs after the encounter is set up and before the scene is built (tests change the
+    // slots or the party here).
+    std::function<void()> before_scene;
 };
 
 struct SimulatedBattle {
