@@ -87,9 +87,12 @@ void BattleScene::Enter() {
         intro->setAnchorPoint(0.5f, 0.5f);
         intro->setPosition(W / 2, H / 2);
         intro_.watch(addChild(std::move(intro), kIntroZ));
-        intro_->runAction(engine::Seq(engine::ScaleTo(0.5, 3.5f),
-                                      engine::CallFunc([this] { CTouchEnable(); }),
-                                      engine::CallFunc([this] { GameStart(); })));
+        // One call for both: enabling touches removes the intro sprite, and with it the rest
+        // of its own sequence.
+        intro_->runAction(engine::Seq(engine::ScaleTo(0.5, 3.5f), engine::CallFunc([this] {
+                                          CTouchEnable();
+                                          GameStart();
+                                      })));
     } else {
         // Without the picture there is nothing to wait for.
         schedule("GameStartAtOnce", [this](float) {

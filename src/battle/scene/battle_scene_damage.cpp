@@ -317,7 +317,7 @@ void BattleScene::MonsterDamage(int T, int a, int b) {
     }
     if (T == kHitRanged || T == kHitClash)
         ApplyProperty(f.stats.weapon_property, f.stats.attack, target);
-    // A breathing monster keeps breathing through a blow.
+    // A breathing monster walks on through blows; only a breath itself is broken off.
     if (!IsBreathAttackKind(m.attack_kind) || m.motion_state == kMotionAttack) m.motion_state = T;
 
     float damage = 0;
