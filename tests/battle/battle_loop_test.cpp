@@ -124,6 +124,7 @@ TEST_F(BattleTest, TheExpTallyIsLostWhenTheMercenaryFalls) {
     ASSERT_TRUE(scene().outcome().ended);
     EXPECT_EQ(scene().outcome().outcome, "victory");
     EXPECT_EQ(scene().outcome().exp, slot(1).reward_exp + slot(2).reward_exp);
+    EXPECT_EQ(soldata_info.contracted, 1);  // a won battle keeps him under contract
     EXPECT_EQ(scene().outcome().reward,
               static_cast<int>((slot(0).reward_exp + slot(1).reward_exp + slot(2).reward_exp) *
                                monsters().reward_factor));
