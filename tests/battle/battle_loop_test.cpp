@@ -232,3 +232,30 @@ TEST_F(BattleTest, TheHealButtonHealsOnceFor30ActionPoints) {
 
 }  // namespace
 }  // namespace battletest
+
+namespace battletest {
+namespace {
+
+TEST_F(BattleTest, ALostBattleEndsTheMercenarysContractAndPaysHalfTheDamageDone) {
+    MercenaryRecord m;
+    m.level = 5;
+    m.helmet_row = 3;
+    m.contracted = 1;
+    setup.party.mercenary = m;
+    Start();
+    for (int k = 0; k < 3; ++k) slot(k).crit_ready = 0;
+    slot(0).hp = slot(0).hp_max / 2;  // half beaten
+    for (int b : {1, 0}) {
+        fighter(b).stats.hp = 1;
+        scene().CharacterDamage(kHitClash, 0, b);
+    }
+    ASSERT_TRUE(scene().outcome().ended);
+    EXPECT_EQ(scene().outcome().outcome, "defeat");
+    EXPECT_EQ(soldata_info.contracted, 0);
+    DataManager::get_instance()->SoldierLoad();
+    EXPECT_EQ(soldata_info.contracted, 0);  // saved so
+    EXPECT_EQ(scene().outcome().exp, static_cast<int>(slot(0).reward_exp * 0.5f * 0.5f));
+}
+
+}  // namespace
+}  // namespace battletest
