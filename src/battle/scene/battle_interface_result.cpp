@@ -42,11 +42,10 @@ void BattleInterface::CreateResultPopup(int win, int gold, int exp, int rewardSu
                                  engine::FadeOut(1.0), engine::CallFunc(expAnimation)));
 }
 
-void BattleInterface::WinReward(int rewardSum) {
-    // The reward draw (gold, an item, action points, chapter progress) is made with the
-    // result panels; until then a won battle pays its tally of gold only.
-    reward_kind = rewardSum == 0 ? 3 : 1;
-    reward_factor = 0;
+void BattleInterface::WinReward(int) {
+    // The reward draw (gold, an item, action points, the duel's win and chapter progress)
+    // comes with the result panels; until then a won battle pays its gold tally alone, when
+    // the scene leaves the result (BattleScene::UnCallExpAni).
 }
 
 void BattleInterface::ResultNumber(int value, engine::Vec2 at, int z) {
