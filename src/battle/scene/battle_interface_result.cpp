@@ -25,7 +25,7 @@ void BattleInterface::CreateResultPopup(int win, int gold, int exp, int rewardSu
     result_gold = gold;
     result_exp = exp;
     const engine::Vec2 wh = DeviceWH::WH();
-    result_black.watch(Place("black.png", kCentre, {wh.x / 2, wh.y / 2}, 0, kBlackZ));
+    result_black.reset(Place("black.png", kCentre, {wh.x / 2, wh.y / 2}, 0, kBlackZ));
     if (win != 0) WinReward(rewardSum);
     auto build = [this, win] { win != 0 ? CreateWinResult() : CreateLoseResult(); };
     auto expAnimation = [this] {
@@ -50,7 +50,7 @@ void BattleInterface::WinReward(int) {
 
 void BattleInterface::ResultNumber(int value, engine::Vec2 at, int z) {
     engine::NodeHandle<engine::Node> h;
-    h.watch(ImageFont::Create(layer_, std::to_string(value), kFontList[kLangEnglish], {0, 0.5f},
+    h.reset(ImageFont::Create(layer_, std::to_string(value), kFontList[kLangEnglish], {0, 0.5f},
                               255, at, 0.5f, z));
     result_pieces.push_back(h);
 }
@@ -58,7 +58,7 @@ void BattleInterface::ResultNumber(int value, engine::Vec2 at, int z) {
 void BattleInterface::CreateWinResult() {
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
-    result_panel.watch(Place("result_win.png", kCentre, {W / 2, H / 2 + 130}, 255, 61));
+    result_panel.reset(Place("result_win.png", kCentre, {W / 2, H / 2 + 130}, 255, 61));
     if (engine::Sprite* panel = result_panel.get()) {
         panel->setScale(2);
         panel->runAction(engine::ScaleTo(0.3, 1));
@@ -67,19 +67,19 @@ void BattleInterface::CreateWinResult() {
          {std::tuple{"middleland.png", engine::Vec2{W / 2, H / 2}, 48},
           std::tuple{"win_background.png", engine::Vec2{W / 2, H / 2 + 20}, 49}}) {
         engine::NodeHandle<engine::Node> h;
-        h.watch(Place(file, kCentre, at, 255, z));
+        h.reset(Place(file, kCentre, at, 255, z));
         result_pieces.push_back(h);
     }
-    result_ok.watch(Place("button_resultmainmenu.png", kCentre, {W / 2, H / 2 - 112}, 255, 49));
+    result_ok.reset(Place("button_resultmainmenu.png", kCentre, {W / 2, H / 2 - 112}, 255, 49));
     ResultNumber(result_gold, {W / 2 - 120, H / 2 - 42}, 49);
     ResultNumber(result_exp, {W / 2 - 120, H / 2 - 62}, 49);
     engine::NodeHandle<engine::Node> level;
-    level.watch(ImageFont::Create(layer_, NumberedText("Lv.%d", chardata_info.level),
+    level.reset(ImageFont::Create(layer_, NumberedText("Lv.%d", chardata_info.level),
                                   kFontList[kLangEnglish], {1, 0.5f}, 255, {W / 2 + 43, H / 2 - 62},
                                   0.5f, 49));
     result_pieces.push_back(level);
     engine::NodeHandle<engine::Node> bar;
-    bar.watch(Place("result_exp.png", {0, 0.5f}, {W / 2 + 60, H / 2 - 62}, 255, 49));
+    bar.reset(Place("result_exp.png", {0, 0.5f}, {W / 2 + 60, H / 2 - 62}, 255, 49));
     if (engine::Node* b = bar.get())
         b->setScaleX(chardata_info.exp / std::max(1.0f, ExpForNextLevel(chardata_info.level)));
     result_pieces.push_back(bar);
@@ -88,7 +88,7 @@ void BattleInterface::CreateWinResult() {
 void BattleInterface::CreateLoseResult() {
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
-    result_panel.watch(Place("result_lose.png", kCentre, {W / 2, H / 2 + 70}, 255, 51));
+    result_panel.reset(Place("result_lose.png", kCentre, {W / 2, H / 2 + 70}, 255, 51));
     if (engine::Sprite* panel = result_panel.get()) {
         panel->setScale(2);
         panel->runAction(engine::ScaleTo(0.3, 1));
@@ -97,19 +97,19 @@ void BattleInterface::CreateLoseResult() {
          {std::tuple{"middleland.png", engine::Vec2{W / 2, H / 2}, 48},
           std::tuple{"lose_background.png", engine::Vec2{W / 2, H / 2 + 20}, 49}}) {
         engine::NodeHandle<engine::Node> h;
-        h.watch(Place(file, kCentre, at, 255, z));
+        h.reset(Place(file, kCentre, at, 255, z));
         result_pieces.push_back(h);
     }
-    result_ok.watch(Place("button_resultmainmenu.png", kCentre, {W / 2, H / 2 - 52}, 255, 49));
+    result_ok.reset(Place("button_resultmainmenu.png", kCentre, {W / 2, H / 2 - 52}, 255, 49));
     ResultNumber(result_gold, {W / 2 - 120, H / 2 + 22}, 49);
     ResultNumber(result_exp, {W / 2 - 120, H / 2 + 2}, 49);
     engine::NodeHandle<engine::Node> level;
-    level.watch(ImageFont::Create(layer_, NumberedText("Lv.%d", chardata_info.level),
+    level.reset(ImageFont::Create(layer_, NumberedText("Lv.%d", chardata_info.level),
                                   kFontList[kLangEnglish], {1, 0.5f}, 255, {W / 2 + 43, H / 2 + 1},
                                   0.5f, 49));
     result_pieces.push_back(level);
     engine::NodeHandle<engine::Node> bar;
-    bar.watch(Place("result_exp.png", {0, 0.5f}, {W / 2 + 59, H / 2 + 2}, 255, 49));
+    bar.reset(Place("result_exp.png", {0, 0.5f}, {W / 2 + 59, H / 2 + 2}, 255, 49));
     if (engine::Node* b = bar.get())
         b->setScaleX(chardata_info.exp / std::max(1.0f, ExpForNextLevel(chardata_info.level)));
     result_pieces.push_back(bar);
