@@ -1,7 +1,8 @@
 // The shop and the pub played the way a tester plays them: the game binary, one process per
 // step on one saved game, each scene opened straight from start-up with 'gallery shop' /
 // 'gallery pub' and driven by a headless script of taps. The checks read the saved game in
-// this process afterwards, which is a restart of its own.
+// this process afterwards, which is a restart of its own; then a battle shows the hired
+// mercenary fighting.
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ std::string Tap(const char* at, int wait) {
     return std::string("tap ") + at + "\nwait " + std::to_string(wait) + "\n";
 }
 
-TEST_F(ShopPubScript, BuysGoldOpensBothBoxesTakesAnItemHiresAndKeepsItAll) {
+TEST_F(ShopPubScript, BuysGoldOpensBothBoxesTakesAnItemHiresAndKeepsItAllThenTheMercenaryFights) {
     ASSERT_EQ(Run("wallet --gold 0 --potions 13"), 0) << Output();
     for (int i = 0; i < 10; ++i) ASSERT_EQ(Run("inventory give 2 1"), 0) << Output();  // 15 of 15
 
@@ -134,6 +135,12 @@ TEST_F(ShopPubScript, BuysGoldOpensBothBoxesTakesAnItemHiresAndKeepsItAll) {
     engine::WallClock::instance().useSystemTime();
     storage::setCurrent(storage::SettingsStore::inMemory());
     ResetGameState();
+
+    // The next battle: the hired mercenary stands beside the knight and strikes.
+    ASSERT_EQ(Run("battle --barcode 8801234567890", "wait 900\n"), 0) << Output();
+    const std::string battle = Log().substr(log.size());
+    EXPECT_NE(battle.find("battle fighter mercenary level="), std::string::npos) << battle;
+    EXPECT_NE(battle.find("by=mercenary"), std::string::npos) << battle;
 }
 
 }  // namespace
