@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "economy/economy_fixture.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
@@ -75,6 +78,29 @@ TEST_F(HallTest, AStampNeverStoredDrawsAtOnce) {
     EXPECT_LE(next, kNow + 10800);
     EXPECT_EQ(next % 10800, 0);  // the grid of the epoch
     for (int i = 0; i < kCandidates; ++i) EXPECT_EQ(waitsoldata_info[i].level, 3) << i;
+}
+
+TEST_F(HallTest, AtKnightLevelTwelveTheGearClassesAreFourFiveAndFour) {
+    // Helmets draw with class 12 / 5 + 2 = 4, armours 12 / 3 + 1 = 5, weapons 12 / 4 + 1 = 4:
+    // only the armour can reach rank 5.
+    chardata_info.level = 12;
+    int bestHelmet = 0, bestArmour = 0, bestWeapon = 0;
+    for (long seed = 1; seed <= 400; ++seed) {
+        srand48(seed);
+        data().SoldierRefleshTimeSave(-10800);  // due now
+        ASSERT_TRUE(RefreshCandidatesWhenDue());
+        for (int i = 0; i < kCandidates; ++i) {
+            const CandidateRecord& c = waitsoldata_info[i];
+            EXPECT_GE(c.level, 3);
+            EXPECT_LE(c.level, 16);  // r(int(12 x 1.2) = 14) + 3
+            bestHelmet = std::max(bestHelmet, ItemRank(kItemHelmet, c.helmet_row));
+            bestArmour = std::max(bestArmour, ItemRank(kItemArmour, c.armour_row));
+            bestWeapon = std::max(bestWeapon, ItemRank(kItemWeapon, c.weapon_row));
+        }
+    }
+    EXPECT_EQ(bestHelmet, 4);
+    EXPECT_EQ(bestArmour, 5);
+    EXPECT_EQ(bestWeapon, 4);
 }
 
 TEST_F(HallTest, PricesOfALevelFiveSoldierInRankOneGear) {
