@@ -2,6 +2,7 @@
 // its streaks, and forge jobs finished early.
 
 #include "economy/item_manager.h"
+#include "economy/scene/shop_scene.h"
 #include "hub_fixture.h"
 #include "platform/engine/clock.h"
 #include "shell/daily_check.h"
@@ -190,8 +191,12 @@ TEST_F(HubForgeTest, WithoutEnoughPotionsOrGoldTheShopIsOffered) {
     EXPECT_EQ(h->PopupState(), kShopForGoldAsked);
     EXPECT_EQ(ui().PopupYNKind(), 10);
     tapNode(ui().PopupYesButton());
-    EXPECT_EQ(m_ShopKindState, 2);
-    EXPECT_EQ(h->PopupState(), kMessageOK) << "the shop is not built yet";
+    engine::Scene* running = engine::Director::instance().runningScene();
+    ASSERT_NE(running, nullptr);
+    ASSERT_FALSE(running->children().empty());
+    const auto* shop = dynamic_cast<const ShopScene*>(running->children().front().get());
+    ASSERT_NE(shop, nullptr) << "the hub handed over to the shop";
+    EXPECT_EQ(shop->CurrentTab(), ShopScene::kGoldTab) << "the shop opens on its gold tab";
     EXPECT_NE(itemstr_info[0].result_enhance, 0) << "the job still runs";
 }
 
