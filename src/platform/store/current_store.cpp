@@ -29,6 +29,14 @@ void setCurrent(std::unique_ptr<SettingsStore> store) {
     slot = std::move(store);
 }
 
+std::string closeCurrent() {
+    auto& slot = storeSlot();
+    if (!slot) return {};
+    std::string failure = slot->close();
+    slot = SettingsStore::inMemory();
+    return failure;
+}
+
 void setReporter(Reporter reporter) {
     reporterSlot() = std::move(reporter);
 }

@@ -13,6 +13,10 @@ namespace storage {
 SettingsStore& current();
 // Replaces the store; the old one is synced first so nothing it accepted is lost.
 void setCurrent(std::unique_ptr<SettingsStore> store);
+// Closes the store (see SettingsStore::close) and puts a fresh in-memory one in its place.
+// Every way out of the program goes through here, so save.db alone holds the latest game.
+// Returns why a change did not reach the file, empty when all did.
+std::string closeCurrent();
 
 // Where the store says what went wrong with its file (one line each). The store knows
 // nothing of the game's log, so whoever opens the saved game connects the two.
