@@ -2,7 +2,7 @@
 
 const std::vector<CommandEntry>& commandTable() {
     static const std::vector<CommandEntry> table = {
-        {"save", runSaveCommand, "save dump | save set-int KEY N | save set-string KEY TEXT"},
+        {"save", runSaveCommand, "save dump | save set-int KEY N | save set-string KEY TEXT | save export FILE | save import FILE"},
         {"content", runContentCommand, "content"},
         {"barcode", runBarcodeCommand, "barcode FILE"},
         {"wallet", runWalletCommand, "wallet [--gold N] [--potions N]"},

@@ -28,6 +28,7 @@ struct CommandEntry {
 const std::vector<CommandEntry>& commandTable();
 
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitNotSaved = 1;  // the command's change did not reach the save file
 inline constexpr int kExitBadInput = 2;
 
 int runSaveCommand(CommandContext& ctx);

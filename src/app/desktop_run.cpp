@@ -7,6 +7,7 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/host/host_bridge.h"
+#include "platform/store/current_store.h"
 #include "platform/store/settings_store.h"
 #include "state/host_answers.h"
 
@@ -49,8 +50,16 @@ int runDesktop(const GlobalOptions& options) {
     desktopHost.setOverlays(&window);
     window.setHost(&desktopHost);
     host::setBridge(&desktopHost);
+    storage::setTroubleScreen([&window](const std::string& line) { window.showBanner(line); });
     auto app = makeFirstApplication();
     int code = window.run(*app);
+    storage::setTroubleScreen(nullptr);
     host::setBridge(nullptr);
     return code;
+}
+
+void ShowDesktopNotice(const GlobalOptions& options, const std::string& line) {
+    desktop::DesktopWindow window;
+    std::string error;
+    if (window.open(options.scale, error)) window.showNotice(line);
 }

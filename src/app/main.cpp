@@ -4,8 +4,8 @@
 #include "app/desktop_run.h"
 #include "app/headless_run.h"
 #include "app/options.h"
+#include "app/save_opening.h"
 #include "platform/engine/services.h"
-#include "platform/store/current_store.h"
 
 int main(int argc, char** argv) {
     GlobalOptions options;
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
             if (name == e.name) entry = &e;
         if (!entry) {
             std::cerr << "unknown command '" << name << "' (see --help)\n";
-            return kExitBadInput;
+            return CloseSaveAfterRun(kExitBadInput);
         }
         CommandContext ctx{
             {options.command.begin() + 1, options.command.end()}, std::cout, std::cerr, &options};
@@ -30,6 +30,5 @@ int main(int argc, char** argv) {
     } else {
         code = runDesktop(options);
     }
-    storage::current().sync();
-    return code;
+    return CloseSaveAfterRun(code);
 }

@@ -7,12 +7,11 @@
 #include <iostream>
 
 #include "app/commands.h"
+#include "app/save_opening.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/events.h"
 #include "platform/engine/services.h"
 #include "platform/engine/texture.h"
-#include "platform/store/current_store.h"
-#include "state/store_binding.h"
 
 namespace {
 
@@ -88,8 +87,5 @@ bool applyGlobalOptions(const GlobalOptions& options, const char* argv0) {
         return false;
     }
 
-    std::string path = options.savePath.empty() ? storage::defaultSavePath() : options.savePath;
-    ConnectStoreToEngine();
-    storage::setCurrent(storage::SettingsStore::open(path));
-    return true;
+    return OpenSaveForRun(options) == kExitOk;
 }

@@ -35,6 +35,13 @@ public:
     // program's exit code.
     int run(engine::Application& app);
 
+    // A line over the game for a few seconds, drawn above everything (saving stopped
+    // working). Safe to call from a tick.
+    void showBanner(const std::string& text);
+    // Shows `text` alone in the window until it is closed, a key is pressed or the mouse is
+    // clicked, or a minute has passed: for what stops the game before it starts.
+    void showNotice(const std::string& text);
+
     void openCamera() override;
     void openPurchase(int pack) override;
 
@@ -45,6 +52,7 @@ private:
     void handleGameInput(const SDL_Event& event);
     void showOverlay(std::unique_ptr<Overlay> overlay);
     void draw();
+    void drawBanner();
     void updateView();
     engine::Vec2 viewPoint(int windowX, int windowY) const;
 
@@ -65,6 +73,9 @@ private:
     bool pressed_ = false;
     engine::Vec2 lastTouch_;
     bool dirty_ = true;
+
+    std::string banner_;
+    int bannerTicks_ = 0;  // ticks the banner stays up
 };
 
 }  // namespace desktop

@@ -24,4 +24,11 @@ using Reporter = std::function<void(const std::string&)>;
 void setReporter(Reporter reporter);
 void report(const std::string& line);
 
+// Telling the player that saving has stopped working: once when it starts failing (the
+// store keeps retrying on its own), again only after it has worked in between. The line
+// goes to the log, standard error and `screen`, which a window sets to show it.
+void setTroubleScreen(Reporter screen);
+// Looks at the current store; the director's tick calls it.
+void watchSaving();
+
 }  // namespace storage

@@ -35,9 +35,9 @@ std::map<std::pair<dev_t, ino_t>, SaveLock::Entry*>& registry() {
     return *held;
 }
 
-int openForLocking(const std::string& path) {
+int openForLocking(const std::string& path, bool create) {
     // O_NOFOLLOW is not used: a save reached through a symbolic link is still a save.
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0600);
     if (fd < 0 && (errno == EACCES || errno == EROFS))
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return -1;
@@ -61,13 +61,13 @@ bool SaveLock::join(std::pair<dev_t, ino_t> file, std::unique_ptr<SaveLock>& out
 }
 
 SaveLock::Result SaveLock::acquire(const std::string& path, std::chrono::milliseconds patience,
-                                   std::unique_ptr<SaveLock>& out) {
+                                   std::unique_ptr<SaveLock>& out, bool create) {
     // A file this process has locked already is joined without opening it again: closing a
     // second descriptor would also drop SQLite's POSIX locks on it.
     struct stat info {};
     if (stat(path.c_str(), &info) == 0 && join({info.st_dev, info.st_ino}, out))
         return Result::Locked;
-    const int fd = openForLocking(path);
+    const int fd = openForLocking(path, create);
     if (fd < 0) return Result::NoFile;
     fstat(fd, &info);
     const std::pair<dev_t, ino_t> file{info.st_dev, info.st_ino};

@@ -24,9 +24,9 @@ public:
 
     // Waits up to `patience` for the lock. NoFile when the path cannot be opened as a file
     // (a folder, a missing folder, no permission): the store's own open says why. A path
-    // that does not exist yet is created empty, as SQLite would create it.
+    // that does not exist yet is created empty, as SQLite would create it, when `create`.
     static Result acquire(const std::string& path, std::chrono::milliseconds patience,
-                          std::unique_ptr<SaveLock>& out);
+                          std::unique_ptr<SaveLock>& out, bool create = true);
 
     ~SaveLock();
     SaveLock(const SaveLock&) = delete;

@@ -60,7 +60,10 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path) {
 }
 
 SettingsStore::Opened SettingsStore::readSave(const std::string& path) {
-    SqliteFile::Opened opened = SqliteFile::read(path);
+    std::unique_ptr<SaveLock> lock;
+    const bool owner = !path.empty() && SaveLock::acquire(path, std::chrono::milliseconds(0), lock,
+                                                          false) == SaveLock::Result::Locked;
+    SqliteFile::Opened opened = SqliteFile::read(path, owner);
     if (opened.problem == FileProblem::NotOurs || opened.problem == FileProblem::Damaged)
         return refused(refusalOf(path, opened));
     Opened result;
@@ -75,7 +78,11 @@ std::unique_ptr<SettingsStore> SettingsStore::inMemory() {
 }
 
 std::string SettingsStore::exportSave(const std::string& savePath, const std::string& target) {
-    return SqliteFile::exportTo(savePath, target);
+    std::unique_ptr<SaveLock> lock;
+    const bool owner = !savePath.empty() &&
+                       SaveLock::acquire(savePath, std::chrono::milliseconds(0), lock, false) ==
+                           SaveLock::Result::Locked;
+    return SqliteFile::exportTo(savePath, target, owner);
 }
 
 }  // namespace storage

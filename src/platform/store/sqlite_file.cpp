@@ -92,6 +92,20 @@ FileProblem problemOf(sqlite3* db) {
     }
 }
 
+// The check's report names the database on a line of its own before its first finding;
+// the finding alone makes the one line a player is shown.
+std::string firstFinding(const std::string& report) {
+    size_t start = 0;
+    while (start < report.size()) {
+        size_t end = report.find('\n', start);
+        if (end == std::string::npos) end = report.size();
+        const std::string line = report.substr(start, end - start);
+        if (!line.empty() && !line.starts_with("***")) return line;
+        start = end + 1;
+    }
+    return "the integrity check failed";
+}
+
 // The checks every save passes before anything reads from or writes to it: a real read
 // (opening is lazy), our table, and SQLite's quick check, which costs well under a
 // millisecond on a save of a few hundred keys and catches a file cut short. `fresh` is set
@@ -128,7 +142,7 @@ FileProblem checkSave(sqlite3* db, bool& fresh, std::string& error) {
     const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check.raw(), 0) : nullptr;
     if (verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok")
         return FileProblem::None;
-    error = verdict ? reinterpret_cast<const char*>(verdict) : messageOf(db);
+    error = verdict ? firstFinding(reinterpret_cast<const char*>(verdict)) : messageOf(db);
     return rc == SQLITE_ROW || problemOf(db) != FileProblem::CannotOpen ? FileProblem::Damaged
                                                                         : FileProblem::CannotOpen;
 }
@@ -165,18 +179,21 @@ bool useWal(sqlite3* db) {
     return runOnce(db, "PRAGMA journal_mode=WAL") && runOnce(db, "PRAGMA synchronous=NORMAL");
 }
 
-// A connection that only reads, for copies and read-only looks; null (with the reason) when
-// the file cannot be opened.
-sqlite3* openReader(const std::string& path, std::string& error) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(plainFilePath(path).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) !=
-        SQLITE_OK) {
+// A connection for copies and looks, which never writes a value; null (with the reason) when
+// the file cannot be opened. A read-only connection cannot remove the WAL and its index when
+// it closes, so the sole user of a save reads through a writable one, which does.
+sqlite3* openReader(const std::string& path, bool owner, std::string& error) {
+    for (const int flags : {SQLITE_OPEN_READWRITE, SQLITE_OPEN_READONLY}) {
+        if (flags == SQLITE_OPEN_READWRITE && !owner) continue;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(plainFilePath(path).c_str(), &db, flags, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            return db;
+        }
         error = messageOf(db);
         sqlite3_close(db);
-        return nullptr;
     }
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    return db;
+    return nullptr;
 }
 
 // Copies database `from` whole into `to` in one step, so `to` changes completely or not at
@@ -250,11 +267,11 @@ SqliteFile::Opened SqliteFile::open(const std::string& path) {
     return result;
 }
 
-SqliteFile::Opened SqliteFile::read(const std::string& path) {
+SqliteFile::Opened SqliteFile::read(const std::string& path, bool owner) {
     Opened result;
     std::error_code ignored;
     if (!path.empty() && !std::filesystem::exists(path, ignored)) return result;
-    sqlite3* db = path.empty() ? nullptr : openReader(path, result.error);
+    sqlite3* db = path.empty() ? nullptr : openReader(path, owner, result.error);
     if (!db) {
         result.problem = FileProblem::CannotOpen;
         if (result.error.empty()) result.error = "no file name";
@@ -269,9 +286,11 @@ SqliteFile::Opened SqliteFile::read(const std::string& path) {
     return result;
 }
 
-std::string SqliteFile::exportTo(const std::string& from, const std::string& to) {
+std::string SqliteFile::exportTo(const std::string& from, const std::string& to, bool owner) {
     std::string error;
-    sqlite3* source = openReader(from, error);
+    std::error_code missing;
+    if (!std::filesystem::exists(from, missing)) return "there is no saved game to export";
+    sqlite3* source = openReader(from, owner, error);
     if (!source) return "cannot read the saved game (" + error + ")";
     std::unique_ptr<SqliteFile> sourceFile(new SqliteFile(source));
     bool fresh = false;
@@ -304,7 +323,7 @@ std::string SqliteFile::exportTo(const std::string& from, const std::string& to)
     return "cannot write \"" + to + "\" (" + error + ")";
 }
 
-bool SqliteFile::importFrom(const std::string& from,
+bool SqliteFile::importFrom(const std::string& from, bool owner,
                             std::unordered_map<std::string, SettingsStore::Value>& values,
                             std::string& error) {
     std::error_code ignored;
@@ -312,7 +331,7 @@ bool SqliteFile::importFrom(const std::string& from,
         error = "\"" + from + "\" is not a file";
         return false;
     }
-    sqlite3* source = openReader(from, error);
+    sqlite3* source = openReader(from, owner, error);
     if (!source) return false;
     std::unique_ptr<SqliteFile> sourceFile(new SqliteFile(source));
     bool fresh = false;

@@ -49,13 +49,15 @@ public:
     // null) so the caller can show them.
     static Opened open(const std::string& path);
 
-    // Reads a save without writing or creating anything (a missing file reads as empty).
-    static Opened read(const std::string& path);
+    // Reads a save without changing it (a missing file reads as empty). `owner`: no other
+    // process has it open, so the connection may tidy the WAL away when it closes; a
+    // reader beside a running game leaves that to the game.
+    static Opened read(const std::string& path, bool owner);
 
     // Copies the save at `from` whole into `to` (created or replaced) through a connection
     // of its own, so a running game's latest commit is in the copy. The copy is written
     // beside `to` and renamed over it only when complete. Empty on success, else why not.
-    static std::string exportTo(const std::string& from, const std::string& to);
+    static std::string exportTo(const std::string& from, const std::string& to, bool owner);
 
     ~SqliteFile();
     SqliteFile(const SqliteFile&) = delete;
@@ -66,8 +68,8 @@ public:
 
     // Replaces this save's contents by the save at `from`, in one step: a file that is not
     // a whole save of ours is refused and nothing changes. On success `values` holds the new
-    // contents.
-    bool importFrom(const std::string& from,
+    // contents. `owner` as for read().
+    bool importFrom(const std::string& from, bool owner,
                     std::unordered_map<std::string, SettingsStore::Value>& values,
                     std::string& error);
 

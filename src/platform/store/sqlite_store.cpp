@@ -39,11 +39,17 @@ std::string SqliteStore::saveFailure() const {
 
 std::string SqliteStore::importFrom(const std::string& path) {
     sync();
+    // A copy no other process has open may be read through a connection that tidies its
+    // WAL away afterwards.
+    std::unique_ptr<SaveLock> sourceLock;
+    const bool owner =
+        !path.empty() && SaveLock::acquire(path, std::chrono::milliseconds(0), sourceLock, false) ==
+                             SaveLock::Result::Locked;
     std::lock_guard lock(mutex_);
     std::unordered_map<std::string, Value> imported;
     std::string error;
-    const bool done =
-        writer_.runOnFile([&](SqliteFile& file) { return file.importFrom(path, imported, error); });
+    const bool done = writer_.runOnFile(
+        [&](SqliteFile& file) { return file.importFrom(path, owner, imported, error); });
     if (!done) return error.empty() ? "the save file is closed" : error;
     // The changes of the game that was replaced are dropped with it; nothing points at the
     // old keys any more once the writer has let go of them.
