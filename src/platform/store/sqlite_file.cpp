@@ -55,7 +55,8 @@ int clampToInt(int64_t value) {
 }
 
 // The store only writes integers and text; anything else was put there by another tool and
-// is read in the nearest sensible way. NULL reads as never set.
+// is read in the nearest sensible way. NULL reads 0 and "" like a key never set, but the key
+// is there: a damaged value is not a value never written.
 bool readColumn(sqlite3_stmt* row, int column, SettingsStore::Value& out) {
     switch (sqlite3_column_type(row, column)) {
         case SQLITE_INTEGER:
@@ -72,7 +73,8 @@ bool readColumn(sqlite3_stmt* row, int column, SettingsStore::Value& out) {
             return true;
         }
         default:
-            return false;
+            out = std::string();
+            return true;
     }
 }
 
