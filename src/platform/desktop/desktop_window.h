@@ -28,6 +28,7 @@ public:
 
     // False (with the reason) when there is no display to open a window on.
     bool open(int scale, std::string& error);
+    SDL_Window* handle() const { return window_; }
     // The overlays answer to this host.
     void setHost(DesktopHost* host) { host_ = host; }
 
