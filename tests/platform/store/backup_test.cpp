@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/store/settings_store.h"
 #include "store_test_support.h"
@@ -74,7 +75,7 @@ TEST_F(StoreBackup, AnImportOfAnythingButAWholeSaveKeepsTheOldOne) {
     const std::string damaged = folder_.file("damaged.db");
     {
         auto s = SettingsStore::open(damaged);
-        for (int i = 0; i < 41; ++i) s->setString("k" + std::to_string(i), std::string(300, 'x'));
+        for (int i = 0; i < 41; ++i) s->setString(std::to_string(i) + "k", std::string(300, 'x'));
         s->flush();
     }
     std::string bytes = storetest::readBytes(damaged);
@@ -88,8 +89,11 @@ TEST_F(StoreBackup, AnImportOfAnythingButAWholeSaveKeepsTheOldOne) {
     sqlite3_close(db);
     storetest::writeBytes(folder_.file("notes.txt"), "my notes\n");
 
-    for (const std::string& path : {damaged, foreign, folder_.file("notes.txt"),
-                                    folder_.file("missing.db"), folder_.path().string()}) {
+    std::vector<std::string> refused = {damaged, foreign};
+    refused.push_back(folder_.file("notes.txt"));
+    refused.push_back(folder_.file("missing.db"));
+    refused.push_back(folder_.path().string());
+    for (const std::string& path : refused) {
         SCOPED_TRACE(path);
         EXPECT_NE(store_->importFrom(path), "");
         EXPECT_EQ(store_->getInt("gold"), 700);
