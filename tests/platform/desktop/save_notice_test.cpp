@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <sstream>
 
 #include "desktop_fixture.h"
 #include "platform/desktop/desktop_window.h"
@@ -27,8 +28,10 @@ SDL_Color pixelAt(SDL_Window* window, int x, int y, const std::filesystem::path&
     return c;
 }
 
-std::ostream& operator<<(std::ostream& out, SDL_Color c) {
-    return out << int(c.r) << ", " << int(c.g) << ", " << int(c.b);
+std::string rgb(SDL_Color c) {
+    std::ostringstream out;
+    out << int(c.r) << ", " << int(c.g) << ", " << int(c.b);
+    return out.str();
 }
 
 bool reddish(SDL_Color c) {
@@ -48,7 +51,7 @@ TEST_F(SaveNoticeTest, ARefusedSaveIsShownUntilAKeyIsPressed) {
         "the saved game \"/home/ari/save.db\" is damaged (Page 3 is never used); it "
         "was left as it is");
     EXPECT_TRUE(reddish(pixelAt(window.handle(), 284, 160, folder_ / "notice.png")))
-        << pixelAt(window.handle(), 284, 160, folder_ / "notice.png");
+        << rgb(pixelAt(window.handle(), 284, 160, folder_ / "notice.png"));
     EXPECT_FALSE(reddish(pixelAt(window.handle(), 5, 5, folder_ / "notice.png")));
 }
 
@@ -89,7 +92,7 @@ TEST_F(SaveNoticeTest, SavingTroubleIsABannerOverTheGame) {
     BannerApp app(window);
     EXPECT_EQ(window.run(app), 0);
     const SDL_Color top = pixelAt(window.handle(), 284, 6, folder_ / "banner.png");
-    EXPECT_TRUE(reddish(top)) << top;
+    EXPECT_TRUE(reddish(top)) << rgb(top);
     EXPECT_FALSE(reddish(pixelAt(window.handle(), 284, 200, folder_ / "banner.png")));
 }
 
