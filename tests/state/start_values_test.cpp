@@ -5,13 +5,14 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace statetest {
 namespace {
 
-TEST(ProgramStart, ChildLooksAtTheValuesItStartedWith) {
+TEST(ProgramStart, DISABLED_ChildLooksAtTheValuesItStartedWith) {
     if (!std::getenv("GW_START_VALUES_CHILD")) GTEST_SKIP() << "run by the test below";
     ExpectStartValues();
 }
@@ -19,9 +20,16 @@ TEST(ProgramStart, ChildLooksAtTheValuesItStartedWith) {
 TEST(ProgramStart, EveryRecordAndFlagStartsAtItsStartValue) {
     const std::string command =
         "GW_START_VALUES_CHILD=1 /proc/" + std::to_string(getpid()) +
-        "/exe --gtest_filter=ProgramStart.ChildLooksAtTheValuesItStartedWith"
-        " > /dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+        "/exe --gtest_also_run_disabled_tests "
+        "--gtest_filter=ProgramStart.DISABLED_ChildLooksAtTheValuesItStartedWith 2>&1";
+    FILE* child = popen(command.c_str(), "r");
+    ASSERT_NE(child, nullptr);
+    std::string output;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, child)) output += buffer;
+    EXPECT_EQ(pclose(child), 0) << output;
+    // A filter that matched nothing would pass as well.
+    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 // A forked child shares its parent's lock, so the second owner is this test program run
 // again as a process of its own: it opens the save named in its environment and prints what
 // it found.
-TEST(StoreOwnershipChild, OpensTheSaveItsParentNames) {
+TEST(StoreOwnershipChild, DISABLED_OpensTheSaveItsParentNames) {
     const char* path = std::getenv("GW_OWNERSHIP_SAVE");
     if (!path) GTEST_SKIP() << "only run by the ownership tests";
     const auto patience = std::chrono::milliseconds(std::atoi(std::getenv("GW_OWNERSHIP_WAIT")));
@@ -38,7 +38,8 @@ public:
     SecondProcess(const std::string& path, int waitMs) {
         const std::string command =
             "GW_OWNERSHIP_SAVE='" + path + "' GW_OWNERSHIP_WAIT=" + std::to_string(waitMs) +
-            " /proc/" + std::to_string(getpid()) + "/exe --gtest_filter=StoreOwnershipChild.* 2>&1";
+            " /proc/" + std::to_string(getpid()) +
+            "/exe --gtest_also_run_disabled_tests --gtest_filter=StoreOwnershipChild.* 2>&1";
         pipe_ = popen(command.c_str(), "r");
     }
     std::string answer() {
