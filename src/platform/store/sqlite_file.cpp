@@ -127,11 +127,8 @@ FileProblem checkSave(sqlite3* db, bool& fresh, std::string& error) {
         if (!probe.prepared()) {
             const FileProblem problem = problemOf(db);
             error = messageOf(db);
-            if (problem == FileProblem::CannotOpen) {
-                error = "a database, but not a saved game (" + error + ")";
-                return FileProblem::NotOurs;
-            }
-            return problem;
+            // A database without our table is another program's.
+            return problem == FileProblem::CannotOpen ? FileProblem::NotOurs : problem;
         }
     }
     Statement check(db, "PRAGMA quick_check(1)");
