@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/commands.h"
+#include "app/echo_word.h"
 #include "app/options.h"
 #include "app/save_opening.h"
 #include "platform/engine/services.h"
@@ -31,7 +32,7 @@ nlohmann::json dump() {
 // Export and import copy whole files; naming the save itself would copy it onto itself.
 bool isTheSave(const std::string& file, const GlobalOptions* options) {
     std::error_code ec;
-    return options && std::filesystem::equivalent(file, SavePathOf(*options), ec);
+    return options && std::filesystem::equivalent(file, SaveFileOf(*options), ec);
 }
 
 int exportSave(CommandContext& ctx, const std::string& file) {
@@ -40,7 +41,7 @@ int exportSave(CommandContext& ctx, const std::string& file) {
         ctx.err << "\"" << file << "\" is the saved game itself\n";
         return kExitBadInput;
     }
-    const std::string failure = storage::SettingsStore::exportSave(SavePathOf(*ctx.options), file);
+    const std::string failure = storage::SettingsStore::exportSave(SaveFileOf(*ctx.options), file);
     if (!failure.empty()) {
         ctx.err << "the saved game was not exported: " << failure << "\n";
         return kExitBadInput;
@@ -77,6 +78,11 @@ int runSaveCommand(CommandContext& ctx) {
         return kExitBadInput;
     };
     if (a.empty()) return usage();
+    if (a[0].rfind("--", 0) == 0) {  // keys and texts may start so; the verb never does
+        ctx.err << "unknown option " << EchoWord(a[0])
+                << " (usage: save dump | save set-int KEY N | save set-string KEY TEXT)\n";
+        return kExitBadInput;
+    }
     auto& store = storage::current();
     if (a[0] == "dump" && a.size() == 1) {
         // Invalid UTF-8 in an edited save must not abort the dump.

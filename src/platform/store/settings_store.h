@@ -116,5 +116,7 @@ inline constexpr const char* kSaveInUse = "the saved game is in use by another g
 // falling back to ~/.local/share when the variable is unset, empty or relative. Folders it
 // has to create are made with mode 0700; folders that already exist are left as they are.
 std::string defaultSavePath();
+// The same place, found without making any folder.
+std::string defaultSavePathUnmade();
 
 }  // namespace storage
