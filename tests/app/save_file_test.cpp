@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-const std::string kProgram = std::string(GW_TEST_BINARY_DIR) + "/src/app/glyphwarden";
+const std::string kProgram = GW_GLYPHWARDEN_BINARY;
 
 struct Outcome {
     int code = -1;
@@ -37,21 +37,27 @@ std::string readAll(const fs::path& path) {
 }
 
 // A started program; finish() waits for it. `nobody` drops root first, so file modes count.
+// Everything the child needs is made before the fork: between fork and exec a child of a
+// threaded process (the test's own stores run writer threads) may only make system calls.
 class Started {
 public:
     Started(const fs::path& folder, const std::vector<std::string>& args, bool nobody = false)
         : out_(folder / ("out" + std::to_string(++counter_))),
-          err_(folder / ("err" + std::to_string(counter_))) {
+          err_(folder / ("err" + std::to_string(counter_))),
+          args_(args) {
+        std::vector<char*> argv{const_cast<char*>(kProgram.c_str())};
+        for (std::string& a : args_) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const std::string outPath = out_.string(), errPath = err_.string();
+        const bool dropRoot = nobody && geteuid() == 0;
         pid_ = fork();
         if (pid_ == 0) {
-            const int out = ::open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            const int err = ::open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (out < 0 || err < 0) _exit(97);
             dup2(out, 1);
             dup2(err, 2);
-            if (nobody && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
-            std::vector<char*> argv{const_cast<char*>(kProgram.c_str())};
-            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
+            if (dropRoot && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
             execv(kProgram.c_str(), argv.data());
             _exit(98);
         }
@@ -71,6 +77,7 @@ public:
 private:
     static inline int counter_ = 0;
     fs::path out_, err_;
+    std::vector<std::string> args_;
     pid_t pid_ = -1;
 };
 
