@@ -29,10 +29,20 @@ void setState(int position, int state) {
     DataManager::get_instance()->WISave(position);
 }
 
+int firstWeaponIn(int state) {
+    for (int p = 0; p < kInventoryRecords; ++p)
+        if (itemi_info[p].kind == kItemWeapon && itemi_info[p].equip_state == state) return p;
+    return -1;
+}
+
 void repairWeapons() {
-    int inHand = -1;
-    for (int p = 0; p < kInventoryRecords && inHand < 0; ++p)
-        if (itemi_info[p].kind == kItemWeapon && itemi_info[p].equip_state == kInUse) inHand = p;
+    int inHand = firstWeaponIn(kInUse);
+    // The knight always fights with a weapon in hand; one he carries is the one he would
+    // draw.
+    if (inHand < 0) {
+        inHand = firstWeaponIn(kCarried);
+        if (inHand >= 0) setState(inHand, kInUse);
+    }
     bool classTaken[4] = {};
     if (inHand >= 0) classTaken[WeaponClassOf(itemi_info[inHand].row)] = true;
     for (int p = 0; p < kInventoryRecords; ++p) {

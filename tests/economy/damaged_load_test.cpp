@@ -42,6 +42,20 @@ TEST_F(DamagedLoad, AnUnreadableRecordLeavesNoGapThatHidesTheItemsAfterIt) {
     EXPECT_EQ(BrokenInvariant(15), "");
 }
 
+TEST_F(DamagedLoad, ADamagedFirstRecordStartsNoNewGameOverTheWornItems) {
+    SetInventory({Weapon(kRank5Sword, kInUse), Weapon(kRank2Bow, kCarried),
+                  Weapon(kRank4Staff, kCarried), Armour(7, kInUse, 3), Helmet(9, kInUse, 2)});
+    Damage(0);
+    Load();
+    const std::vector<ItemRecord> loaded = Inventory();
+    ASSERT_EQ(loaded.size(), 4u) << "the four readable items, and no starting item";
+    EXPECT_TRUE(SameItem(loaded[0], Weapon(kRank2Bow, kInUse)));
+    EXPECT_TRUE(SameItem(loaded[1], Weapon(kRank4Staff, kCarried)));
+    EXPECT_TRUE(SameItem(loaded[2], Armour(7, kInUse, 3)));
+    EXPECT_TRUE(SameItem(loaded[3], Helmet(9, kInUse, 2)));
+    ExpectSavedEqualsRecords();
+}
+
 TEST_F(DamagedLoad, TheKeepingBoxIsPackedToo) {
     SetInventory(StartingItems());
     SetBox({Helmet(1), Helmet(2), Helmet(4)});
@@ -77,6 +91,10 @@ TEST_F(DamagedLoad, EachPlaceHoldsAtMostOneWornItem) {
          {Weapon(kSwordRow, kInUse), Armour(kArmourRow, kInUse), Helmet(kHelmetRow, kInUse),
           Armour(5, kInUse), Helmet(7, kCarried), Armour(6, kCarried)},
          {kInUse, kInUse, kInUse, kInBag, kInBag, kInBag}},
+        {"no weapon in hand: the first carried one is drawn",
+         {Weapon(kBowRow, kCarried), Weapon(kStaffRow, kCarried), Armour(kArmourRow, kInUse),
+          Helmet(kHelmetRow, kInUse)},
+         {kInUse, kCarried, kInUse, kInUse}},
         {"a sound inventory is left as it is",
          StartingItems(),
          {kInUse, kCarried, kCarried, kInUse, kInUse}},
