@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/first_scene.h"
+#include "app/save_trouble_texts.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/host/host_bridge.h"
@@ -51,7 +52,10 @@ int runDesktop(const GlobalOptions& options) {
     desktopHost.setOverlays(&window);
     window.setHost(&desktopHost);
     host::setBridge(&desktopHost);
-    storage::setTroubleScreen([&window](const std::string& line) { window.showBanner(line); });
+    storage::setTroubleScreen([&window](const std::string& line) {
+        window.showBanner(SaveTroubleHeadline(SaveTrouble::StoppedSaving, engine::language()) +
+                          "\n" + line);
+    });
     auto app = makeFirstApplication();
     int code = window.run(*app);
     storage::setTroubleScreen(nullptr);
@@ -62,5 +66,8 @@ int runDesktop(const GlobalOptions& options) {
 void ShowDesktopNotice(const GlobalOptions& options, const std::string& line) {
     desktop::DesktopWindow window;
     std::string error;
-    if (window.open(options.scale, error)) window.showNotice(line);
+    if (window.open(options.scale, error))
+        window.showNotice(
+            SaveTroubleHeadline(SaveTrouble::Refused, engine::language()) + "\n" + line,
+            SaveTroubleQuitHint(engine::language()));
 }

@@ -31,23 +31,31 @@ bool OnAScreen() {
 constexpr int kBannerTicks = 8 * 60;
 constexpr size_t kNoticeLineLength = 78;
 
-// Breaks a long line at spaces so it fits the design width at the notice's text size.
+// Breaks the text at its line ends, and long lines at spaces, so it fits the design width at
+// the notice's text size.
 std::vector<std::string> wrapped(const std::string& text) {
     std::vector<std::string> lines;
-    std::string line;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(start, end - start);
-        if (!line.empty() && line.size() + 1 + word.size() > kNoticeLineLength) {
-            lines.push_back(line);
-            line.clear();
+    size_t paragraphStart = 0;
+    while (paragraphStart <= text.size()) {
+        size_t paragraphEnd = text.find('\n', paragraphStart);
+        if (paragraphEnd == std::string::npos) paragraphEnd = text.size();
+        const std::string paragraph = text.substr(paragraphStart, paragraphEnd - paragraphStart);
+        std::string line;
+        size_t start = 0;
+        while (start <= paragraph.size()) {
+            size_t end = paragraph.find(' ', start);
+            if (end == std::string::npos) end = paragraph.size();
+            const std::string word = paragraph.substr(start, end - start);
+            if (!line.empty() && line.size() + 1 + word.size() > kNoticeLineLength) {
+                lines.push_back(line);
+                line.clear();
+            }
+            line += (line.empty() ? "" : " ") + word;
+            start = end + 1;
         }
-        line += (line.empty() ? "" : " ") + word;
-        start = end + 1;
+        if (!line.empty()) lines.push_back(line);
+        paragraphStart = paragraphEnd + 1;
     }
-    if (!line.empty()) lines.push_back(line);
     return lines;
 }
 
@@ -65,7 +73,7 @@ void DesktopWindow::showBanner(const std::string& text) {
     dirty_ = true;
 }
 
-void DesktopWindow::showNotice(const std::string& text) {
+void DesktopWindow::showNotice(const std::string& text, const std::string& hint) {
     if (!renderer_) return;
     const std::vector<std::string> lines = wrapped(text);
     const Uint32 until = SDL_GetTicks() + 60'000;
@@ -79,7 +87,7 @@ void DesktopWindow::showNotice(const std::string& text) {
         painter_->fill(24, top, engine::kDesignWidth - 48, height, SDL_Color{90, 24, 24, 255});
         painter_->frame(24, top, engine::kDesignWidth - 48, height, SDL_Color{230, 200, 200, 255});
         drawLines(*painter_, lines, top + 10);
-        painter_->text("(press any key to quit)", engine::kDesignWidth / 2, top + height - 18, 8,
+        painter_->text(hint, engine::kDesignWidth / 2, top + height - 18, 8,
                        SDL_Color{220, 220, 220, 255}, true);
         SDL_RenderPresent(renderer_);
         SDL_Event event;

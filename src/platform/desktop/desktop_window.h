@@ -36,12 +36,13 @@ public:
     // program's exit code.
     int run(engine::Application& app);
 
-    // A line over the game for a few seconds, drawn above everything (saving stopped
-    // working). Safe to call from a tick.
+    // Text over the game for a few seconds, drawn above everything (saving stopped
+    // working); "\n" starts a line. Safe to call from a tick.
     void showBanner(const std::string& text);
     // Shows `text` alone in the window until it is closed, a key is pressed or the mouse is
     // clicked, or a minute has passed: for what stops the game before it starts.
-    void showNotice(const std::string& text);
+    // `hint` says how to leave, under the text.
+    void showNotice(const std::string& text, const std::string& hint);
 
     void openCamera() override;
     void openPurchase(int pack) override;

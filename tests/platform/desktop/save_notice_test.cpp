@@ -49,7 +49,8 @@ TEST_F(SaveNoticeTest, ARefusedSaveIsShownUntilAKeyIsPressed) {
     SDL_PushEvent(&key);
     window.showNotice(
         "the saved game \"/home/ari/save.db\" is damaged (Page 3 is never used); it "
-        "was left as it is");
+        "was left as it is",
+        "(press any key to quit)");
     EXPECT_TRUE(reddish(pixelAt(window.handle(), 284, 160, folder_ / "notice.png")))
         << rgb(pixelAt(window.handle(), 284, 160, folder_ / "notice.png"));
     EXPECT_FALSE(reddish(pixelAt(window.handle(), 5, 5, folder_ / "notice.png")));
