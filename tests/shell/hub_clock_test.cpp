@@ -174,6 +174,26 @@ TEST_F(HubForgeTest, FinishingEarlyCostsAPotionPerStartedHourAndGoldPerStartedTe
     }
 }
 
+TEST_F(HubForgeTest, AJobThatEndsWhileThePopupIsOpenIsCollectedForFree) {
+    for (const bool potions : {true, false}) {
+        SCOPED_TRACE(potions ? "potions" : "gold");
+        engine::WallClock::instance().setFixed(kNow);
+        data().CSave(10);
+        data().GSave(100000);
+        HomeScene* h = hubWithWeaponJob(5 + 2);
+        openForgePopup();
+        ASSERT_TRUE(h->ForgePopup().IsOpen());
+        ticks(6 * 60);  // the job ends while the player thinks it over
+        const int items = OccupiedInventoryRecords();
+        tapNode(h->ForgePopup().ButtonSprite(potions ? kPopupYes : kForgeGoldButton));
+        EXPECT_EQ(data().CLoad(), 10) << "nothing is paid for a finished job";
+        EXPECT_EQ(data().GLoad(), 100000);
+        EXPECT_EQ(OccupiedInventoryRecords(), items + 1) << "the forged item is delivered";
+        EXPECT_EQ(itemstr_info[0].result_enhance, 0);
+        engine::Director::instance().reset();
+    }
+}
+
 TEST_F(HubForgeTest, WithoutEnoughPotionsOrGoldTheShopIsOffered) {
     data().CSave(0);
     data().GSave(5);
