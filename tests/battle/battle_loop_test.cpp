@@ -97,9 +97,7 @@ TEST_P(MeteorEnds, AMeteorThatKillsTheLastOneEndsTheBattle) {
 INSTANTIATE_TEST_SUITE_P(BattleLoop, MeteorEnds,
                          ::testing::Values(MeteorEnd{"last monster", false, "victory"},
                                            MeteorEnd{"last fighter", true, "defeat"}),
-                         [](const auto& info) {
-                             return info.param.onKnight ? "OnKnight" : "OnMonster";
-                         });
+                         [](const auto& p) { return p.param.onKnight ? "OnKnight" : "OnMonster"; });
 
 TEST_F(BattleTest, TheExpTallyIsLostWhenTheMercenaryFalls) {
     MercenaryRecord m;
@@ -124,6 +122,7 @@ TEST_F(BattleTest, TheExpTallyIsLostWhenTheMercenaryFalls) {
     ASSERT_TRUE(scene().outcome().ended);
     EXPECT_EQ(scene().outcome().outcome, "victory");
     EXPECT_EQ(scene().outcome().exp, slot(1).reward_exp + slot(2).reward_exp);
+    EXPECT_EQ(soldata_info.contracted, 1);  // a won battle keeps him under contract
     EXPECT_EQ(scene().outcome().reward,
               static_cast<int>((slot(0).reward_exp + slot(1).reward_exp + slot(2).reward_exp) *
                                monsters().reward_factor));
@@ -227,6 +226,33 @@ TEST_F(BattleTest, TheHealButtonHealsOnceFor30ActionPoints) {
     Tap({55, 30});
     EXPECT_FLOAT_EQ(fighter(0).stats.hp, 100);  // spent
     EXPECT_EQ(Sounds("button2.wav"), 1u);
+}
+
+}  // namespace
+}  // namespace battletest
+
+namespace battletest {
+namespace {
+
+TEST_F(BattleTest, ALostBattleEndsTheMercenarysContractAndPaysHalfTheDamageDone) {
+    MercenaryRecord m;
+    m.level = 5;
+    m.helmet_row = 3;
+    m.contracted = 1;
+    setup.party.mercenary = m;
+    Start();
+    for (int k = 0; k < 3; ++k) slot(k).crit_ready = 0;
+    slot(0).hp = slot(0).hp_max / 2;  // half beaten
+    for (int b : {1, 0}) {
+        fighter(b).stats.hp = 1;
+        scene().CharacterDamage(kHitClash, 0, b);
+    }
+    ASSERT_TRUE(scene().outcome().ended);
+    EXPECT_EQ(scene().outcome().outcome, "defeat");
+    EXPECT_EQ(soldata_info.contracted, 0);
+    DataManager::get_instance()->SoldierLoad();
+    EXPECT_EQ(soldata_info.contracted, 0);  // saved so
+    EXPECT_EQ(scene().outcome().exp, static_cast<int>(slot(0).reward_exp * 0.5f * 0.5f));
 }
 
 }  // namespace

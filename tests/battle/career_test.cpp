@@ -10,6 +10,7 @@
 
 #include "app/commands.h"
 #include "app/options.h"
+#include "app/program.h"
 #include "battle/exp_bar.h"
 #include "battle_fixture.h"
 #include "state/record_rules.h"
@@ -119,11 +120,8 @@ public:
         for (std::string& w : words) argv.push_back(w.data());
         GlobalOptions options;
         EXPECT_FALSE(parseGlobalOptions(static_cast<int>(argv.size()), argv.data(), options));
-        EXPECT_TRUE(applyGlobalOptions(options, argv[0]));
         std::ostringstream out, err;
-        CommandContext ctx{
-            {options.command.begin() + 1, options.command.end()}, out, err, &options};
-        EXPECT_EQ(runSimCommand(ctx), kExitOk) << err.str();
+        EXPECT_EQ(RunProgram(options, argv[0], out, err), kExitOk) << err.str();
         engine::EventLog::instance().streamTo("");
         return nlohmann::json::parse(out.str());
     }

@@ -39,7 +39,7 @@ TEST_P(QuestKills, CountOnlyInScannedBattles) {
 INSTANTIATE_TEST_SUITE_P(BattleLoop, QuestKills,
                          ::testing::Values(QuestCase{"scan", BattleMode::Scan, 1},
                                            QuestCase{"dungeon", BattleMode::Dungeon, 0}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(BattleTest, EveryActorAtTheStartHasItsFighterLine) {
     Start();
@@ -77,6 +77,55 @@ TEST_F(BattleTest, TheBattleCommandPlaysAFightAndGoesHome) {
     std::ostringstream out2, err2;
     CommandContext bad{{"--barcode", "1", "--chapter", "2"}, out2, err2, &options};
     EXPECT_EQ(runBattleCommand(bad), kExitBadInput);
+}
+
+}  // namespace
+}  // namespace battletest
+
+namespace battletest {
+namespace {
+
+// A friend's knight with a long bow, chain mail and a Barbuta, three duels won.
+constexpr int64_t kArcherCode = 323000050001100;
+
+TEST_F(BattleTest, ADuelFacesTheFriendsKnightAndEndsWithTheDuelTallies) {
+    setup.request.mode = BattleMode::Duel;
+    setup.request.duel_code = kArcherCode;
+    Start();
+    ASSERT_TRUE(monsters().Present(0));
+    EXPECT_FALSE(monsters().Present(1));
+    EXPECT_EQ(monsters().Body(0), monsters().duel_puppet.body.get());
+    EXPECT_TRUE(monsters().Body(0)->flipX());  // it faces left
+    EXPECT_EQ(slot(0).attack_kind, 2);         // a bow
+    const auto fighters = Lines("fighter ");
+    ASSERT_EQ(fighters.size(), 2u);
+    EXPECT_EQ(fighters[1].rfind("fighter enemy level=20 hp=", 0), 0u) << fighters[1];
+    slot(0).hp = 1;
+    fighter(0).crit_ready = 0;
+    scene().MonsterDamage(kHitClash, 0, 0);
+    ASSERT_TRUE(scene().outcome().ended);
+    EXPECT_EQ(Lines("end ").back(), "end outcome=victory gold=500 exp=30 reward=0 ticks=" +
+                                        std::to_string(scene().battle_ticks()));
+}
+
+TEST_F(BattleTest, ALostDuelPaysThirtyGoldAndTenExpAndKeepsTheMercenary) {
+    setup.request.mode = BattleMode::Duel;
+    setup.request.duel_code = kArcherCode;
+    MercenaryRecord m;
+    m.level = 5;
+    m.contracted = 1;
+    setup.party.mercenary = m;
+    Start();
+    EXPECT_FALSE(party().Present(kFighterMercenary));  // a duel is the knights' alone
+    fighter(0).stats.hp = 1;
+    slot(0).crit_ready = 0;
+    scene().CharacterDamage(kHitRanged, 0, 0);
+    ASSERT_TRUE(scene().outcome().ended);
+    EXPECT_EQ(scene().outcome().outcome, "defeat");
+    EXPECT_EQ(scene().outcome().gold, 30);
+    EXPECT_EQ(scene().outcome().exp, 10);
+    EXPECT_EQ(soldata_info.contracted, 1);  // only a lost battle outside a duel ends his contract
+    EXPECT_EQ(DataManager::get_instance()->TutoLoseLoad(), 1);
 }
 
 }  // namespace

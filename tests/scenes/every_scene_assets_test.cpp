@@ -16,6 +16,7 @@
 #include "shell/glyphwarden_app.h"
 #include "support/fresh_game.h"
 #include "ui/popup_catalogue.h"
+#include "ui/popup_gallery.h"
 
 namespace {
 
@@ -144,6 +145,26 @@ TEST_F(EveryScene, TheEffectGalleryFindsEveryPictureAtEverySpeed) {
     // One whole pass shows each effect at speeds 1, 2 and 3.
     for (int i = 0; i < 200'000 && gallery->Rounds() == 0; ++i) tickAndGather(1);
     EXPECT_EQ(gallery->Rounds(), 1);
+    expectNothingMissing();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EveryScene, ThePopupGalleryFindsEveryPictureInEveryLanguage) {
+    for (engine::Language lang : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        engine::setLanguage(lang);
+        engine::Director::instance().runWithScene(PopupGallery::scene());
+        auto* gallery = dynamic_cast<PopupGallery*>(
+            engine::Director::instance().runningScene()->children().front().get());
+        ASSERT_NE(gallery, nullptr);
+        for (int i = 0; i < 10'000 && gallery->Rounds() == 0; ++i) tickAndGather(1);
+        EXPECT_EQ(gallery->Rounds(), 1);
+        engine::Director::instance().reset();
+        CommonInterface::releaseinstance();
+    }
     expectNothingMissing();
 }
 

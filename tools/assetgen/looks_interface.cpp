@@ -76,6 +76,28 @@ void backdrop(Canvas& c, const Asset& a) {
 
     if (style == "solid") {
         c.clear(sky);
+    } else if (style == "logo") {
+        // The game's logo: a whole opaque screen, so it covers the studio's as it fades in.
+        // Its words sit above and below the middle, where the studio's name is, so the two
+        // never lie on each other while one fades into the other.
+        c.verticalGradient(0, 0, W, H, lighter(sky, 0.08f), darker(sky, 0.35f));
+        c.fillGlowEllipse(W / 2, H * 0.33f, W * 0.45f, H * 0.3f, colorOption(a, "glow", kWhite));
+        TextStyle text;
+        text.size = H * 0.2f;
+        text.color = colorOption(a, "color", rgb(0xffe060));
+        text.outline = colorOption(a, "outline", rgb(0x402010));
+        text.outlineWidth = 3;
+        drawText(c, a.caption, W / 2, H * 0.33f, W * 0.85f, H * 0.24f, text);
+        if (a.has("tagline")) {
+            TextStyle small = text;
+            small.size = H * 0.06f;
+            small.outlineWidth = 1;
+            small.color = lighter(text.color, 0.5f);
+            std::string tagline = a.option("tagline");  // options hold no spaces: "_" stands in
+            std::replace(tagline.begin(), tagline.end(), '_', ' ');
+            drawText(c, tagline, W / 2, H * 0.7f, W * 0.8f, H * 0.1f, small);
+        }
+        return;
     } else if (style == "transition") {
         c.clear(sky);
         c.fillGlow(W / 2, H / 2, std::max(W, H) * 0.6f, lighter(sky, 0.35f), 1.2f);
@@ -369,8 +391,9 @@ void banner(Canvas& c, const Asset& a) {
         c.fillRoundRect(0, H * 0.12f, W, H * 0.76f, H * 0.2f, darker(plate, 0.45f));
         c.fillRoundRect(2, H * 0.12f + 2, W - 4, H * 0.76f - 4, H * 0.2f, plate);
     }
+    // Inside the picture's own bounds, so no edge of it shows over what lies behind.
     if (a.has("glow"))
-        c.fillGlow(W / 2, H / 2, std::max(W, H) * 0.55f, colorOption(a, "glow", kWhite));
+        c.fillGlowEllipse(W / 2, H / 2, W / 2, H / 2, colorOption(a, "glow", kWhite));
     TextStyle style;
     style.face = faceNamed(a.option("font"));
     style.size = H * 0.6f;

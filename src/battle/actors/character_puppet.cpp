@@ -90,19 +90,19 @@ void CharacterManager::BuildPuppet(int b, engine::Vec2 point, int z) {
     if (scene == nullptr) return;
     engine::Sprite* body =
         AddPart(scene, NumberedText("helm%d_1.png", f.helmet_row + 1), kFeet, point, z);
-    p.body.watch(body);
+    p.body.reset(body);
     if (body == nullptr) return;
-    p.armour.watch(
+    p.armour.reset(
         AddPart(body, NumberedText("armor%d_1.png", f.armour_row + 1), kFeet, kArmourAt, z));
     const bool bow = f.stats.weapon_class == kBowClass;
     engine::Sprite* weapon = AddPart(body, NumberedText("weapon%d.png", f.weapon_row + 1), kCentre,
                                      bow ? kBowAt : kBladeAt, kWeaponZ);
-    p.weapon.watch(weapon);
-    p.bowstring.forget();
-    if (bow) p.bowstring.watch(AddPart(weapon, "bowstring_1.png", kFeet, kBowstringAt, kWeaponZ));
-    p.hair.forget();
+    p.weapon.reset(weapon);
+    p.bowstring.reset();
+    if (bow) p.bowstring.reset(AddPart(weapon, "bowstring_1.png", kFeet, kBowstringAt, kWeaponZ));
+    p.hair.reset();
     if (ImageLoading::aItem_isHair(f.helmet_row))
-        p.hair.watch(
+        p.hair.reset(
             AddPart(body, NumberedText("hair%d_1.png", f.helmet_row + 1), kFeet, kHairAt, kHairZ));
     body->setScale(kPuppetScale);
 }

@@ -91,20 +91,20 @@ void MonsterManager::BuildDuelPuppet(engine::Vec2 point) {
     if (scene == nullptr) return;
     engine::Sprite* body =
         AddMirrored(scene, NumberedText("helm%d_1.png", duel_helmet_row + 1), kFeet, point, kBodyZ);
-    duel_puppet.body.watch(body);
+    duel_puppet.body.reset(body);
     if (body == nullptr) return;
-    duel_puppet.armour.watch(AddMirrored(body, NumberedText("armor%d_1.png", duel_armour_row + 1),
+    duel_puppet.armour.reset(AddMirrored(body, NumberedText("armor%d_1.png", duel_armour_row + 1),
                                          kFeet, {38, 0}, kBodyZ));
     const bool bow = monsters[0].attack_kind == kBowClass;
     engine::Sprite* weapon =
         AddMirrored(body, NumberedText("weapon%d.png", duel_weapon_row + 1), kCentre,
                     bow ? engine::Vec2{33, 15} : engine::Vec2{56, 21}, kWeaponZ);
-    duel_puppet.weapon.watch(weapon);
+    duel_puppet.weapon.reset(weapon);
     if (bow)
-        duel_puppet.bowstring.watch(
+        duel_puppet.bowstring.reset(
             AddMirrored(weapon, "bowstring_1.png", kFeet, {20, 20}, kWeaponZ));
     if (ImageLoading::aItem_isHair(duel_helmet_row))
-        duel_puppet.hair.watch(AddMirrored(body, NumberedText("hair%d_1.png", duel_helmet_row + 1),
+        duel_puppet.hair.reset(AddMirrored(body, NumberedText("hair%d_1.png", duel_helmet_row + 1),
                                            kFeet, {37, 0}, kHairZ));
     body->setScale(kPuppetScale);
 }

@@ -89,7 +89,7 @@ void MonsterManager::PlaceMonsterSprite(int slot, engine::Vec2 position, bool ba
     } else {
         made->setAnchorPoint(0.5f, 0.5f);
     }
-    m.sprite.watch(scene->addChild(std::move(made), battle ? kBattleZ : kPreviewZ));
+    m.sprite.reset(scene->addChild(std::move(made), battle ? kBattleZ : kPreviewZ));
 }
 
 void MonsterManager::SpreadPreview(int newest) {
@@ -154,7 +154,7 @@ void MonsterManager::DressBoss(int slot, engine::Vec2 position, bool battle) {
         mark->setAnchorPoint(0.5f, 0.5f);
         mark->setPosition(position.x, position.y + kBossMarkRise);
         mark->setOpacity(0);  // the popup fades it in
-        m.boss_mark.watch(scene->addChild(std::move(mark), kPreviewZ));
+        m.boss_mark.reset(scene->addChild(std::move(mark), kPreviewZ));
         return;
     }
     if (engine::Sprite* body = m.sprite.get()) body->setScale(kBossBattleScale);
@@ -163,7 +163,7 @@ void MonsterManager::DressBoss(int slot, engine::Vec2 position, bool battle) {
     aura->setAnchorPoint(0.5f, 0.0f);
     aura->setPosition(position);
     aura->setBlendMode(engine::BlendMode::Additive);
-    m.boss_aura.watch(scene->addChild(std::move(aura), kAuraZ));
+    m.boss_aura.reset(scene->addChild(std::move(aura), kAuraZ));
 }
 
 void MonsterManager::LevelUp() {

@@ -94,7 +94,7 @@ void ProjectilesManager::CreateProjectiles(engine::Node* parentNode, engine::Vec
             if (made) {
                 made->setAnchorPoint(0.5f, 0.5f);
                 made->setFlipX(direction == kTravelLeft);
-                sprite.watch(parent->addChild(std::move(made), kProjectileZ));
+                sprite.reset(parent->addChild(std::move(made), kProjectileZ));
             }
         }
     }

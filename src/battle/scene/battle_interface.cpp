@@ -76,32 +76,32 @@ engine::Sprite* BattleInterface::Place(const char* file, engine::Vec2 anchor, en
 void BattleInterface::CreateBattleInterface() {
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
-    frame.watch(Place("hp_background.png", {0.5f, 1.0f}, {W / 2, H}, 255, kFrameZ));
-    pause_button.watch(Place("button_pause.png", {0.5f, 1.0f}, {W / 2, H}, 255, kHudZ));
+    frame.reset(Place("hp_background.png", {0.5f, 1.0f}, {W / 2, H}, 255, kFrameZ));
+    pause_button.reset(Place("button_pause.png", {0.5f, 1.0f}, {W / 2, H}, 255, kHudZ));
     const int speed = static_cast<int>(d_BtGameSpeed);
     const float speedX[3] = {W - 275, W - 165, W - 55};
     for (int i = 0; i < 3; ++i) {
         const std::string file = NumberedText("button_speed%d%d.png", i, speed == i + 1 ? 1 : 2);
-        speed_buttons[i].watch(Place(file.c_str(), kCentre, {speedX[i], 30}, 255, kHudZ));
+        speed_buttons[i].reset(Place(file.c_str(), kCentre, {speedX[i], 30}, 255, kHudZ));
     }
     const bool affordable = DataManager::get_instance()->APpresentLoad() >= kHealCost;
-    heal_button.watch(Place(affordable ? "button_heal_1.png" : "button_heal_2.png", kCentre,
+    heal_button.reset(Place(affordable ? "button_heal_1.png" : "button_heal_2.png", kCentre,
                             {55, 30}, affordable ? 255 : kSpent, kHudZ));
-    skill_button.watch(Place("button_go1p1.png", kCentre, kSkillAt, kCharging, kHudZ));
-    skill_flash.watch(Place("button_gowhite.png", kCentre, kSkillAt, 0, kHudZ));
+    skill_button.reset(Place("button_go1p1.png", kCentre, kSkillAt, kCharging, kHudZ));
+    skill_flash.reset(Place("button_gowhite.png", kCentre, kSkillAt, 0, kHudZ));
 
     // The gauge is revealed bottom-up: an upside-down picture whose rectangle grows from its
     // top edge.
     auto batch = engine::Node::create();
     batch->setAnchorPoint(0.5f, 0.0f);
-    gauge_batch.watch(layer_->addChild(std::move(batch), kHudZ));
+    gauge_batch.reset(layer_->addChild(std::move(batch), kHudZ));
     if (auto gauge = engine::Sprite::create("button_gotimer.png")) {
         const engine::Size size = gauge->texture()->size();
         gauge->setTextureRect({{0, 0}, {size.width, 0}});
         gauge->setFlipY(true);
         gauge->setAnchorPoint(0.5f, 0.0f);
         gauge->setPosition(kSkillAt.x, kSkillAt.y - size.height / 2);
-        skill_gauge.watch(gauge_batch->addChild(std::move(gauge), kHudZ));
+        skill_gauge.reset(gauge_batch->addChild(std::move(gauge), kHudZ));
     }
     skill_gauge_count = 0;
     UpdateHp(0, 0);
@@ -141,9 +141,9 @@ void BattleInterface::CreatePausePopup() {
         return;
     }
     const engine::Vec2 wh = DeviceWH::WH();
-    pause_abandon.watch(
+    pause_abandon.reset(
         Place("button_p_abandon.png", kCentre, {wh.x / 2 - 110, wh.y / 2}, 255, kPopupZ));
-    pause_resume.watch(
+    pause_resume.reset(
         Place("button_p_resume.png", kCentre, {wh.x / 2 + 110, wh.y / 2}, 255, kPopupZ));
-    pause_dimmer.watch(Place("black.png", kCentre, {wh.x / 2, wh.y / 2}, 100, kDimmerZ));
+    pause_dimmer.reset(Place("black.png", kCentre, {wh.x / 2, wh.y / 2}, 100, kDimmerZ));
 }

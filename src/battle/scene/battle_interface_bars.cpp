@@ -51,10 +51,10 @@ float BattleInterface::EnemyShare() const {
 void BattleInterface::CreateBars() {
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
-    party_bar.watch(Place("hp_army.png", {0, 1}, {W / 2 - 282, H - 2}, 255, kBarZ));
-    party_trail.watch(Place("hp_damage.png", {0, 1}, {W / 2 - 282, H - 2}, 255, kTrailZ));
-    enemy_bar.watch(Place("hp_mob.png", {1, 1}, {W / 2 + 282, H - 2}, 255, kBarZ));
-    enemy_trail.watch(Place("hp_damage.png", {1, 1}, {W / 2 + 282, H - 2}, 255, kTrailZ));
+    party_bar.reset(Place("hp_army.png", {0, 1}, {W / 2 - 282, H - 2}, 255, kBarZ));
+    party_trail.reset(Place("hp_damage.png", {0, 1}, {W / 2 - 282, H - 2}, 255, kTrailZ));
+    enemy_bar.reset(Place("hp_mob.png", {1, 1}, {W / 2 + 282, H - 2}, 255, kBarZ));
+    enemy_trail.reset(Place("hp_damage.png", {1, 1}, {W / 2 + 282, H - 2}, 255, kTrailZ));
     shown_fighter = kFighterKnight;
     shown_slot = 0;
     for (SpriteHandle* bar : {&party_bar, &party_trail})
@@ -71,21 +71,21 @@ void BattleInterface::CreateBars() {
         // The duellists' names come from the host in any script, so both take the TrueType
         // font that draws Latin and Hangul alike.
         const char* font = kFontList[lang == kLangJapanese ? kLangJapanese : kLangKorean];
-        party_name.watch(ImageLabel::Create(layer_, data->MYIDLoad(), font, 17, {0, 1}, 255,
+        party_name.reset(ImageLabel::Create(layer_, data->MYIDLoad(), font, 17, {0, 1}, 255,
                                             {3, H - 18}, kLabelZ));
-        enemy_name.watch(ImageLabel::Create(layer_, data->YourIDLoad(), font, 17, {1, 1}, 255,
+        enemy_name.reset(ImageLabel::Create(layer_, data->YourIDLoad(), font, 17, {1, 1}, 255,
                                             {W - 3, H - 18}, kLabelZ));
     } else {
-        party_name.watch(CreateLocalizedText(layer_, MessageText(kHeroMessage, lang), 17, 0.5f,
+        party_name.reset(CreateLocalizedText(layer_, MessageText(kHeroMessage, lang), 17, 0.5f,
                                              {0, 1}, 255, {3, H - 18}, kLabelZ));
-        enemy_name.watch(CreateLocalizedText(layer_, monsters_->monsters[0].name, 17, 0.5f, {1, 1},
+        enemy_name.reset(CreateLocalizedText(layer_, monsters_->monsters[0].name, 17, 0.5f, {1, 1},
                                              255, {W - 3, H - 18}, kLabelZ));
     }
     const uint8_t levelOpacity = duel ? 0 : 255;
-    party_level.watch(ImageFont::Create(layer_, LevelText(duel ? 20 : chardata_info.level),
+    party_level.reset(ImageFont::Create(layer_, LevelText(duel ? 20 : chardata_info.level),
                                         kFontList[kLangEnglish], {0, 1}, levelOpacity, {3, H - 52},
                                         0.5f, kLabelZ));
-    enemy_level.watch(ImageFont::Create(layer_, LevelText(duel ? 20 : monsters_->monsters[0].level),
+    enemy_level.reset(ImageFont::Create(layer_, LevelText(duel ? 20 : monsters_->monsters[0].level),
                                         kFontList[kLangEnglish], {1, 1}, levelOpacity,
                                         {W - 3, H - 52}, 0.5f, kLabelZ));
     RebuildPartyMarks();
@@ -97,7 +97,7 @@ void BattleInterface::AddMark(std::vector<SpriteHandle>& marks, const char* patt
     if (property == 0) return;
     const std::string file = NumberedText(pattern, property);
     SpriteHandle h;
-    h.watch(Place(file.c_str(), {anchorX, 0.5f}, {x, y}, 255, kLabelZ));
+    h.reset(Place(file.c_str(), {anchorX, 0.5f}, {x, y}, 255, kLabelZ));
     marks.push_back(h);
     y -= kMarkStep;
 }

@@ -30,7 +30,7 @@ void BattleInterface::CreateResultPopup(int win, int gold, int exp, int rewardSu
     result_gold = gold;
     result_exp = exp;
     const engine::Vec2 wh = DeviceWH::WH();
-    result_black.watch(Place("black.png", kCentre, {wh.x / 2, wh.y / 2}, 0, kBlackZ));
+    result_black.reset(Place("black.png", kCentre, {wh.x / 2, wh.y / 2}, 0, kBlackZ));
     if (win != 0) WinReward(rewardSum);
     auto build = [this, win] { win != 0 ? CreateWinResult() : CreateLoseResult(); };
     auto expAnimation = [this] {
@@ -74,7 +74,7 @@ int BattleInterface::FindMonsterProperty() const {
 
 engine::Node* BattleInterface::ResultPiece(engine::Node* node) {
     engine::NodeHandle<engine::Node> h;
-    h.watch(node);
+    h.reset(node);
     result_pieces.push_back(h);
     return node;
 }

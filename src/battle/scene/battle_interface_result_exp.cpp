@@ -69,7 +69,7 @@ void BattleInterface::ShowLevelUp() {
     const char* files[2] = {"result_levelup0.png", "result_levelup1.png"};
     for (int i = 0; i < 2; ++i) {
         if (!levelup_marks[i])
-            levelup_marks[i].watch(ResultSprite(files[i], {0.5f, 0.5f}, at, kMarkZ));
+            levelup_marks[i].reset(ResultSprite(files[i], {0.5f, 0.5f}, at, kMarkZ));
         engine::Sprite* mark = levelup_marks[i].get();
         if (mark == nullptr) continue;
         mark->stopAllActions();

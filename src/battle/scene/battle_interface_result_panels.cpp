@@ -29,8 +29,8 @@ constexpr int kBackdropZ = 48, kPanelZ = 49;
 void BattleInterface::ResultLevelAndBar(engine::Vec2 levelAt, engine::Vec2 barAt) {
     engine::Node* level = ResultText(NumberedText("Lv.%d", chardata_info.level), kRightMiddle,
                                      levelAt, kLevelScale, kPanelZ);
-    result_level.watch(static_cast<engine::Label*>(level));
-    result_exp_bar.watch(ResultSprite("result_exp.png", kLeftMiddle, barAt, kPanelZ));
+    result_level.reset(static_cast<engine::Label*>(level));
+    result_exp_bar.reset(ResultSprite("result_exp.png", kLeftMiddle, barAt, kPanelZ));
     if (engine::Sprite* bar = result_exp_bar.get())
         bar->setScaleX(ExpBarScale(chardata_info.level, chardata_info.exp));
 }
@@ -38,14 +38,14 @@ void BattleInterface::ResultLevelAndBar(engine::Vec2 levelAt, engine::Vec2 barAt
 void BattleInterface::CreateWinResult() {
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
-    result_panel.watch(Place("result_win.png", kCentre, {W / 2, H / 2 + 130}, 255, 61));
+    result_panel.reset(Place("result_win.png", kCentre, {W / 2, H / 2 + 130}, 255, 61));
     if (engine::Sprite* panel = result_panel.get()) {
         panel->setScale(kBannerStartScale);
         panel->runAction(engine::ScaleTo(kBannerSettle, 1));
     }
     ResultSprite("middleland.png", kCentre, {W / 2, H / 2}, kBackdropZ);
     ResultSprite("win_background.png", kCentre, {W / 2, H / 2 + 20}, kPanelZ);
-    result_ok.watch(
+    result_ok.reset(
         Place("button_resultmainmenu.png", kCentre, {W / 2, H / 2 - 112}, 255, kPanelZ));
     ResultNumber(result_gold, {W / 2 - 120, H / 2 - 42}, kPanelZ);
     ResultNumber(result_exp, {W / 2 - 120, H / 2 - 62}, kPanelZ);
@@ -65,14 +65,14 @@ void BattleInterface::CreateWinResult() {
 void BattleInterface::CreateLoseResult() {
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
-    result_panel.watch(Place("result_lose.png", kCentre, {W / 2, H / 2 + 70}, 255, 51));
+    result_panel.reset(Place("result_lose.png", kCentre, {W / 2, H / 2 + 70}, 255, 51));
     if (engine::Sprite* panel = result_panel.get()) {
         panel->setScale(kBannerStartScale);
         panel->runAction(engine::ScaleTo(kBannerSettle, 1));
     }
     ResultSprite("middleland.png", kCentre, {W / 2, H / 2}, kBackdropZ);
     ResultSprite("lose_background.png", kCentre, {W / 2, H / 2 + 20}, kPanelZ);
-    result_ok.watch(Place("button_resultmainmenu.png", kCentre, {W / 2, H / 2 - 52}, 255, kPanelZ));
+    result_ok.reset(Place("button_resultmainmenu.png", kCentre, {W / 2, H / 2 - 52}, 255, kPanelZ));
     ResultNumber(result_gold, {W / 2 - 120, H / 2 + 22}, kPanelZ);
     ResultNumber(result_exp, {W / 2 - 120, H / 2 + 2}, kPanelZ);
     ResultLevelAndBar({W / 2 + 43, H / 2 + 1}, {W / 2 + 59, H / 2 + 2});

@@ -86,7 +86,7 @@ void BattleScene::Enter() {
     if (auto intro = engine::Sprite::create("middleland.png")) {
         intro->setAnchorPoint(0.5f, 0.5f);
         intro->setPosition(W / 2, H / 2);
-        intro_.watch(addChild(std::move(intro), kIntroZ));
+        intro_.reset(addChild(std::move(intro), kIntroZ));
         // One call for both: enabling touches removes the intro sprite, and with it the rest
         // of its own sequence.
         intro_->runAction(engine::Seq(engine::ScaleTo(0.5, 3.5f), engine::CallFunc([this] {
@@ -108,7 +108,7 @@ void BattleScene::Enter() {
         if (auto s = engine::Sprite::create(NumberedText(pattern, n))) {
             s->setAnchorPoint(0.5f, 0.0f);
             s->setPosition(W / 2, 0);
-            handle->watch(addChild(std::move(s), z));
+            handle->reset(addChild(std::move(s), z));
         }
     }
 
@@ -125,7 +125,7 @@ void BattleScene::Enter() {
     images_->PlayerEffectTexLoad(1, 0, 1);
     hud_->CreateBattleInterface();
 
-    message_.watch(CreateLocalizedText(this, MessageText(kMessageRow, DeviceWH::WhatLang()), 14,
+    message_.reset(CreateLocalizedText(this, MessageText(kMessageRow, DeviceWH::WhatLang()), 14,
                                        0.4f, {0.5f, 0.5f}, 0, {W / 2, H / 2 + 100}, kMessageZ));
     StartMusic();
     LogStart();

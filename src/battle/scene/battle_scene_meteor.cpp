@@ -38,11 +38,11 @@ void BattleScene::MeteorStep() {
         s->setPosition(x, kGround);
         if (i < 2) {
             s->setBlendMode(engine::BlendMode::Additive);
-            meteor_flash_[i].watch(addChild(std::move(s), kBlastZ));
+            meteor_flash_[i].reset(addChild(std::move(s), kBlastZ));
             meteor_flash_[i]->runAction(
                 engine::Par(engine::ScaleTo(0.8, 2.2f), engine::FadeOut(0.8)));
         } else {
-            meteor_blast_.watch(addChild(std::move(s), kBlastZ));
+            meteor_blast_.reset(addChild(std::move(s), kBlastZ));
         }
     }
     if (engine::Sprite* blast = meteor_blast_.get())
@@ -91,7 +91,7 @@ void BattleScene::CreateMeteor() {
     if (!s) return;
     s->setAnchorPoint(0.5f, 0.0f);
     s->setPosition(x, wh.y + 100);
-    meteor_.watch(addChild(std::move(s), kMeteorZ));
+    meteor_.reset(addChild(std::move(s), kMeteorZ));
     combat_log::Meteor(x);
 }
 

@@ -211,12 +211,12 @@ void BattleScene::GoHome() {
 void BattleScene::Heal() {
     engine::Sprite* old = hud_->heal_button.get();
     old->removeFromParent();
-    hud_->heal_button.forget();
+    hud_->heal_button.reset();
     if (auto spent = engine::Sprite::create("button_heal_2.png")) {
         spent->setAnchorPoint(0.5f, 0.5f);
         spent->setPosition(55, 30);
         spent->setOpacity(kSpent);
-        hud_->heal_button.watch(addChild(std::move(spent), 41));
+        hud_->heal_button.reset(addChild(std::move(spent), 41));
     }
     data_->APpresentSave(data_->APpresentLoad() - kHealCost);
     int firstStanding = BattleInterface::kUntouched;
@@ -259,7 +259,7 @@ void BattleScene::SkillEffectFunc(int mode) {
         black->setAnchorPoint(0.5f, 0.5f);
         black->setPosition(wh.x / 2, wh.y / 2);
         black->setOpacity(0);
-        skill_black_.watch(addChild(std::move(black), kOverlayZ));
+        skill_black_.reset(addChild(std::move(black), kOverlayZ));
         skill_black_->runAction(engine::FadeIn(0.3));
     }
     const engine::Vec2 at = characters_->Position(kFighterKnight);
@@ -272,7 +272,7 @@ void BattleScene::SkillEffectFunc(int mode) {
     if (auto energy = engine::Sprite::create("energyfx1_1.png")) {
         energy->setPosition(energyAt);
         energy->setAnchorPoint(0.5f, 0.5f);
-        skill_energy_[0].watch(addChild(std::move(energy), kOverlayZ + 2));
+        skill_energy_[0].reset(addChild(std::move(energy), kOverlayZ + 2));
         skill_energy_[0]->runAction(engine::Seq(engine::Animate(frames, 0.1), engine::Hide()));
     }
     const bool dash = mode == 1;
@@ -281,7 +281,7 @@ void BattleScene::SkillEffectFunc(int mode) {
         burst->setPosition(energyAt);
         burst->setAnchorPoint(0.5f, 0.5f);
         burst->setScale(0);
-        skill_energy_[1].watch(addChild(std::move(burst), kOverlayZ + 2));
+        skill_energy_[1].reset(addChild(std::move(burst), kOverlayZ + 2));
         if (dash)
             skill_energy_[1]->runAction(
                 engine::Seq(engine::DelayTime(0.3),

@@ -46,7 +46,9 @@ bool DesktopWindow::open(int scale, std::string& error) {
         return false;
     }
     if (!OnAScreen()) {
-        error = "no display";
+        const char* driver = SDL_GetCurrentVideoDriver();
+        error = std::string("no X11 or Wayland screen, only the '") + (driver ? driver : "?") +
+                "' video driver";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }

@@ -13,10 +13,16 @@ namespace engine {
 Node::Node() = default;
 
 Node::~Node() {
+    if (lifeCell_) *lifeCell_ = nullptr;
     // A node destroyed without removal (a tree torn down with its scene) still must not leave
     // actions or callbacks pointing at it.
     Director::instance().actions().removeAll(this);
     Director::instance().scheduler().unscheduleAll(this);
+}
+
+const std::shared_ptr<Node*>& Node::lifeCell() {
+    if (!lifeCell_) lifeCell_ = std::make_shared<Node*>(this);
+    return lifeCell_;
 }
 
 Affine Node::nodeToParentTransform() const {

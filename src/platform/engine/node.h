@@ -22,6 +22,9 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
+    // The cell NodeHandle shares: it holds this node until the node is destroyed, then null.
+    const std::shared_ptr<Node*>& lifeCell();
+
     static std::unique_ptr<Node> create() { return std::make_unique<Node>(); }
 
     // --- geometry --------------------------------------------------------------------------
@@ -126,7 +129,9 @@ protected:
     Vec2 anchor_{};
     Size contentSize_{};
 
+
 private:
+    std::shared_ptr<Node*> lifeCell_;  // made on the first lifeCell() call
     void attach(std::unique_ptr<Node> child, int z, int tag);
     std::unique_ptr<Node> detach(Node* child);
 

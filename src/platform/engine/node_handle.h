@@ -1,34 +1,31 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 
 #include "platform/engine/node.h"
 
 namespace engine {
 
-// A handle on a node that its parent owns and that others may take down: replacing a scene
-// destroys every sprite in it while a manager that placed some of them lives on, and a hub
-// may remove preview sprites itself. The handle reads empty as soon as the node is removed
-// and stays empty after it is destroyed, so a holder never reaches through a dead pointer.
+// A weak handle on a node someone else owns. Scenes and managers keep these instead of raw
+// pointers: replacing a scene destroys every node in it while process-wide managers live on,
+// and a handle then reads empty instead of dangling. A handle also reads empty as soon as
+// its node is removed from its parent, since a removed node is as good as gone.
 template <class T>
 class NodeHandle {
 public:
     NodeHandle() = default;
-    explicit NodeHandle(T* node) { watch(node); }
+    NodeHandle(T* node) { reset(node); }  // NOLINT: a handle stands where a pointer did
 
-    // Watches `node` (null empties the handle). The node gets a child that draws nothing
-    // and whose destruction tells the handle.
-    void watch(T* node) {
-        cell_.reset();
-        if (node == nullptr) return;
-        cell_ = std::make_shared<T*>(node);
-        node->addChild(std::make_unique<Watcher>(cell_));
+    NodeHandle& operator=(T* node) {
+        reset(node);
+        return *this;
     }
 
+    void reset(T* node = nullptr) { cell_ = node ? node->lifeCell() : nullptr; }
+
     T* get() const {
-        T* node = cell_ ? *cell_ : nullptr;
-        return node != nullptr && !node->isDetached() ? node : nullptr;
+        Node* node = cell_ ? *cell_ : nullptr;
+        return node != nullptr && !node->isDetached() ? static_cast<T*>(node) : nullptr;
     }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -38,20 +35,9 @@ public:
         if (T* node = get()) node->removeFromParent();
         cell_.reset();
     }
-    // Empties the handle and leaves the node where it is.
-    void forget() { cell_.reset(); }
 
 private:
-    class Watcher : public Node {
-    public:
-        explicit Watcher(std::shared_ptr<T*> cell) : cell_(std::move(cell)) {}
-        ~Watcher() override { *cell_ = nullptr; }
-
-    private:
-        std::shared_ptr<T*> cell_;
-    };
-
-    std::shared_ptr<T*> cell_;
+    std::shared_ptr<Node*> cell_;
 };
 
 }  // namespace engine
