@@ -4,8 +4,12 @@
 #include "battle/battle_rewards.h"
 #include "battle/exp_bar.h"
 #include "battle_fixture.h"
+#include "content/armours.h"
 #include "content/chapters.h"
+#include "content/helmets.h"
+#include "content/item_labels.h"
 #include "content/numbered_text.h"
+#include "content/weapons.h"
 #include "economy/item_tables.h"
 #include "platform/host/recording_host.h"
 #include "state/duel_code.h"
@@ -281,13 +285,58 @@ TEST_P(ItemRewards, AnItemOfTheRankGoesWhereThereIsRoom) {
     Ticks(40);
     EXPECT_TRUE(picture->isVisible());
     EXPECT_FLOAT_EQ(picture->scale(), 2);
-    EXPECT_NE(FindSprite(scene(), "Rank_4.png"), nullptr);
+    const engine::Sprite* rank = FindSprite(scene(), "Rank_4.png");
+    ASSERT_NE(rank, nullptr);
+    EXPECT_LT(rank->zOrder(), picture->zOrder()) << "the rank's frame lies under the picture";
     EXPECT_NE(FindLabel(scene(), "+0"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Result, ItemRewards,
                          ::testing::Values(ItemRoom{"bag", false}, ItemRoom{"box", true}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+template <class Row>
+std::string NameIn(const Row* r, int lang) {
+    const char* names[] = {r->name_ko, r->name_en, r->name_ja};
+    return names[lang];
+}
+
+std::string ItemName(int kind, int row, int lang) {
+    if (kind == 1) return NameIn(WeaponRow(row), lang);
+    if (kind == 2) return NameIn(ArmorRow(row), lang);
+    return NameIn(HeadRow(row), lang);
+}
+
+class ItemTexts : public ResultTest, public ::testing::WithParamInterface<engine::Language> {};
+
+// The fonts draw white, which the cream panel swallows: the item's name is dark ink and its
+// property keeps a strong colour in every language.
+TEST_P(ItemTexts, ReadOnTheCreamPanel) {
+    engine::setLanguage(GetParam());
+    Start();
+    slot(0).boss_property = 2;
+    WinNow();
+    hud().reward_kind = kRewardItem;
+    hud().reward_factor = 2;
+    ASSERT_TRUE(ToPanel());
+    const GivenReward& r = hud().given_reward;
+    const int lang = static_cast<int>(GetParam());
+    const std::string name = ItemName(r.item_kind, r.item_row, lang);
+    const engine::Label* label = FindLabel(scene(), name);
+    ASSERT_NE(label, nullptr) << name;
+    const engine::Color3 ink = label->color();
+    EXPECT_LT(ink.r + ink.g + ink.b, 300) << "dark ink";
+    const std::string property =
+        r.item_kind == 1 ? WeaponPropertyName(2, lang) : ArmourPropertyName(2, lang);
+    const engine::Label* propertyLabel = FindLabel(scene(), property);
+    ASSERT_NE(propertyLabel, nullptr) << property;
+    EXPECT_TRUE(propertyLabel->isVisible());
+    EXPECT_EQ(propertyLabel->color().b, 0) << "a yellow or amber";
+}
+
+INSTANTIATE_TEST_SUITE_P(Result, ItemTexts,
+                         ::testing::Values(engine::Language::Korean, engine::Language::English,
+                                           engine::Language::Japanese));
 
 TEST_F(ResultTest, TwoLevelsInOneAnimationLeaveTheRestInTheBar) {
     Start();

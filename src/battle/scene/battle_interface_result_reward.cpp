@@ -34,6 +34,11 @@ constexpr float kIconStartScale = 2, kItemStartScale = 4, kItemScale = 2;
 constexpr float kTextScale = 0.5f;
 constexpr float kNameLabelSize = 15;
 constexpr engine::Color3 kPropertyYellow{255, 255, 0};
+// The win panel is cream and the fonts draw white, which it swallows: the item's name is dark
+// ink. The property keeps its yellow in the outlined bitmap font; the outline-less TrueType
+// fonts of Korean and Japanese take a deep amber that reads on cream.
+constexpr engine::Color3 kInkOnCream{64, 40, 24};
+constexpr engine::Color3 kPropertyAmber{176, 112, 0};
 constexpr int kItemKinds = 3;
 constexpr int kApDraws = 3;
 constexpr int kReplayRolls = 100;
@@ -186,8 +191,10 @@ void BattleInterface::ShowItem(int kind, int row, int property) {
     const ItemLook look = LookOf(kind, row, property, lang);
     Appear(ResultSprite(look.picture.c_str(), kCentre, {W / 2 - 50, H / 2 + 44}, kRewardZ),
            kItemStartScale, kItemScale);
-    ResultPiece(CreateLocalizedText(layer_, look.name, kNameLabelSize, kTextScale, kLeftMiddle, 255,
-                                    {W / 2 - 5, H / 2 + 61}, kRewardZ));
+    if (engine::Node* name =
+            ResultPiece(CreateLocalizedText(layer_, look.name, kNameLabelSize, kTextScale,
+                                            kLeftMiddle, 255, {W / 2 - 5, H / 2 + 61}, kRewardZ)))
+        name->setColor(kInkOnCream);
     const float rowsY[2] = {H / 2 + 40, H / 2 + 24};
     for (int i = 0; i < 2; ++i) {
         if (look.icons[i] == nullptr) continue;
@@ -197,15 +204,16 @@ void BattleInterface::ShowItem(int kind, int row, int property) {
     if (look.weapon_class != 0)
         ResultSprite(NumberedText("attacktype0%d.png", look.weapon_class).c_str(), kCentre,
                      {W / 2 + 15, H / 2 + 8}, kRewardZ);
+    // The rank's frame lies under the item's picture.
     ResultSprite(NumberedText("Rank_%d.png", static_cast<int>(std::lround(reward_factor))).c_str(),
-                 kCentre, {W / 2 - 50, H / 2 + 35}, kRewardZ);
+                 kCentre, {W / 2 - 50, H / 2 + 35}, kRewardZ - 1);
     ResultText("+0", kCentre, {W / 2 - 24, H / 2 - 4}, kTextScale, kRewardZ);
-    engine::Node* name =
+    engine::Node* propertyName =
         ResultPiece(CreateLocalizedText(layer_, look.property, kNameLabelSize, kTextScale,
                                         kLeftMiddle, 255, {W / 2 + 10, H / 2 + 82}, kRewardZ));
-    if (name != nullptr) {
-        name->setColor(kPropertyYellow);
-        name->setVisible(property != 0);
+    if (propertyName != nullptr) {
+        propertyName->setColor(lang == kLangEnglish ? kPropertyYellow : kPropertyAmber);
+        propertyName->setVisible(property != 0);
     }
 }
 
