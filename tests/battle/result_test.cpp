@@ -174,6 +174,21 @@ TEST_F(ResultTest, ADuelWinAtFullApShowsNoPointsAndStillPaysGoldAndAWin) {
     EXPECT_EQ(data().GLoad(), gold + kDuelWinRewardGold) << "the duel's tally is not paid twice";
 }
 
+TEST_F(ResultTest, AWalkOffBeforeAnyMonsterFellIsNoDuelWon) {
+    Start();
+    const int gold = data().GLoad();
+    for (int k = 0; k < 3; ++k) Sturdy(slot(k));  // the knight passes through, nobody falls
+    fighter(kFighterKnight).body()->setPositionX(600);
+    ASSERT_TRUE(TickUntil([] { return scene().outcome().ended; }, 5));
+    EXPECT_EQ(scene().outcome().outcome, "walk-off");
+    EXPECT_EQ(scene().outcome().reward, 0);
+    EXPECT_EQ(data().PWLoad(), 0);
+    EXPECT_EQ(data().GLoad(), gold);
+    EXPECT_NE(hud().reward_kind, kRewardActionPoints) << "row 0 of the reward table";
+    ASSERT_TRUE(ToPanel());
+    EXPECT_TRUE(FindSprite(scene(), "getap.png") == nullptr);
+}
+
 TEST_F(ResultTest, ADuelWinBelowTheMaximumGivesPointsUpToIt) {
     StartDuel();
     data().APpresentSave(99);
