@@ -260,6 +260,37 @@ TEST_F(ResultTest, AnItemWithFullBagAndBoxTurnsIntoGoldAtItsRank) {
     EXPECT_NE(FindLabel(scene(), "+ " + std::to_string(paid) + " G"), nullptr);
 }
 
+struct GoldCell {
+    float factor;
+    const char* printed;
+};
+
+class GoldRewards : public ResultTest, public ::testing::WithParamInterface<GoldCell> {};
+
+TEST_P(GoldRewards, PayTheTallyTimesTheFactorTruncated) {
+    Start();
+    const int gold = data().GLoad();
+    WinNow();
+    const int tally = scene().outcome().gold;
+    hud().reward_kind = kRewardGold;
+    hud().reward_factor = GetParam().factor;
+    ASSERT_TRUE(ToPanel());
+    const int paid = static_cast<int>(static_cast<double>(tally) * GetParam().factor);
+    EXPECT_EQ(Lines("reward ").back(), std::string("reward kind=1 factor=") + GetParam().printed +
+                                           " amount=" + std::to_string(paid));
+    EXPECT_EQ(data().GLoad(), gold + paid) << "the reward is saved with the panel";
+    EXPECT_NE(FindSprite(scene(), "getgold.png"), nullptr);
+    ASSERT_TRUE(ToSaved());
+    EXPECT_EQ(data().GLoad(), gold + paid + tally) << "the tally follows when the bar has run";
+    EXPECT_EQ(Lines("saved ").back(), "saved gold=" + std::to_string(gold + paid + tally) +
+                                          " level=1 exp=" + std::to_string(chardata_info.exp));
+}
+
+INSTANTIATE_TEST_SUITE_P(Result, GoldRewards,
+                         ::testing::Values(GoldCell{0.8f, "0.8"}, GoldCell{1.2f, "1.2"},
+                                           GoldCell{1.5f, "1.5"}, GoldCell{6, "6"}),
+                         [](const auto& info) { return "x" + std::to_string(info.index); });
+
 struct ItemRoom {
     const char* what;
     bool bagFull;
