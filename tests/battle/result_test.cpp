@@ -157,8 +157,7 @@ TEST_F(ResultTest, TheLosePanelPutsEveryPieceInItsPlace) {
 }
 
 TEST_F(ResultTest, ADuelWinAtFullApShowsNoPointsAndStillPaysGoldAndAWin) {
-    StartDuel();
-    ASSERT_EQ(data().APpresentLoad(), data().APtotalLoad());
+    StartDuel();  // a new game: 100 of 100 points, though nothing has read them yet
     const int gold = data().GLoad();
     host_.clear();
     WinNow();
@@ -169,6 +168,7 @@ TEST_F(ResultTest, ADuelWinAtFullApShowsNoPointsAndStillPaysGoldAndAWin) {
     EXPECT_EQ(Lines("reward ").back(), "reward kind=3 factor=0 amount=0");
     EXPECT_NE(FindSprite(scene(), "getap.png"), nullptr);
     EXPECT_NE(FindLabel(scene(), "+ 0 AP"), nullptr);
+    EXPECT_EQ(data().APtotalLoad(), 100);
     EXPECT_EQ(data().APpresentLoad(), 100);
     ASSERT_TRUE(ToSaved());
     EXPECT_EQ(data().GLoad(), gold + kDuelWinRewardGold) << "the duel's tally is not paid twice";
@@ -191,6 +191,7 @@ TEST_F(ResultTest, AWalkOffBeforeAnyMonsterFellIsNoDuelWon) {
 
 TEST_F(ResultTest, ADuelWinBelowTheMaximumGivesPointsUpToIt) {
     StartDuel();
+    ASSERT_EQ(data().APtotalLoad(), 100);  // the new game's maximum is in place
     data().APpresentSave(99);
     WinNow();
     ASSERT_TRUE(ToPanel());

@@ -151,7 +151,9 @@ void BattleInterface::GiveBattleReward() {
     given_reward.kind = reward_kind;
     given_reward.factor = reward_factor;
     if (reward_kind == kRewardActionPoints) {
-        const int current = data->APpresentLoad(), maximum = data->APtotalLoad();
+        // The maximum first: on a new game its load also sets the current points.
+        const int maximum = data->APtotalLoad();
+        const int current = data->APpresentLoad();
         int points = 0;
         if (ActionPointRewardRolls(current, maximum)) {
             const int drawn = static_cast<int>(lrand48() % kApDraws) + 1;
