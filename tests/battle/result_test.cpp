@@ -1,3 +1,4 @@
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,14 @@ const engine::Label* FindLabel(const engine::Node& n, const std::string& text) {
     for (const auto& c : n.children())
         if (const engine::Label* l = FindLabel(*c, text)) return l;
     return nullptr;
+}
+
+// Joins texts and numbers into one line, the way the combat log prints them.
+template <class... Parts>
+std::string Line(const Parts&... parts) {
+    std::ostringstream out;
+    (out << ... << parts);
+    return out.str();
 }
 
 class ResultTest : public BattleTest {
@@ -210,8 +219,7 @@ TEST_F(ResultTest, ADuelLossPaysThirtyGoldFromThePanelOnly) {
     EXPECT_EQ(data().PWLoad(), 0);
     ASSERT_TRUE(ToSaved());
     EXPECT_EQ(data().GLoad(), gold + kDuelLossRewardGold);
-    EXPECT_EQ(Lines("saved ").back(),
-              "saved gold=" + std::to_string(gold + 30) + " level=1 exp=10");
+    EXPECT_EQ(Lines("saved ").back(), Line("saved gold=", gold + 30, " level=1 exp=10"));
 }
 
 TEST_F(ResultTest, ALostBattlesGoldIsAddedWhenTheBarHasRun) {
@@ -255,10 +263,10 @@ TEST_F(ResultTest, AnItemWithFullBagAndBoxTurnsIntoGoldAtItsRank) {
     hud().reward_factor = 3;
     ASSERT_TRUE(ToPanel());
     const int paid = scene().outcome().gold * 3;
-    EXPECT_EQ(Lines("reward ").back(), "reward kind=1 factor=3 amount=" + std::to_string(paid));
+    EXPECT_EQ(Lines("reward ").back(), Line("reward kind=1 factor=3 amount=", paid));
     EXPECT_EQ(data().GLoad(), gold + paid);
     EXPECT_EQ(StoredItems(), items);
-    EXPECT_NE(FindLabel(scene(), "+ " + std::to_string(paid) + " G"), nullptr);
+    EXPECT_NE(FindLabel(scene(), Line("+ ", paid, " G")), nullptr);
 }
 
 struct GoldCell {
@@ -277,20 +285,20 @@ TEST_P(GoldRewards, PayTheTallyTimesTheFactorTruncated) {
     hud().reward_factor = GetParam().factor;
     ASSERT_TRUE(ToPanel());
     const int paid = static_cast<int>(static_cast<double>(tally) * GetParam().factor);
-    EXPECT_EQ(Lines("reward ").back(), std::string("reward kind=1 factor=") + GetParam().printed +
-                                           " amount=" + std::to_string(paid));
+    EXPECT_EQ(Lines("reward ").back(),
+              Line("reward kind=1 factor=", GetParam().printed, " amount=", paid));
     EXPECT_EQ(data().GLoad(), gold + paid) << "the reward is saved with the panel";
     EXPECT_NE(FindSprite(scene(), "getgold.png"), nullptr);
     ASSERT_TRUE(ToSaved());
     EXPECT_EQ(data().GLoad(), gold + paid + tally) << "the tally follows when the bar has run";
-    EXPECT_EQ(Lines("saved ").back(), "saved gold=" + std::to_string(gold + paid + tally) +
-                                          " level=1 exp=" + std::to_string(chardata_info.exp));
+    EXPECT_EQ(Lines("saved ").back(),
+              Line("saved gold=", gold + paid + tally, " level=1 exp=", chardata_info.exp));
 }
 
 INSTANTIATE_TEST_SUITE_P(Result, GoldRewards,
                          ::testing::Values(GoldCell{0.8f, "0.8"}, GoldCell{1.2f, "1.2"},
                                            GoldCell{1.5f, "1.5"}, GoldCell{6, "6"}),
-                         [](const auto& info) { return "x" + std::to_string(info.index); });
+                         [](const auto& info) { return Line("x", info.index); });
 
 struct ItemRoom {
     const char* what;
@@ -312,7 +320,7 @@ TEST_P(ItemRewards, AnItemOfTheRankGoesWhereThereIsRoom) {
     ASSERT_NE(r.item_kind, 0);
     EXPECT_EQ(r.item_property, 5);
     EXPECT_EQ(ItemRank(r.item_kind, r.item_row), 4);
-    EXPECT_EQ(Lines("reward ").back(), "reward kind=2 factor=4 amount=0 item=" + r.ItemText());
+    EXPECT_EQ(Lines("reward ").back(), Line("reward kind=2 factor=4 amount=0 item=", r.ItemText()));
     const ItemRecord& stored = GetParam().bagFull ? items_info[box] : itemi_info[bag];
     EXPECT_EQ(stored.kind, r.item_kind);
     EXPECT_EQ(stored.row, r.item_row);
@@ -401,8 +409,7 @@ TEST_F(ResultTest, TwoLevelsInOneAnimationLeaveTheRestInTheBar) {
     EXPECT_EQ(chardata_info.exp, 37);
     EXPECT_EQ(data().APtotalLoad(), 104);
     EXPECT_EQ(data().APpresentLoad(), 104) << "a level-up refills the points";
-    EXPECT_EQ(Lines("saved ").back(),
-              "saved gold=" + std::to_string(data().GLoad()) + " level=3 exp=37");
+    EXPECT_EQ(Lines("saved ").back(), Line("saved gold=", data().GLoad(), " level=3 exp=37"));
     EXPECT_EQ(hud().result_level->text(), "Lv.3");
     EXPECT_FLOAT_EQ(hud().result_exp_bar->scaleX(), 37.0f / ExpToNextLevel(3));
     for (const char* mark : {"result_levelup0.png", "result_levelup1.png"}) {
