@@ -141,6 +141,15 @@ const std::vector<CommandEntry>& commandTable() {
          "\"wins\" counts battles won by beating every monster, \"walk_offs\" those won by\n"
          "walking off the field, \"losses\" the lost ones.\n",
          Needs::Game},
+        {"soak", runSoakCommand, "soak [--battles N] [--seed S] [--check-every K]",
+         "Plays a long career on the saved game (--save FILE before soak): N battles (default\n"
+         "300) one after another, each kept, with random trades between them (gains, sales,\n"
+         "the keeping box, forge jobs started and collected, hires, gacha, gold packs, AP\n"
+         "potions), chapter stages and dungeons paid in AP as the hub pays. After every battle\n"
+         "and every trade the saved game's invariants are checked; every K battles (default\n"
+         "100) the file is read back and must equal the game in memory. Seeded by S (default\n"
+         "1) and --clock: a run repeats exactly. Exits 1 when an invariant broke, naming it.\n",
+         Needs::Game},
     };
     return table;
 }

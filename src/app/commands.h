@@ -56,3 +56,4 @@ int runForgeCommand(CommandContext& ctx);
 int runGalleryCommand(CommandContext& ctx);
 int runBattleCommand(CommandContext& ctx);
 int runSimCommand(CommandContext& ctx);
+int runSoakCommand(CommandContext& ctx);
