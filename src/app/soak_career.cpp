@@ -162,7 +162,8 @@ std::string CheckFile(const std::string& path, storage::SettingsStore& file) {
     return CheckRecordsSaved();
 }
 
-void Finish(SoakReport& report, const ItemLedger& expected) {
+void Finish(SoakReport& report, const ItemLedger& expected, int64_t seconds) {
+    report.seconds = seconds;
     DataManager* data = DataManager::get_instance();
     report.level = chardata_info.level;
     report.gold = data->GLoad();
@@ -200,7 +201,7 @@ SoakReport RunSoak(const SoakSetup& setup, storage::SettingsStore& file) {
     auto broke = [&](const std::string& broken, const std::string& after) {
         report.broken = broken;
         report.broken_after = after;
-        Finish(report, expected);
+        Finish(report, expected, clock - setup.clock);
         return report;
     };
     if (std::string b = CheckSavedGame(expected); !b.empty()) return broke(b, "the start");
@@ -258,7 +259,6 @@ SoakReport RunSoak(const SoakSetup& setup, storage::SettingsStore& file) {
                 return broke(e, battle);
         }
     }
-    report.seconds = clock - setup.clock;
-    Finish(report, expected);
+    Finish(report, expected, clock - setup.clock);
     return report;
 }

@@ -174,6 +174,13 @@ std::string CheckRecordsSaved() {
     compare("inventory", itemi_info, kInventoryRecords, &DataManager::WILoad);
     compare("box", items_info, kKeepingBoxRecords, &DataManager::WSLoad);
     if (!broken.empty()) return broken;
+    const MercenaryRecord hired = soldata_info;
+    data->SoldierLoad();
+    const MercenaryRecord savedHire = soldata_info;
+    soldata_info = hired;
+    if (savedHire.level != hired.level || savedHire.contracted != hired.contracted)
+        return Broken("records", "the mercenary is level " + N(hired.level) + " but saved " +
+                                     N(savedHire.level));
     const KnightRecord loaded = chardata_info;
     data->CILoad();
     const KnightRecord stored = chardata_info;

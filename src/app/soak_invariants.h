@@ -30,5 +30,6 @@ std::string CheckEquipment();
 // The stored chapter frontier within 0-80, the mercenary and the forge jobs naming real rows.
 std::string CheckProgress();
 // The loaded records equal what the saved game holds: nothing was changed without being
-// saved. Rereads every item record and the knight, then puts the loaded ones back.
+// saved. Rereads every item record, the mercenary and the knight, then puts the loaded ones
+// back.
 std::string CheckRecordsSaved();

@@ -93,7 +93,9 @@ void DataManager::WaitSoldierLoad(bool fresh) {
     const int levelSpread = static_cast<int>(knight * 1.2);
     for (int i = 0; i < kCandidates; ++i) {
         CandidateRecord& c = waitsoldata_info[i];
-        c.level = randomBelow(levelSpread) + 3;
+        // A knight past level 830 spreads beyond what the save can hold; a candidate drawn
+        // there would lose his extra levels, paid for, the next time the save is read.
+        c.level = std::min(randomBelow(levelSpread) + 3, kMaxLevel);
         c.helmet_row = WaitSoldierEquipItem(3, WaitSoldierClassLevel(knight / 5 + 2));
         c.armour_row = WaitSoldierEquipItem(2, WaitSoldierClassLevel(knight / 3 + 1));
         c.weapon_row = WaitSoldierEquipItem(1, WaitSoldierClassLevel(knight / 4 + 1));

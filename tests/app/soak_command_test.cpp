@@ -11,7 +11,10 @@
 #include "app/options.h"
 #include "app/program.h"
 #include "app/soak_career.h"
+#include "battle/exp_bar.h"
 #include "platform/store/current_store.h"
+#include "state/save_keys.h"
+#include "state/saved_values.h"
 #include "support/picture_folder.h"
 
 namespace fs = std::filesystem;
@@ -101,6 +104,28 @@ TEST_F(SoakCommand, ACareerGoesOnFromTheSaveTheLastOneLeft) {
     ASSERT_EQ(second.code, kExitOk) << second.err;
     EXPECT_GE(second.report["career"]["level"], first.report["career"]["level"]);
     EXPECT_GE(second.report["career"]["chapter"], first.report["career"]["chapter"]);
+}
+
+// A knight near the level cap draws hall candidates of his level and a fifth more. Drawn
+// past the 999 the save can hold, a hired one read back from it lost the levels he was paid
+// for; seed 3 hires one in its 113th round.
+TEST_F(SoakCommand, ACareerNearTheLevelCapHiresNoMercenaryTheSaveCannotHold) {
+    {
+        const std::unique_ptr<storage::SettingsStore> save =
+            storage::SettingsStore::open((folder_ / "veteran.db").string());
+        save->setInt(save_keys::kKnightLevel, 990);
+        save->setInt(save_keys::kKnightExp, 0);
+        save->setInt(save_keys::kApTotal, ActionPointMaximum(990));
+        save->setInt(save_keys::kSlots, 200);
+        save->setString(save_keys::kGold, Base64Decimal(100'000'000));
+        save->setString(save_keys::kPotions, Base64Decimal(5000));
+        save->flush();
+        EXPECT_EQ(save->close(), "");
+    }
+    const SoakRun run = Run("veteran.db", {"--battles", "150", "--seed", "3"});
+    EXPECT_EQ(run.code, kExitOk) << run.err;
+    EXPECT_EQ(run.report["invariants"], "held") << run.report["broken"];
+    EXPECT_GT(run.report["actions"]["kinds"]["hire"]["done"], 0);
 }
 
 TEST_F(SoakCommand, BadWordsAreRefusedBeforeAnyBattle) {

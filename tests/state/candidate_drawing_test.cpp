@@ -5,6 +5,7 @@
 #include "content/armours.h"
 #include "content/helmets.h"
 #include "content/weapons.h"
+#include "state/record_rules.h"
 #include "state_fixture.h"
 
 namespace statetest {
@@ -110,6 +111,31 @@ TEST_F(StateTest, FreshCandidatesFollowTheKnightsLevel) {
         EXPECT_EQ(topHelmet, k.maxHelmetRank) << k.level;
         EXPECT_EQ(topArmour, k.maxArmourRank) << k.level;
         EXPECT_EQ(topWeapon, k.maxWeaponRank) << k.level;
+    }
+}
+
+TEST_F(StateTest, CandidatesOfAKnightNearTheLevelCapStayWithinIt) {
+    for (int knight : {833, 950, kMaxLevel}) {
+        chardata_info.level = knight;
+        int top = 0;
+        for (long seed = 1; seed <= 200; ++seed) {
+            srand48(seed);
+            data().WaitSoldierLoad(true);
+            for (const CandidateRecord& c : waitsoldata_info) {
+                ASSERT_GE(c.level, 3) << "knight " << knight << " seed " << seed;
+                ASSERT_LE(c.level, kMaxLevel) << "knight " << knight << " seed " << seed;
+                top = std::max(top, c.level);
+            }
+        }
+        if (knight >= 950) {
+            EXPECT_EQ(top, kMaxLevel) << "knight " << knight;
+        }
+        // What was drawn is what the save gives back.
+        CandidateRecord drawn[kCandidates];
+        std::copy(std::begin(waitsoldata_info), std::end(waitsoldata_info), drawn);
+        data().WaitSoldierLoad(false);
+        for (int i = 0; i < kCandidates; ++i)
+            EXPECT_EQ(waitsoldata_info[i].level, drawn[i].level) << "knight " << knight;
     }
 }
 
