@@ -178,16 +178,21 @@ void Finish(SoakReport& report, const ItemLedger& expected, int64_t seconds) {
 
 uint64_t SavedGameDigest(const Saved& saved) {
     uint64_t h = 1469598103934665603ULL;
-    auto mix = [&h](const std::string& text) {
-        for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
-        h = (h ^ 0xff) * 1099511628211ULL;
+    auto byte = [&h](unsigned char c) { h = (h ^ c) * 1099511628211ULL; };
+    auto text = [&byte](const std::string& t) {
+        for (unsigned char c : t) byte(c);
+        byte(0xff);
     };
     for (const auto& [key, value] : saved) {
-        mix(key);
-        if (const int* i = std::get_if<int>(&value))
-            mix("i" + std::to_string(*i));
-        else
-            mix("s" + std::get<std::string>(value));
+        text(key);
+        // The kind goes in on its own, so an integer never digests like its decimal text.
+        if (const int* i = std::get_if<int>(&value)) {
+            byte('i');
+            text(std::to_string(*i));
+        } else {
+            byte('s');
+            text(std::get<std::string>(value));
+        }
     }
     return h;
 }
