@@ -106,7 +106,7 @@ std::string Removed(ItemLedger& expected, const ItemRecord& item, const char* wh
 
 // --- the bag and the box -----------------------------------------------------------------
 
-SoakActionResult Gain(Rng& rng, ItemLedger& expected) {
+SoakActionResult GainOne(Rng& rng, ItemLedger& expected) {
     int kind = 1 + Below(rng, 3);
     int row = Below(rng, EquipmentRows(kind));
     // Half the gains are another copy of something in the bag, so rows pair up for the
@@ -125,6 +125,20 @@ SoakActionResult Gain(Rng& rng, ItemLedger& expected) {
     std::string broken = Verdict(done, !full, "a gain");
     if (broken.empty()) broken = PurseMoved(before, 0, 0, "a gain");
     return Result(done, broken);
+}
+
+// Now and then a haul of up to 40 items at once, so the bag and the keeping box fill to
+// the brim and every rule that needs room meets a full one.
+SoakActionResult Gain(Rng& rng, ItemLedger& expected) {
+    constexpr int kHaulOneIn = 8, kLargestHaul = 40;
+    const int n = Below(rng, kHaulOneIn) == 0 ? 1 + Below(rng, kLargestHaul) : 1;
+    bool any = false;
+    for (int k = 0; k < n; ++k) {
+        const SoakActionResult one = GainOne(rng, expected);
+        if (!one.broken.empty()) return one;
+        any = any || one.done;
+    }
+    return Result(any, {});
 }
 
 SoakActionResult Sell(Rng& rng, ItemLedger& expected) {
