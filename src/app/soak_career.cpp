@@ -151,17 +151,6 @@ std::string FirstDifference(const Saved& file, const Saved& memory) {
     return {};
 }
 
-std::string CheckFile(const std::string& path, storage::SettingsStore& file) {
-    file.sync();
-    if (std::string failure = file.saveFailure(); !failure.empty()) return "file: " + failure;
-    const storage::SettingsStore::Opened read = storage::SettingsStore::readSave(path);
-    if (read.refused) return "file: " + read.problem;
-    if (std::string d = FirstDifference(read.store->snapshot(), storage::current().snapshot());
-        !d.empty())
-        return d;
-    return CheckRecordsSaved();
-}
-
 void Finish(SoakReport& report, const ItemLedger& expected, int64_t seconds) {
     report.seconds = seconds;
     DataManager* data = DataManager::get_instance();
@@ -195,6 +184,17 @@ uint64_t SavedGameDigest(const Saved& saved) {
         }
     }
     return h;
+}
+
+std::string CheckSaveFile(const std::string& path, storage::SettingsStore& file) {
+    file.sync();
+    if (std::string failure = file.saveFailure(); !failure.empty()) return "file: " + failure;
+    const storage::SettingsStore::Opened read = storage::SettingsStore::readSave(path);
+    if (read.refused) return "file: " + read.problem;
+    if (std::string d = FirstDifference(read.store->snapshot(), storage::current().snapshot());
+        !d.empty())
+        return d;
+    return CheckRecordsSaved();
 }
 
 SoakReport RunSoak(const SoakSetup& setup, storage::SettingsStore& file) {
@@ -260,7 +260,7 @@ SoakReport RunSoak(const SoakSetup& setup, storage::SettingsStore& file) {
         file.flush();
         if ((i + 1) % setup.file_check_every == 0 || i + 1 == setup.battles) {
             ++report.file_checks;
-            if (std::string e = CheckFile(setup.save_path, file); !e.empty())
+            if (std::string e = CheckSaveFile(setup.save_path, file); !e.empty())
                 return broke(e, battle);
         }
     }

@@ -48,5 +48,11 @@ struct SoakReport {
 // invariant.
 SoakReport RunSoak(const SoakSetup& setup, storage::SettingsStore& file);
 
+// Waits for `file` (the open store of `path`) to be written, reads the file back and
+// compares it with the saved game in memory (storage::current()), then the loaded records
+// with what memory holds (CheckRecordsSaved). Empty when they agree, else "file: ..." or
+// "records: ...".
+std::string CheckSaveFile(const std::string& path, storage::SettingsStore& file);
+
 // FNV-1a over every key and value of a saved game, in key order.
 uint64_t SavedGameDigest(const std::map<std::string, storage::SettingsStore::Value>& saved);

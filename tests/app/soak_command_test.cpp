@@ -12,7 +12,11 @@
 #include "app/program.h"
 #include "app/soak_career.h"
 #include "battle/exp_bar.h"
+#include "economy/item_manager.h"
+#include "economy/saved_game_start.h"
 #include "platform/store/current_store.h"
+#include "state/data_manager.h"
+#include "state/game_state.h"
 #include "state/save_keys.h"
 #include "state/saved_values.h"
 #include "support/picture_folder.h"
@@ -126,6 +130,46 @@ TEST_F(SoakCommand, ACareerNearTheLevelCapHiresNoMercenaryTheSaveCannotHold) {
     EXPECT_EQ(run.code, kExitOk) << run.err;
     EXPECT_EQ(run.report["invariants"], "held") << run.report["broken"];
     EXPECT_GT(run.report["actions"]["kinds"]["hire"]["done"], 0);
+}
+
+TEST_F(SoakCommand, TheFileReadBackMustEqualTheGameInMemory) {
+    const std::string path = (folder_ / "mirror.db").string();
+    const std::unique_ptr<storage::SettingsStore> file = storage::SettingsStore::open(path);
+    ItemManager::releaseinstance();
+    DataManager::releaseinstance();
+    ResetGameState();
+    storage::setCurrent(storage::SettingsStore::inMemory());
+    LoadSavedGameAtStart();
+    storage::SettingsStore& memory = storage::current();
+    for (const auto& [key, value] : memory.snapshot()) {
+        if (const int* i = std::get_if<int>(&value))
+            file->setInt(key, *i);
+        else
+            file->setString(key, std::get<std::string>(value));
+    }
+    file->flush();
+    EXPECT_EQ(CheckSaveFile(path, *file), "");
+
+    memory.setInt("level", 5);
+    EXPECT_EQ(CheckSaveFile(path, *file), "file: key level is missing from the file");
+    file->setInt("level", 4);
+    file->flush();
+    EXPECT_EQ(CheckSaveFile(path, *file), "file: key level differs from memory");
+    // An integer and its decimal text are not the same value.
+    file->setString("level", "5");
+    file->flush();
+    EXPECT_EQ(CheckSaveFile(path, *file), "file: key level differs from memory");
+    file->setInt("level", 5);
+    file->setInt("extra", 1);
+    file->flush();
+    EXPECT_EQ(CheckSaveFile(path, *file), "file: the file holds keys memory has not");
+    memory.setInt("extra", 1);
+    EXPECT_EQ(CheckSaveFile(path, *file), "");
+    // The file agrees, but a record was changed without being saved.
+    itemi_info[3].row = 7;
+    EXPECT_EQ(CheckSaveFile(path, *file).rfind("records: inventory 3", 0), 0u);
+    ItemManager::releaseinstance();
+    DataManager::releaseinstance();
 }
 
 TEST_F(SoakCommand, BadWordsAreRefusedBeforeAnyBattle) {
