@@ -28,6 +28,8 @@ constexpr int kMostActionsBetweenBattles = 6;
 // The player's pause after a battle: one minute to an hour, so forge jobs finish, the box's
 // day runs out, the gacha boxes and the hall's candidates come round again.
 constexpr int kShortestPause = 60, kLongestPause = 3600;
+constexpr int kClockBackOneIn = 100, kLongestClockBackHours = 48;
+constexpr int64_t kHour = 3600;
 constexpr int64_t kBarcodeFloor = 100'000'000'000LL, kBarcodeSpan = 9'900'000'000'000LL;
 
 int Below(Rng& rng, int n) {
@@ -239,6 +241,12 @@ SoakReport RunSoak(const SoakSetup& setup, storage::SettingsStore& file) {
         }
         clock = std::max(clock, engine::WallClock::instance().now()) + kShortestPause +
                 Below(rng, kLongestPause - kShortestPause);
+        // Now and then the player sets the phone's clock back: stamps and jobs then lie in
+        // the future, which the rules must bring back without losing anything.
+        if (Below(rng, kClockBackOneIn) == 0) {
+            clock -= kHour * (1 + Below(rng, kLongestClockBackHours));
+            ++report.clock_set_back;
+        }
         engine::WallClock::instance().setFixed(clock);
         ++report.checks;
         if (std::string e = CheckBattle(request, b, levelBefore, chapterBefore); !e.empty())

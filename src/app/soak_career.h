@@ -16,8 +16,9 @@
 //
 // Everything is drawn from `seed`: battle i is simulated with seed + i, the choices between
 // battles come from one generator seeded with `seed`, and the wall clock starts at `clock`
-// and moves on with each battle and the pause after it. The same seed, clock and starting
-// save give the same career, to the last byte of the save.
+// and moves on with each battle and the pause after it (about one pause in a hundred sets
+// it back by up to two days, as a player changing the phone's time would). The same seed, clock and
+// starting save give the same career, to the last byte of the save.
 struct SoakSetup {
     long battles = 300;
     int64_t seed = 1;
@@ -35,6 +36,7 @@ struct SoakReport {
     long checks = 0;       // full invariant checks, after each battle and each action
     long file_checks = 0;  // times the file was read back and compared
     long reward_items = 0, expired = 0;
+    long clock_set_back = 0;  // pauses after which the wall clock went back
     // Where the career ended up.
     int level = 0, gold = 0, potions = 0, chapter = 0, items = 0, boxed = 0;
     int64_t seconds = 0;  // wall-clock time the career spanned
