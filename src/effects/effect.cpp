@@ -18,7 +18,7 @@ private:
 };
 
 CEffect::CEffect(engine::Node* parentNode, int effectTag)
-    : parent(parentNode), tag(effectTag), self_(std::make_shared<CEffect*>(this)) {}
+    : effect_parent(parentNode), effect_tag(effectTag), self_(std::make_shared<CEffect*>(this)) {}
 
 CEffect::~CEffect() {
     *self_ = nullptr;
@@ -30,12 +30,12 @@ CEffect::~CEffect() {
 engine::Sprite* CEffect::PlaceSprite(const std::string& file, engine::Vec2 anchor, engine::Vec2 at,
                                      int z, engine::Sprite*& slot) {
     slot = nullptr;
-    if (parent == nullptr) return nullptr;
+    if (effect_parent == nullptr) return nullptr;
     auto made = engine::Sprite::create(file);
     if (!made) return nullptr;
     made->setAnchorPoint(anchor);
     made->setPosition(at);
-    engine::Sprite* handle = parent->addChild(std::move(made), z);
+    engine::Sprite* handle = effect_parent->addChild(std::move(made), z);
     slot = handle;
     Adopt(handle, [&slot] { slot = nullptr; });
     return handle;

@@ -18,7 +18,7 @@ enum e_direction : int {
     kFacingRight = 1,  // unflipped
 };
 
-// A short-lived battle picture: it places its sprites in `parent`, runs their actions or
+// A short-lived battle picture: it places its sprites in `effect_parent`, runs their actions or
 // animates them frame by frame, and marks itself finished. It is a layer by family only and
 // is never added to a scene itself; the effect manager or an actor's effect list owns it.
 //
@@ -28,10 +28,11 @@ enum e_direction : int {
 // takes off whatever it still shows.
 class CEffect : public engine::Layer {
 public:
-    // The fields keep the game's names; `parent` and `tag` are the effect's own and hide
-    // the node accessors of the same names, which an effect never uses.
-    engine::Node* parent = nullptr;
-    int tag = 0;
+    // The node the sprites go into and the number the effect was made with (a status
+    // effect's status code). Named apart from the node's own parent() and tag(), which an
+    // effect that is never added to the tree would only read as empty.
+    engine::Node* effect_parent = nullptr;
+    int effect_tag = 0;
     uint8_t destroyed = 0;
     int ticks = 0;
     int frame_no = 0;
@@ -48,11 +49,11 @@ public:
     bool isDestroyEffect() const { return destroyed != 0; }
 
 protected:
-    // Makes a sprite of `file` and adds it to `parent` at z; `slot` then follows the sprite's
-    // life. Null (nothing added) when the picture is missing or there is no parent.
+    // Makes a sprite of `file` and adds it to `effect_parent` at z; `slot` then follows the
+    // sprite's life. Null (nothing added) when the picture is missing or there is no parent.
     engine::Sprite* PlaceSprite(const std::string& file, engine::Vec2 anchor, engine::Vec2 at,
                                 int z, engine::Sprite*& slot);
-    // Takes a label that is already in `parent` under the same care.
+    // Takes a label that is already in `effect_parent` under the same care.
     void AdoptLabel(engine::Label* node, engine::Label*& slot);
 
     // Marks the effect finished and takes every node it placed off its parent.

@@ -104,7 +104,7 @@ TEST_F(StatusEffectTest, FrameAurasTakeTheirPictureLookAndLifetime) {
             EXPECT_FLOAT_EQ(aura->sprite->scale(), 0.5f);
             EXPECT_EQ(aura->sprite->blendMode() == engine::BlendMode::Additive, c.additive);
             EXPECT_EQ(aura->TickLimit(), c.lifetime / int(speed));
-            EXPECT_EQ(aura->tag, 40 + int(speed));
+            EXPECT_EQ(aura->effect_tag, 40 + int(speed));
         }
     }
 }

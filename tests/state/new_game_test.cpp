@@ -9,7 +9,7 @@ TEST_F(StateTest, ProgramStartValuesComeBackWithReset) {
     items_info[0].row = 4;
     quest_info[2].rewarded = 1;
     pvpenemyinfo = {99, 3};
-    _andpvpyourname = "x";
+    _andpvpyourname.assign(1, 'x');  // not = "x": a false overlap warning of GCC 12 at -O3
     CameraTakeState = 2;
     d_InappSuccessState = 4;
     m_PresentChapterStage = 12;
