@@ -105,10 +105,10 @@ TEST_F(PopupTest, KindsOutsideTheCatalogueOpenNothing) {
 
 TEST_F(PopupTest, ASecondCallOnlyClosesTheOpenPopup) {
     ui().CreatePopupYN(8);
-    engine::Sprite* first = ui().PopupBackground();
+    ASSERT_EQ(onLayerShowing("yesno_background.png"), 1u);
     ui().CreatePopupYN(7);
     EXPECT_FALSE(ui().IsPopupYNOpen());
-    EXPECT_FALSE(onLayer(first));
+    EXPECT_EQ(onLayerShowing("yesno_background.png"), 0u);
 
     ui().CreatePopupYN(7);
     ASSERT_TRUE(ui().IsPopupYNOpen());
@@ -189,6 +189,8 @@ TEST_F(PopupTest, FairyOfferHasItsRewardAndTwoButtons) {
     ui().CreateFairyPopupYN(1);
     ASSERT_TRUE(ui().IsFairyPopupOpen());
     engine::Sprite* box = ui().FairyBackground();
+    const std::string boxPicture = textureOf(box);
+    ASSERT_EQ(onLayerShowing(boxPicture), 1u);
     EXPECT_EQ(box->zOrder(), 10);
     EXPECT_EQ(box->scale(), 0.0f);
     EXPECT_EQ(textureOf(ui().FairyNoButton()), "button_nothanks.png");
@@ -216,7 +218,7 @@ TEST_F(PopupTest, FairyOfferHasItsRewardAndTwoButtons) {
 
     ui().CreateFairyPopupYN(1);  // any call while open closes it
     EXPECT_FALSE(ui().IsFairyPopupOpen());
-    EXPECT_FALSE(onLayer(box));
+    EXPECT_EQ(onLayerShowing(boxPicture), 0u);
 }
 
 TEST_F(PopupTest, TutorialPictureIsNumberedFromOneInThePlayersLanguage) {
@@ -252,9 +254,10 @@ TEST_F(PopupTest, TutorialOKIsFoundThroughThePictureOffset) {
 
 TEST_F(PopupTest, ASecondTutorialPictureReplacesTheFirstOnScreen) {
     ui().CreateTutorialPopup(0);
-    engine::Sprite* first = ui().TutorialPicture();
+    ASSERT_EQ(onLayerShowing("popup_tuto01en.png"), 1u);
     ui().CreateTutorialPopup(11);
-    EXPECT_FALSE(onLayer(first));
+    EXPECT_EQ(onLayerShowing("popup_tuto01en.png"), 0u);
+    EXPECT_EQ(onLayerShowing("popup_tuto12en.png"), 1u);
     EXPECT_EQ(textureOf(ui().TutorialPicture()), "popup_tuto12en.png");
 }
 
