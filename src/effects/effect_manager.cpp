@@ -43,8 +43,8 @@ void CEffectManager::DestoryCheck(engine::Node* scene) {
         std::find_if(effects_.begin(), effects_.end(),
                      [](const std::unique_ptr<CEffect>& e) { return e->isDestroyEffect(); });
     if (finished == effects_.end()) return;
-    engine::Sprite* main = (*finished)->sprite;
-    if (main != nullptr && !main->isDetached() && main->parent() == scene) main->removeFromParent();
+    engine::Sprite* main = (*finished)->sprite.get();
+    if (main != nullptr && main->parent() == scene) main->removeFromParent();
     effects_.erase(finished);
 }
 

@@ -173,12 +173,12 @@ TEST_F(InfoBarTest, DeletingTheBarRemovesItAndStopsTheClock) {
     save(10, 100, kNow);
     ui().CreateInfoBar(layer_);
     size_t withBar = layer_->childCount();
-    EXPECT_EQ(withBar, 9u);  // eight pieces and the interface's marker
+    EXPECT_EQ(withBar, 8u);  // the interface leaves nothing of its own on the layer
     ui().DeleteInfoBar();
     EXPECT_FALSE(ui().HasInfoBar());
     EXPECT_FALSE(ui().IsRecoveryClockRunning());
     EXPECT_EQ(ui().APLabel(), nullptr);
-    EXPECT_EQ(layer_->childCount(), 1u);
+    EXPECT_EQ(layer_->childCount(), 0u);
     int count = m_RecoveryTimeCount;
     second();
     EXPECT_EQ(m_RecoveryTimeCount, count);

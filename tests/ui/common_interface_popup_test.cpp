@@ -91,8 +91,7 @@ TEST_F(PopupTest, EveryKindShowsItsMessageAndButtons) {
         EXPECT_FALSE(ui().IsPopupYNOpen());
     }
     ticks(1);
-    // Only the interface's marker is left on the layer.
-    EXPECT_EQ(layer_->childCount(), 1u);
+    EXPECT_EQ(layer_->childCount(), 0u);
 }
 
 TEST_F(PopupTest, KindsOutsideTheCatalogueOpenNothing) {
@@ -170,6 +169,27 @@ TEST_F(PopupTest, AReplacedSceneTakesThePiecesWithIt) {
     ui().DeleteTutorialPopup();
     ui().CreatePopupYN(6);  // no parent: nothing to draw into
     EXPECT_FALSE(ui().IsPopupYNOpen());
+}
+
+TEST_F(PopupTest, PiecesClearedByTheirSceneReadClosedAndOpenAgain) {
+    data().APtotalSave(100);
+    data().APpresentSave(10);
+    ui().CreateInfoBar(layer_);
+    ui().CreatePopupYN(6);
+    ASSERT_TRUE(ui().IsRecoveryClockRunning());
+    layer_->removeAllChildren();  // outside a tick: every piece is freed at once
+    EXPECT_FALSE(ui().HasInfoBar());
+    EXPECT_FALSE(ui().IsRecoveryClockRunning());
+    const int count = m_RecoveryTimeCount;
+    for (int i = 0; i < 60; ++i) ui().APRecoveryCheck();
+    EXPECT_EQ(m_RecoveryTimeCount, count) << "no bar, no clock";
+    EXPECT_FALSE(ui().IsPopupYNOpen());
+    EXPECT_EQ(ui().PopupYNKind(), 0);
+    EXPECT_EQ(ui().PopupYNButtonAt({W / 2, H / 2}), 0);
+
+    ui().CreatePopupYN(6);  // the first call opens, as nothing is open any more
+    EXPECT_TRUE(ui().IsPopupYNOpen());
+    EXPECT_EQ(onLayerShowing("yesno_background.png"), 1u);
 }
 
 TEST_F(PopupTest, ALayerClearedAndRebuiltInOneTickKeepsTheNewPieces) {
@@ -269,7 +289,7 @@ TEST_F(PopupTest, MissingPicturesOpenNothing) {
     EXPECT_FALSE(ui().IsPopupYNOpen());
     EXPECT_FALSE(ui().IsFairyPopupOpen());
     ticks(1);
-    EXPECT_EQ(layer_->childCount(), 1u);  // not even the dimmers stay behind
+    EXPECT_EQ(layer_->childCount(), 0u);  // not even the dimmers stay behind
 }
 
 }  // namespace
