@@ -1,6 +1,7 @@
 #include "state/record_rules.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "content/monsters.h"
 #include "content/table_sizes.h"
@@ -31,7 +32,8 @@ int AddAmount(int a, int b) {
 }
 
 int ExpToNextLevel(int level) {
-    return level * level * 100 + level * 500;
+    const long long l = level;
+    return static_cast<int>(std::clamp<long long>(l * l * 100 + l * 500, INT_MIN, INT_MAX));
 }
 
 namespace {

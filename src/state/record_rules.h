@@ -30,7 +30,9 @@ int ClampAmount(long long value);
 // Adds without overflowing: the sum is clamped to +/- kAmountLimit.
 int AddAmount(int a, int b);
 
-// Experience needed to reach the next level.
+// Experience needed to reach the next level: level² × 100 + level × 500, the game's one
+// experience curve (the info bar's bar fills along it too). Worked out in 64 bits and held
+// inside int for a level no saved game can reach; 0 for level 0.
 int ExpToNextLevel(int level);
 
 // Empty when kind is not 1-3 or the row lies outside its table; an unknown equip state reads

@@ -5,6 +5,7 @@
 
 #include "content/numbered_text.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/director.h"
 #include "platform/engine/events.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
@@ -22,7 +23,6 @@ constexpr int kInfoBarZ = 10;
 constexpr int kInfoTextZ = 11;
 constexpr float kInfoTextScale = 0.5f;
 constexpr engine::Color3 kYellow{255, 222, 0};
-constexpr int kTicksPerSecond = 60;
 
 engine::Label* NumberLabel(engine::Node* parent, const std::string& text, engine::Vec2 anchor,
                            engine::Vec2 position) {
@@ -162,7 +162,7 @@ void CommonInterface::setCountdownText() {
 
 void CommonInterface::APRecoveryCheck() {
     if (!IsRecoveryClockRunning()) return;
-    if (++clockTicks_ % kTicksPerSecond != 0) return;
+    if (++clockTicks_ % engine::kTicksPerSecond != 0) return;
 
     // The count reaches 180 and shows 00:00 for a whole second before the point is given,
     // so a point takes 181 s on screen.

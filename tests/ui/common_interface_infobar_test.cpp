@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "state/record_rules.h"
 #include "support/common_interface_fixture.h"
 #include "ui/action_points.h"
 
@@ -186,6 +187,7 @@ TEST_F(InfoBarTest, DeletingTheBarRemovesItAndStopsTheClock) {
 
 TEST_F(InfoBarTest, ExperienceFractionGuardsAKnightWithoutALevel) {
     EXPECT_FLOAT_EQ(ExperienceFraction(1, 300), 0.5f);
+    EXPECT_FLOAT_EQ(ExperienceFraction(kMaxLevel, ExpToNextLevel(kMaxLevel) / 4), 0.25f);
     EXPECT_EQ(ExperienceFraction(0, 10), 0.0f);
 }
 
