@@ -4,20 +4,6 @@
 
 #include "platform/engine/events.h"
 
-namespace {
-CEffectManager* instance = nullptr;
-}
-
-CEffectManager* CEffectManager::get_instance() {
-    if (instance == nullptr) instance = new CEffectManager();
-    return instance;
-}
-
-void CEffectManager::releaseinstance() {
-    delete instance;
-    instance = nullptr;
-}
-
 CEffectManager::CEffectManager() {
     engine::log("CEffectManager");
 }

@@ -25,8 +25,6 @@
 #include "ui/image_loading.h"
 #include "ui/localized_text.h"
 
-int d_GameStart = 0;
-
 namespace {
 
 constexpr const char* kWebViewKey = "webviewTime";

@@ -17,8 +17,6 @@
 
 namespace {
 
-CommonInterface* instance = nullptr;
-
 constexpr int kInfoBarZ = 10;
 constexpr int kInfoTextZ = 11;
 constexpr float kInfoTextScale = 0.5f;
@@ -31,16 +29,6 @@ engine::Label* NumberLabel(engine::Node* parent, const std::string& text, engine
 }
 
 }  // namespace
-
-CommonInterface* CommonInterface::get_instance() {
-    if (instance == nullptr) instance = new CommonInterface();
-    return instance;
-}
-
-void CommonInterface::releaseinstance() {
-    delete instance;
-    instance = nullptr;
-}
 
 CommonInterface::CommonInterface()
     : data_(DataManager::get_instance()), animation_(AnimationManager::get_instance()) {

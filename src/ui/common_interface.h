@@ -4,6 +4,7 @@
 #include "platform/engine/label.h"
 #include "platform/engine/node.h"
 #include "platform/engine/node_handle.h"
+#include "platform/engine/singleton.h"
 #include "platform/engine/sprite.h"
 
 class AnimationManager;
@@ -17,14 +18,8 @@ class DataManager;
 // an info bar) and keeps weak handles to what it made; the scene does its own hit testing
 // through the accessors below. A scene that is replaced takes every piece down with it and
 // the handles read empty from that moment, so the next scene starts with nothing tracked.
-class CommonInterface {
+class CommonInterface : public engine::Singleton<CommonInterface> {
 public:
-    static CommonInterface* get_instance();
-    static void releaseinstance();
-
-    CommonInterface(const CommonInterface&) = delete;
-    CommonInterface& operator=(const CommonInterface&) = delete;
-
     // --- where the pieces go ------------------------------------------------------------------
     // A scene without an info bar names its layer here before opening popups.
     void SetParent(engine::Node* parent);
@@ -124,6 +119,7 @@ public:
     bool isScroll() const;
 
 private:
+    friend engine::Singleton<CommonInterface>;
     CommonInterface();
     ~CommonInterface();
 

@@ -10,11 +10,17 @@
 #include <string>
 
 #include "effects/effect_gallery.h"
+#include "platform/engine/director.h"
+#include "platform/engine/events.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/services.h"
+#include "platform/engine/texture.h"
 #include "platform/host/recording_host.h"
 #include "shell/glyphwarden_app.h"
 #include "support/fresh_game.h"
+#include "ui/common_interface.h"
+#include "ui/image_loading.h"
 #include "ui/popup_catalogue.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "battle/fighter_stats.h"
 #include "encounters/behavier_manager.h"
+#include "platform/engine/singleton.h"
 
 // One fighter of the party side: the stat part the loads below compute, and the battle
 // state the party's actors drive.
@@ -43,6 +44,7 @@ public:
     FighterRecord fighters[kFighters];
 
 private:
+    friend engine::Singleton<CharacterManager>;
     CharacterManager();
     ~CharacterManager();
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "platform/engine/events.h"
+#include "platform/host/host_state.h"
+#include "platform/host/jni_types.h"
 
 namespace host {
 
@@ -69,6 +71,12 @@ HostBridge& bridge() {
 }
 void setBridge(HostBridge* b) {
     current = b;
+}
+
+void ResetHostState() {
+    current = nullptr;
+    defaultHost() = RecordingHost();  // no calls recorded, no answers, no handlers
+    setStringReader(nullptr);
 }
 
 }  // namespace host

@@ -37,4 +37,9 @@ void report(const std::string& line) {
     if (reporterSlot()) reporterSlot()(line);
 }
 
+void ResetStoreState() {
+    setCurrent(nullptr);
+    reporterSlot() = nullptr;
+}
+
 }  // namespace storage

@@ -20,4 +20,8 @@ using Reporter = std::function<void(const std::string&)>;
 void setReporter(Reporter reporter);
 void report(const std::string& line);
 
+// Back to how a process starts: the current store is synced and dropped (the next use makes
+// a fresh in-memory one) and no reporter is connected.
+void ResetStoreState();
+
 }  // namespace storage
