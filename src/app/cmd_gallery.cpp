@@ -6,6 +6,7 @@
 #include "app/headless_run.h"
 #include "app/options.h"
 #include "effects/effect_gallery.h"
+#include "ui/popup_gallery.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ struct Gallery {
 
 const Gallery kGalleries[] = {
     {"effects", [] { return EffectGallery::scene(); }},
+    {"popups", [] { return PopupGallery::scene(); }},
 };
 
 }  // namespace
@@ -28,7 +30,7 @@ int runGalleryCommand(CommandContext& ctx) {
         for (const Gallery& g : kGalleries)
             if (ctx.args[0] == g.name) chosen = &g;
     if (chosen == nullptr) {
-        ctx.err << "usage: gallery effects\n";
+        ctx.err << "usage: gallery effects|popups\n";
         return kExitBadInput;
     }
     if (ctx.options == nullptr) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/commands.h"
+#include "app/echo_word.h"
 #include "platform/engine/services.h"
 #include "platform/store/current_store.h"
 
@@ -34,6 +35,11 @@ int runSaveCommand(CommandContext& ctx) {
         return kExitBadInput;
     };
     if (a.empty()) return usage();
+    if (a[0].rfind("--", 0) == 0) {  // keys and texts may start so; the verb never does
+        ctx.err << "unknown option " << EchoWord(a[0])
+                << " (usage: save dump | save set-int KEY N | save set-string KEY TEXT)\n";
+        return kExitBadInput;
+    }
     auto& store = storage::current();
     if (a[0] == "dump" && a.size() == 1) {
         // Invalid UTF-8 in an edited save must not abort the dump.

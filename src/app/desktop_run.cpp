@@ -41,7 +41,8 @@ int runDesktop(const GlobalOptions& options) {
     desktop::DesktopWindow window;
     std::string error;
     if (!window.open(options.scale, error)) {
-        std::cerr << "no display: use --headless\n";
+        std::cerr << "no display (SDL: " << error
+                  << "): run headless with --headless --script FILE\n";
         return 2;
     }
     GameEntryPoints entryPoints;

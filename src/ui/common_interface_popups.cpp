@@ -26,6 +26,9 @@ constexpr engine::Vec2 kSingleButtonAt{210, 50};
 constexpr engine::Vec2 kNoButtonAt{110, 50};
 constexpr engine::Vec2 kYesButtonAt{310, 50};
 constexpr uint8_t kDimmerOpacity = 100;
+// The message box is cream: every text on it is dark ink, in all three languages (the fonts
+// draw white by default, which the cream swallows).
+constexpr engine::Color3 kInkOnCream{64, 40, 24};
 constexpr double kBounceSeconds = 0.4;
 
 engine::Vec2 ScreenCentre() {
@@ -78,6 +81,7 @@ void CommonInterface::CreatePopupYN(int kind) {
     popup_.text =
         CreateLocalizedText(popup_.background.get(), MessageText(info->row, DeviceWH::WhatLang()),
                             17, 0.5f, {0.5f, 0.5f}, 255, kPopupTextAt, 41);
+    if (popup_.text) popup_.text->setColor(kInkOnCream);
     if (info->okOnly) {
         popup_.no = ImageDraw(popup_.background.get(), "button_yes.png", {0.5f, 0.5f}, 255,
                               kSingleButtonAt, 41);
@@ -124,11 +128,15 @@ void CommonInterface::CreateFairyPopupYN(int kind) {
     fairy_.background->setScale(0);
 
     constexpr int kShareRow = 0;
-    CreateLocalizedText(fairy_.background.get(), MessageText(kShareRow, DeviceWH::WhatLang()), 20,
-                        0.5f, {0.5f, 0.5f}, 255, kPopupTextAt, 11);
+    engine::Label* offer =
+        CreateLocalizedText(fairy_.background.get(), MessageText(kShareRow, DeviceWH::WhatLang()),
+                            20, 0.5f, {0.5f, 0.5f}, 255, kPopupTextAt, 11);
+    if (offer != nullptr) offer->setColor(kInkOnCream);
     ImageDraw(fairy_.background.get(), "potion.png", {0.5f, 0.5f}, 255, {250, 100}, 11);
-    ImageFont::Create(fairy_.background.get(), "Reward :      x 1", kFontList[kLangEnglish],
-                      {0, 0.5f}, 255, {142, 100}, 0.5f, 11);
+    engine::Label* reward =
+        ImageFont::Create(fairy_.background.get(), "Reward :      x 1", kFontList[kLangEnglish],
+                          {0, 0.5f}, 255, {142, 100}, 0.5f, 11);
+    if (reward != nullptr) reward->setColor(kInkOnCream);
     fairy_.no = ImageDraw(fairy_.background.get(), "button_nothanks.png", {0.5f, 0.5f}, 255,
                           kNoButtonAt, 11);
     fairy_.yes =

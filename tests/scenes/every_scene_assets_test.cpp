@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "battle/actors/monster_manager.h"
+#include "economy/saved_game_start.h"
 #include "effects/effect_gallery.h"
 #include "platform/engine/director.h"
 #include "platform/engine/events.h"
@@ -18,10 +20,15 @@
 #include "platform/engine/texture.h"
 #include "platform/host/recording_host.h"
 #include "shell/glyphwarden_app.h"
+#include "shell/home_scene.h"
+#include "state/data_manager.h"
+#include "state/game_state.h"
+#include "state/host_answers.h"
 #include "support/fresh_game.h"
 #include "ui/common_interface.h"
 #include "ui/image_loading.h"
 #include "ui/popup_catalogue.h"
+#include "ui/popup_gallery.h"
 
 namespace {
 
@@ -142,6 +149,74 @@ TEST_F(EveryScene, TheTitleAndTheCommonInterfaceFindEveryFileInEveryLanguage) {
     expectNothingMissing();
 }
 
+TEST_F(EveryScene, TheHubAndItsPopupsFindEveryFileInEveryLanguage) {
+    for (engine::Language lang : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        engine::setLanguage(lang);
+        LoadSavedGameAtStart();
+        DataManager& data = *DataManager::get_instance();
+        // A hub with everything open: every keeper, button, badge, timer and walker, both
+        // fairies and the daily check-in.
+        data.TutoWinSave(450);
+        data.TutoLoseSave(1);
+        for (int k = 0; k <= 16; ++k) data.TutoSave(k, 1);
+        data.DailyCheckSave(0);
+        chardata_info.level = 3;
+        data.CISave();
+        itemstr_info[0] = ForgeJob{0, 1'700'000'000 - 10, 3600, 1, 2};
+        itemstr_info[1] = ForgeJob{0, 1'700'000'000 - 7200, 3600, 1, 2};
+        data.StrItemSave(1);
+        data.StrItemSave(2);
+        data.GSave(1'000'000);
+        ImageLoading::get_instance()->NPCOutTexLoad();
+        engine::Director::instance().runWithScene(HomeScene::scene());
+        tickAndGather(120);
+        engine::Director::instance().queueBackKey();  // closes the daily check-in
+        tickAndGather(600);                           // the fairy crosses the village
+        auto* hub = dynamic_cast<HomeScene*>(
+            engine::Director::instance().runningScene()->children().front().get());
+        ASSERT_NE(hub, nullptr);
+        // The running weapon job's popup.
+        engine::Director::instance().queueTouch(engine::TouchPhase::Began, {288, 320 - 91});
+        tickAndGather(1);
+        engine::Director::instance().queueTouch(engine::TouchPhase::Ended, {288, 320 - 91});
+        tickAndGather(40);
+        EXPECT_EQ(hub->PopupState(), 5);
+        engine::Director::instance().queueBackKey();
+        tickAndGather(2);
+        // A scan with its daily bonus, then the campaign on a replayed stage.
+        isCameraTake = 1;
+        m_DailyKind = 0;
+        for (int64_t n = 1; m_DailyKind == 0 && n < 1000; ++n) {
+            isCameraTake = 1;
+            MonsterManager::get_instance()->BarcodeArray(n);
+            if (m_DailyKind != 0) HostScan(n);
+        }
+        isCameraTake = 1;
+        tickAndGather(200);
+        engine::Director::instance().queueBackKey();
+        tickAndGather(120);
+        data.ChapterSave(5);
+        m_PresentChapterStage = 3;
+        hub->CreateBattlePopup(2);
+        tickAndGather(200);
+        hub->ChapterCheck(4);
+        tickAndGather(2);
+        engine::Director::instance().queueBackKey();
+        tickAndGather(120);
+        m_PresentChapterStage = 80;
+        hub->CreateBattlePopup(2);
+        tickAndGather(60);
+        engine::Director::instance().queueBackKey();
+        tickAndGather(120);
+        engine::Director::instance().reset();
+        MonsterManager::releaseinstance();
+        CommonInterface::releaseinstance();
+        ImageLoading::releaseinstance();
+    }
+    expectNothingMissing();
+}
+
 TEST_F(EveryScene, TheEffectGalleryFindsEveryPictureAtEverySpeed) {
     engine::Director::instance().runWithScene(EffectGallery::scene());
     auto* gallery = dynamic_cast<EffectGallery*>(
@@ -150,6 +225,26 @@ TEST_F(EveryScene, TheEffectGalleryFindsEveryPictureAtEverySpeed) {
     // One whole pass shows each effect at speeds 1, 2 and 3.
     for (int i = 0; i < 200'000 && gallery->Rounds() == 0; ++i) tickAndGather(1);
     EXPECT_EQ(gallery->Rounds(), 1);
+    expectNothingMissing();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EveryScene, ThePopupGalleryFindsEveryPictureInEveryLanguage) {
+    for (engine::Language lang : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        engine::setLanguage(lang);
+        engine::Director::instance().runWithScene(PopupGallery::scene());
+        auto* gallery = dynamic_cast<PopupGallery*>(
+            engine::Director::instance().runningScene()->children().front().get());
+        ASSERT_NE(gallery, nullptr);
+        for (int i = 0; i < 10'000 && gallery->Rounds() == 0; ++i) tickAndGather(1);
+        EXPECT_EQ(gallery->Rounds(), 1);
+        engine::Director::instance().reset();
+        CommonInterface::releaseinstance();
+    }
     expectNothingMissing();
 }
 

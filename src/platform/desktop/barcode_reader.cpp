@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/desktop/picture_header.h"
 #include "platform/desktop/texture_pixels.h"
 
 namespace desktop {
@@ -66,14 +67,24 @@ BarcodeReading readBarcodeSurface(SDL_Surface* surface) {
 }
 
 BarcodeReading readBarcodeFile(const std::string& path) {
-    SDL_Surface* surface = loadArgbSurface(path);
-    if (!surface) {
-        BarcodeReading reading;
+    BarcodeReading reading;
+    const auto refuse = [&](const std::string& problem) {
         reading.outcome = BarcodeReading::Outcome::BadPicture;
-        reading.error = std::string("cannot read the picture ") + path;
+        reading.problem = problem;
+        reading.error = "cannot read the picture " + path + ": " + problem;
         return reading;
-    }
-    BarcodeReading reading = readBarcodeSurface(surface);
+    };
+    long width = 0, height = 0;
+    std::string problem;
+    if (!ReadPictureSize(path, width, height, problem)) return refuse(problem);
+    if (width <= 0 || height <= 0) return refuse("the picture has no pixels");
+    if (width > kLargestBarcodePicture || height > kLargestBarcodePicture)
+        return refuse("it is " + std::to_string(width) + " x " + std::to_string(height) +
+                      " pixels; pictures larger than " + std::to_string(kLargestBarcodePicture) +
+                      " x " + std::to_string(kLargestBarcodePicture) + " are refused");
+    SDL_Surface* surface = loadArgbSurface(path);
+    if (!surface) return refuse("the picture does not decode");
+    reading = readBarcodeSurface(surface);
     SDL_FreeSurface(surface);
     return reading;
 }

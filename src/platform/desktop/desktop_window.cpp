@@ -11,6 +11,7 @@
 #include "platform/engine/audio.h"
 #include "platform/engine/label.h"
 #include "platform/engine/texture.h"
+#include "platform/host/scan_picture.h"
 
 namespace desktop {
 namespace {
@@ -46,7 +47,9 @@ bool DesktopWindow::open(int scale, std::string& error) {
         return false;
     }
     if (!OnAScreen()) {
-        error = "no display";
+        const char* driver = SDL_GetCurrentVideoDriver();
+        error = std::string("no X11 or Wayland screen, only the '") + (driver ? driver : "?") +
+                "' video driver";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
@@ -230,6 +233,11 @@ void DesktopWindow::handleGameInput(const SDL_Event& event) {
             SDL_CaptureMouse(SDL_FALSE);
             lastTouch_ = viewPoint(event.button.x, event.button.y);
             director.queueTouch(engine::TouchPhase::Ended, lastTouch_);
+            break;
+        case SDL_DROPFILE:
+            // A picture dropped on the game itself is scanned as if the scan button had been
+            // pressed; the hub decides whether a scan can start now.
+            if (event.drop.file != nullptr) host::OfferScanPicture(event.drop.file);
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat) break;

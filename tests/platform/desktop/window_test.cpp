@@ -6,6 +6,7 @@
 #include "fake_host.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/engine/layer.h"
+#include "platform/host/scan_picture.h"
 
 namespace {
 
@@ -162,6 +163,30 @@ TEST_F(WindowTest, ClosingTheWindowWithAnOverlayOpenAnswersIt) {
         EXPECT_EQ(window.run(app), 0);
     }
     EXPECT_THAT(answers.lines, ElementsAre("purchase-fail"));
+}
+
+}  // namespace
+
+namespace {
+
+void pushDrop(const char* path) {
+    SDL_Event e{};
+    e.type = SDL_DROPFILE;
+    e.drop.file = SDL_strdup(path);  // the window frees it, as SDL's own drops
+    SDL_PushEvent(&e);
+}
+
+TEST_F(WindowTest, AFileDroppedOnTheGameIsOfferedForTheNextScan) {
+    host::WithdrawScanPicture();
+    desktop::DesktopWindow window;
+    std::string error;
+    ASSERT_TRUE(window.open(1, error)) << error;
+    TestApp app;
+    pushDrop("/tmp/shelf photo.png");
+    EXPECT_EQ(window.run(app), 0);
+    EXPECT_THAT(app.events, ElementsAre("launch")) << "no touch, no back key";
+    ASSERT_TRUE(host::ScanPictureOffered());
+    EXPECT_EQ(host::TakeScanPicture().value_or(""), "/tmp/shelf photo.png");
 }
 
 }  // namespace
