@@ -10,6 +10,7 @@
 #include "platform/engine/texture.h"
 #include "platform/host/host_bridge.h"
 #include "platform/host/recording_host.h"
+#include "platform/host/scan_picture.h"
 #include "platform/store/current_store.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
@@ -24,6 +25,7 @@ TEST(ProcessReset, EveryLayerStartsOverFromOneCall) {
     m_RecoveryTimeCount = 77;
     chardata_info.level = 12;
     host::bridge().callVoid("cls", "Vibrate", "()V", {});  // recorded by the built-in host
+    host::OfferScanPicture("/tmp/dropped.png");
     engine::setLanguage(engine::Language::Japanese);
     engine::WallClock::instance().setFixed(1'700'000'000);
     engine::Director::instance().runWithScene(engine::Scene::create());
@@ -40,6 +42,7 @@ TEST(ProcessReset, EveryLayerStartsOverFromOneCall) {
     auto* builtIn = dynamic_cast<host::RecordingHost*>(&host::bridge());
     ASSERT_NE(builtIn, nullptr);
     EXPECT_TRUE(builtIn->calls().empty());
+    EXPECT_FALSE(host::ScanPictureOffered());
     EXPECT_EQ(engine::language(), engine::Language::English);
     EXPECT_FALSE(engine::WallClock::instance().isFixed());
     EXPECT_EQ(engine::Director::instance().runningScene(), nullptr);

@@ -6,6 +6,7 @@
 #include "platform/engine/events.h"
 #include "platform/host/host_state.h"
 #include "platform/host/jni_types.h"
+#include "platform/host/scan_picture.h"
 
 namespace host {
 
@@ -77,6 +78,7 @@ void ResetHostState() {
     current = nullptr;
     defaultHost() = RecordingHost();  // no calls recorded, no answers, no handlers
     setStringReader(nullptr);
+    WithdrawScanPicture();
 }
 
 }  // namespace host
