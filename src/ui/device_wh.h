@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/text_cell.h"
+#include "content/text_cell.h"  // kLangKorean, kLangEnglish, kLangJapanese
 #include "platform/engine/geometry.h"
 
 // The three font files, indexed by the text tables' language (kLangKorean, kLangEnglish,
@@ -11,6 +11,7 @@ inline constexpr const char* kFontList[3] = {
     "fonts/fontretina.fnt",
     "fonts/PixelMplus10-Regular.ttf",
 };
+
 // Window size and language, the two facts about the device every layout reads.
 class DeviceWH {
 public:

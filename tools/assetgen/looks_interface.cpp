@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "looks.h"
 
@@ -305,10 +307,8 @@ void listRow(Canvas& c, const Asset& a) {
         c.fillRoundRect(sx - 36, up(c, sy) - 38, 72, 76, 8, darker(base, 0.25f));
         c.fillRoundRect(sx - 33, up(c, sy) - 35, 66, 70, 7, lighter(base, 0.25f));
     }
-    if (state == "equipped") {
-        c.fillRoundRect(W - 92, H - 22, 86, 16, 6, rgb(0xe0a020));
-        drawCaption(c, a, "EQUIPPED", W - 49, H - 14, 80, 14, 10);
-    }
+    // An equipped row says so by its golden border alone: the rows put their buttons in
+    // every corner, so a tag drawn into the picture would sit under one of them.
     if (!a.caption.empty()) {
         drawCaption(c, a, a.caption, W / 2 + 40, H / 2, W - 120, H - 20, 16,
                     withAlpha(darker(base, 0.45f), 170));
@@ -357,6 +357,24 @@ void badge(Canvas& c, const Asset& a) {
         drawIcon(c, icon, (W - s) / 2, (H - s) / 2, s, colorOption(a, "iconcolor", kWhite));
     }
     drawCaption(c, a, a.caption, W / 2, H / 2, W - 4, H - 2, H * 0.62f);
+    // Row names down the left edge ("LV|HP|ATK"), for plates the game writes numbers onto
+    // beside them, one evenly spaced row each.
+    std::string rows = a.option("rowlabels");
+    if (!rows.empty()) {
+        std::vector<std::string> names;
+        for (size_t start = 0;;) {
+            size_t bar = rows.find('|', start);
+            names.push_back(rows.substr(start, bar - start));
+            if (bar == std::string::npos) break;
+            start = bar + 1;
+        }
+        const float rowH = H / float(names.size());
+        TextStyle style;
+        style.size = std::min(rowH * 0.7f, 12.0f);
+        style.color = rgb(0xf0d878);
+        for (size_t i = 0; i < names.size(); ++i)
+            drawText(c, names[i], W * 0.22f, rowH * (float(i) + 0.5f), W * 0.4f, rowH, style);
+    }
 }
 
 // Rank frames: the item stands in front of them, the stars tell the rank.

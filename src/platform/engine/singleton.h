@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace engine {
 
 // Keeps the release of every manager alive, so a fresh process can be had in one call.
@@ -21,9 +23,12 @@ public:
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
 
-    static T* get_instance() {
+    // The arguments reach the constructor of a manager made by this call (the battle's
+    // interface takes its scene) and are ignored once it exists.
+    template <class... Args>
+    static T* get_instance(Args&&... args) {
         if (instance_ == nullptr) {
-            instance_ = new T();
+            instance_ = new T(std::forward<Args>(args)...);
             AddLiveSingleton(&Singleton::releaseinstance);
         }
         return instance_;
@@ -40,6 +45,7 @@ public:
     }
 
     static bool exists() { return instance_ != nullptr; }
+    static T* existing() { return instance_; }  // null while none is alive
 
 protected:
     Singleton() = default;
