@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/engine/director.h"
 #include "platform/engine/process_state.h"
 #include "platform/engine/singleton.h"
 #include "platform/host/host_state.h"
@@ -16,7 +17,9 @@ constexpr long kUnseededState = 0x1234ABCD;
 }  // namespace
 
 void ResetProcess() {
-    // Managers first: their destructors take their sprites off scenes that still exist.
+    // Scenes first: a scene's teardown still calls the managers it was built with, while
+    // the managers hold their nodes through handles, which read empty by then.
+    engine::Director::instance().reset();
     engine::ReleaseAllSingletons();
     ResetGameState();
     host::ResetHostState();
