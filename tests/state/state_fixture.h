@@ -59,6 +59,8 @@ protected:
         ResetGameState();
     }
 
+    const std::string& savePath() const { return savePath_; }
+
     host::RecordingHost host_;
 
 private:
