@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "effects/effect_gallery.h"
 #include "ui/popup_gallery.h"
+#include "ui/list_gallery.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ struct Gallery {
 const Gallery kGalleries[] = {
     {"effects", [] { return EffectGallery::scene(); }},
     {"popups", [] { return PopupGallery::scene(); }},
+    {"lists", [] { return ListGallery::scene(); }},
 };
 
 }  // namespace
@@ -30,7 +32,7 @@ int runGalleryCommand(CommandContext& ctx) {
         for (const Gallery& g : kGalleries)
             if (ctx.args[0] == g.name) chosen = &g;
     if (chosen == nullptr) {
-        ctx.err << "usage: gallery effects|popups\n";
+        ctx.err << "usage: gallery effects|popups|lists\n";
         return kExitBadInput;
     }
     if (ctx.options == nullptr) {

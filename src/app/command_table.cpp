@@ -92,13 +92,14 @@ const std::vector<CommandEntry>& commandTable() {
                      "  complete KIND    collects the finished job of forge KIND\n") +
              kItemWords,
          Needs::Save},
-        {"gallery", runGalleryCommand, "gallery effects|popups",
+        {"gallery", runGalleryCommand, "gallery effects|popups|lists",
          "Shows pictures in turn, in the window, or headless with --headless --script FILE, for\n"
          "the eye and for screenshots. Not JSON.\n"
          "  effects   every battle effect on a fighter over a battle background, with every\n"
          "            colour set and size grade, at battle speeds 1-3\n"
          "  popups    every message popup, the fairy's offer, the tutorial pictures and the\n"
-         "            options panel, one a second, in the --lang language\n",
+         "            options panel, one a second, in the --lang language\n"
+         "  lists     every list row and item popup, in the --lang language\n",
          Needs::Assets},
     };
     return table;

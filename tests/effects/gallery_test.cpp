@@ -124,7 +124,7 @@ TEST(GalleryCommandTest, RefusesUnknownGalleriesWithOneLine) {
         CommandContext ctx{args, out, err, &options};
         EXPECT_EQ(runGalleryCommand(ctx), kExitBadInput);
         EXPECT_EQ(out.str(), "");
-        EXPECT_EQ(err.str(), "usage: gallery effects|popups\n");
+        EXPECT_EQ(err.str(), "usage: gallery effects|popups|lists\n");
     }
 }
 

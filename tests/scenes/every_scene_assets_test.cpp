@@ -20,6 +20,7 @@
 #include "state/data_manager.h"
 #include "state/host_answers.h"
 #include "support/fresh_game.h"
+#include "ui/list_gallery.h"
 #include "ui/popup_catalogue.h"
 #include "ui/popup_gallery.h"
 
@@ -218,6 +219,26 @@ TEST_F(EveryScene, TheEffectGalleryFindsEveryPictureAtEverySpeed) {
     // One whole pass shows each effect at speeds 1, 2 and 3.
     for (int i = 0; i < 200'000 && gallery->Rounds() == 0; ++i) tickAndGather(1);
     EXPECT_EQ(gallery->Rounds(), 1);
+    expectNothingMissing();
+}
+
+TEST_F(EveryScene, TheListGalleryFindsEveryRowAndPopupPictureInEveryLanguage) {
+    for (engine::Language lang : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        engine::setLanguage(lang);
+        engine::Director::instance().runWithScene(ListGallery::scene());
+        auto* gallery = dynamic_cast<ListGallery*>(
+            engine::Director::instance().runningScene()->children().front().get());
+        ASSERT_NE(gallery, nullptr);
+        const size_t pages = ListGallery::PageNames().size();
+        for (size_t page = 0; page < pages; ++page) {
+            EXPECT_EQ(gallery->CurrentPage(), page);
+            tickAndGather(30);
+            gallery->NextPage();
+        }
+        EXPECT_EQ(gallery->Rounds(), 1);
+        engine::Director::instance().reset();
+    }
     expectNothingMissing();
 }
 

@@ -305,10 +305,8 @@ void listRow(Canvas& c, const Asset& a) {
         c.fillRoundRect(sx - 36, up(c, sy) - 38, 72, 76, 8, darker(base, 0.25f));
         c.fillRoundRect(sx - 33, up(c, sy) - 35, 66, 70, 7, lighter(base, 0.25f));
     }
-    if (state == "equipped") {
-        c.fillRoundRect(W - 92, H - 22, 86, 16, 6, rgb(0xe0a020));
-        drawCaption(c, a, "EQUIPPED", W - 49, H - 14, 80, 14, 10);
-    }
+    // An equipped row says so by its golden border alone: the rows put their buttons in
+    // every corner, so a tag drawn into the picture would sit under one of them.
     if (!a.caption.empty()) {
         drawCaption(c, a, a.caption, W / 2 + 40, H / 2, W - 120, H - 20, 16,
                     withAlpha(darker(base, 0.45f), 170));

@@ -10,6 +10,7 @@
 #include "platform/desktop/purchase_overlay.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/label.h"
+#include "platform/engine/services.h"
 #include "platform/engine/texture.h"
 #include "platform/host/scan_picture.h"
 
@@ -93,6 +94,7 @@ void DesktopWindow::updateView() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     view_ = ViewTransform::letterbox(w, h);
+    engine::setDisplayScale(view_.pixelsPerPoint);
 }
 
 engine::Vec2 DesktopWindow::viewPoint(int windowX, int windowY) const {
@@ -239,6 +241,15 @@ void DesktopWindow::handleGameInput(const SDL_Event& event) {
             // pressed; the hub decides whether a scan can start now.
             if (event.drop.file != nullptr) host::OfferScanPicture(event.drop.file);
             break;
+        case SDL_MOUSEWHEEL: {
+            // The wheel scrolls the list under the pointer, as a drag would.
+            float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            director.queueScrollWheel(viewPoint(x, y),
+                                      {sign * float(event.wheel.x), sign * float(event.wheel.y)});
+            break;
+        }
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
             switch (event.key.keysym.sym) {
