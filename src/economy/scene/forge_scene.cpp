@@ -31,6 +31,8 @@ namespace {
 constexpr int kSmithTicksPerFrame = 6;
 constexpr float kSpeechSize = 17;
 constexpr float kSpeechScale = 0.5f;
+// The speech ends this far right of the frame's centre, inside its border.
+constexpr float kSpeechRightOfFrameCentre = 168;
 
 }  // namespace
 
@@ -130,7 +132,17 @@ void ForgeScene::buildList() {
         speech_ =
             CreateLocalizedText(this, MessageText(constants_.speechRow, DeviceWH::WhatLang()),
                                 kSpeechSize, kSpeechScale, {0, 1}, 255, {frameX - 160, H - 50}, 2);
+        fitSpeech(kSpeechRightOfFrameCentre + 160);
     }
+}
+
+// The Korean and Japanese speeches run wider than the list frame at their size; they are
+// shrunk to stay on it, so no word is cut off at the screen's edge.
+void ForgeScene::fitSpeech(float maxWidth) {
+    engine::Label* speech = speech_.get();
+    if (speech == nullptr) return;
+    const float width = speech->boundingBox().size.width;
+    if (width > maxWidth && width > 0) speech->setScale(speech->scale() * maxWidth / width);
 }
 
 // --- the tick --------------------------------------------------------------------------------

@@ -75,6 +75,7 @@ private:
     void layout();
     void buildList();
     void removeList();
+    void fitSpeech(float maxWidth);
     void leave();
     void openShopForPotions();
 

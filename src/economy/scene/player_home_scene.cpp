@@ -29,6 +29,7 @@ namespace {
 constexpr engine::Color3 kSlotCounterColour{255, 222, 0};
 constexpr float kValueScale = 0.5f;
 constexpr int kKnightZ = 2;
+constexpr uint8_t kMarkerOpacity = 110;
 constexpr int kPoseCycle = 100;
 constexpr int kSwingTick = 0;
 constexpr int kRecoverTick = 15;
@@ -205,7 +206,10 @@ void PlayerHomeScene::SetupCharacterStat() {
                                          kValueScale, 1);
         defenceLabel_ = ImageFont::Create(this, "", font, {0, 0.5f}, 255, {W / 2 - 160, H - 134},
                                           kValueScale, 1);
-        marker_ = ImageDraw(this, "button_weaponsel.png", {0.5f, 0.5f}, 255, {0, 0}, 1).sprite();
+        // The picture is a solid plate a little larger than a button: see-through, it lights
+        // the weapon in hand without hiding its icon.
+        marker_ = ImageDraw(this, "button_weaponsel.png", {0.5f, 0.5f}, kMarkerOpacity, {0, 0}, 1)
+                      .sprite();
     }
     char text[32];
     if (hpLabel_) {
