@@ -6,8 +6,8 @@
 #include "app/headless_run.h"
 #include "app/options.h"
 #include "effects/effect_gallery.h"
-#include "ui/popup_gallery.h"
 #include "ui/list_gallery.h"
+#include "ui/popup_gallery.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "looks.h"
 
@@ -355,6 +357,24 @@ void badge(Canvas& c, const Asset& a) {
         drawIcon(c, icon, (W - s) / 2, (H - s) / 2, s, colorOption(a, "iconcolor", kWhite));
     }
     drawCaption(c, a, a.caption, W / 2, H / 2, W - 4, H - 2, H * 0.62f);
+    // Row names down the left edge ("LV|HP|ATK"), for plates the game writes numbers onto
+    // beside them, one evenly spaced row each.
+    std::string rows = a.option("rowlabels");
+    if (!rows.empty()) {
+        std::vector<std::string> names;
+        for (size_t start = 0;;) {
+            size_t bar = rows.find('|', start);
+            names.push_back(rows.substr(start, bar - start));
+            if (bar == std::string::npos) break;
+            start = bar + 1;
+        }
+        const float rowH = H / float(names.size());
+        TextStyle style;
+        style.size = std::min(rowH * 0.7f, 12.0f);
+        style.color = rgb(0xf0d878);
+        for (size_t i = 0; i < names.size(); ++i)
+            drawText(c, names[i], W * 0.22f, rowH * (float(i) + 0.5f), W * 0.4f, rowH, style);
+    }
 }
 
 // Rank frames: the item stands in front of them, the stars tell the rank.

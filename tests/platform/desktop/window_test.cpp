@@ -6,8 +6,8 @@
 #include "fake_host.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/engine/layer.h"
-#include "platform/host/scan_picture.h"
 #include "platform/engine/services.h"
+#include "platform/host/scan_picture.h"
 
 namespace {
 
