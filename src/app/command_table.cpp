@@ -92,7 +92,7 @@ const std::vector<CommandEntry>& commandTable() {
                      "  complete KIND    collects the finished job of forge KIND\n") +
              kItemWords,
          Needs::Save},
-        {"gallery", runGalleryCommand, "gallery effects|popups|lists",
+        {"gallery", runGalleryCommand, "gallery effects|popups|lists|shop|pub",
          "Shows pictures in turn, in the window, or headless with --headless --script FILE, for\n"
          "the eye and for screenshots. Not JSON.\n"
          "  effects   every battle effect on a fighter over a battle background, with every\n"
@@ -100,7 +100,9 @@ const std::vector<CommandEntry>& commandTable() {
          "  popups    every message popup, the fairy's offer, the tutorial pictures and the\n"
          "            options panel, one a second, in the --lang language\n"
          "  lists     every kind of list row and every item and soldier popup on a sample\n"
-         "            game of its own, a page at a time (a tap or four seconds moves on)\n",
+         "            game of its own, a page at a time (a tap or four seconds moves on)\n"
+         "  shop      the shop, and pub the mercenary hall, opened straight from start-up on\n"
+         "            the saved game; leaving them goes to the hub\n",
          Needs::Assets},
         {"battle", runBattleCommand,
          "battle (--barcode N [--tier T] | --chapter S | --dungeon | --duel CODE)",
