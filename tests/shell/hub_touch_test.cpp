@@ -61,8 +61,7 @@ TEST_F(HubTest, ButtonsOfScenesStillToComeSayComingSoonAndStay) {
     hintsShownFor(50);
     data().TutoLoseSave(1);
     HomeScene* h = enterHub();
-    for (int id : {kEquipmentButton, kCollectionsButton, kShopButton, kPubButton, kDuelButton,
-                   kWeaponForgeButton, kArmourForgeButton, kHelmetForgeButton}) {
+    for (int id : {kCollectionsButton, kShopButton, kPubButton, kDuelButton}) {
         SCOPED_TRACE(id);
         press(id);
         EXPECT_EQ(h->PopupState(), kMessageOK);
