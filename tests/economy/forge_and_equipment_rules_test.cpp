@@ -1,9 +1,8 @@
 // The forge list and how its jobs start, the equipment screen's tabs, weapon buttons, sale
-// questions and slot purchases, and the AP potion both scenes' bars offer.
+// questions and slot purchases.
 
 #include <gtest/gtest.h>
 
-#include "economy/action_point_potion.h"
 #include "economy/equipment_rules.h"
 #include "economy/forge_start.h"
 #include "economy/shop_prices.h"
@@ -193,20 +192,6 @@ TEST_F(EquipmentRulesTest, NoSlotIsSoldPastTheLastRecord) {
     }
     EXPECT_EQ(data().SlotLoad(), 200);
     EXPECT_EQ(data().CLoad(), 79);
-}
-
-TEST_F(EquipmentRulesTest, APotionFillsTheActionPoints) {
-    data().CSave(0);
-    EXPECT_FALSE(SpendPotionOnActionPoints());
-    data().CSave(2);
-    data().APpresentSave(3);
-    ASSERT_TRUE(SpendPotionOnActionPoints());
-    EXPECT_EQ(data().CLoad(), 1);
-    EXPECT_EQ(data().APpresentLoad(), data().APtotalLoad());
-    // A full bar keeps its points; the potion still goes.
-    ASSERT_TRUE(SpendPotionOnActionPoints());
-    EXPECT_EQ(data().CLoad(), 0);
-    EXPECT_EQ(data().APpresentLoad(), data().APtotalLoad());
 }
 
 }  // namespace

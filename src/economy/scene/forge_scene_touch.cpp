@@ -2,10 +2,10 @@
 // button acts only if the touch also ends on it. Which buttons are live depends on the open
 // popup; a row's button ignores a touch that dragged the list.
 
-#include "economy/action_point_potion.h"
 #include "economy/forge_start.h"
 #include "economy/item_manager.h"
 #include "economy/scene/forge_scene.h"
+#include "economy/shop_trades.h"
 #include "platform/engine/audio.h"
 #include "state/data_manager.h"
 #include "ui/animation_manager.h"
@@ -223,7 +223,7 @@ void ForgeScene::answer(bool yes) {
         openShopForPotions();
         return;
     }
-    if (state == kUsePotionAsked && SpendPotionOnActionPoints()) {
+    if (state == kUsePotionAsked && UseAPPotion()) {
         ui_->RefreshPotions();
         ui_->RefreshAP();
         if (data_->APpresentLoad() >= data_->APtotalLoad()) ui_->HideRecoveryTimer();

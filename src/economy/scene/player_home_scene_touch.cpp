@@ -3,10 +3,10 @@
 // Which buttons are live depends on the open popup; a row's buttons ignore a touch that
 // dragged the list.
 
-#include "economy/action_point_potion.h"
 #include "economy/equipment_rules.h"
 #include "economy/item_manager.h"
 #include "economy/scene/player_home_scene.h"
+#include "economy/shop_trades.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "ui/animation_manager.h"
@@ -244,7 +244,7 @@ void PlayerHomeScene::answer(bool yes) {
             buySlot(false);
             break;
         case kUsePotionAsked:
-            if (SpendPotionOnActionPoints()) {
+            if (UseAPPotion()) {
                 ui_->RefreshPotions();
                 ui_->RefreshAP();
                 if (data_->APpresentLoad() >= data_->APtotalLoad()) ui_->HideRecoveryTimer();
