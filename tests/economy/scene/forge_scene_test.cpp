@@ -4,10 +4,14 @@
 
 #include "economy/scene/forge_scene.h"
 
+#include <ctime>
+
 #include "content/messages.h"
 #include "content/text_cell.h"
 #include "forge_scene_fixture.h"
+#include "platform/engine/services.h"
 #include "shell/home_scene.h"
+#include "shell/hub_layout.h"
 #include "ui/item_popups.h"
 #include "ui/scroll_view_manager.h"
 
@@ -50,6 +54,22 @@ TEST_F(ForgeTest, EachSmithSaysHisSpeechWhenThereIsNoPair) {
         ASSERT_NE(forge->Speech(), nullptr) << c.name;
         EXPECT_EQ(forge->Speech()->text(), MessageText(c.speechRow, kLangEnglish)) << c.name;
         EXPECT_EQ(forge->Speech()->text().rfind("Dude", 0) == 0, c.kind == 1);
+    }
+}
+
+TEST_F(ForgeTest, EverySpeechStaysOnTheListFrameInEveryLanguage) {
+    for (engine::Language language :
+         {engine::Language::Korean, engine::Language::English, engine::Language::Japanese}) {
+        engine::setLanguage(language);
+        for (int kind = 1; kind <= 3; ++kind) {
+            ForgeScene* forge = EnterForge(kind);
+            ASSERT_NE(forge, nullptr);
+            ASSERT_NE(forge->Speech(), nullptr);
+            const engine::Rect box = forge->Speech()->boundingBox();
+            EXPECT_GT(box.size.width, 100) << kind;
+            EXPECT_LE(box.maxX(), 104 + 284 + 168 + 0.5f) << "forge " << kind;
+            EXPECT_GE(box.minX(), 104 + 284 - 160 - 0.5f) << "forge " << kind;
+        }
     }
 }
 
@@ -208,6 +228,60 @@ TEST_F(ForgeTest, TheMainMenuButtonLeavesAndTheSmithHammers) {
     ticks(2);
     EXPECT_NE(Running<HomeScene>(), nullptr);
     EXPECT_TRUE(logged("~WeaponForge"));
+}
+
+TEST_F(ForgeTest, APlusFourJobFinishedEarlyCostsFivePotionsOrAQuarterMillionGold) {
+    Give(1, kSaber, 0, 4);
+    Give(1, kSaber, 0, 4);
+    data().GSave(42000);
+    data().CSave(4);
+    data().TutoWinSave(50);
+    for (int t = 0; t <= 16; ++t) data().TutoSave(t, 1);
+    // Today's check-in is done, so it does not open over the hub.
+    const std::time_t now = std::time_t(kNow);
+    const std::tm* day = std::localtime(&now);
+    data().DailyCheckSave(1 * 10000 + (day->tm_mon + 1) * 100 + day->tm_mday);
+    data().TutoLoseSave(1);
+    host_.setAnswer("isGPGSupported", true);
+    ForgeScene* forge = EnterForge(1);
+    ASSERT_NE(forge, nullptr);
+    tap(forgeButton(forge, 0));
+    ticks(2);
+    ASSERT_EQ(itemstr_info[0].result_enhance, 5);
+    EXPECT_EQ(itemstr_info[0].duration, 21780);
+    EXPECT_EQ(data().GLoad(), 0);
+
+    // Two hours on, 14580 seconds are left: the job is moved back rather than the clock on,
+    // so no new day's check-in opens over the hub.
+    itemstr_info[0].start -= 7200;
+    data().StrItemSave(1);
+    engine::Director::instance().replaceScene(HomeScene::scene());
+    ticks(100);
+    HomeScene* hub = Running<HomeScene>();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_EQ(hub->PopupState(), 0);
+    tap(hub->Button(kWeaponForgeButton));
+    ticks(30);
+    ASSERT_TRUE(hub->ForgePopup().IsOpen());
+    EXPECT_EQ(hub->ForgePopup().PotionPrice(), 5);
+    EXPECT_EQ(hub->ForgePopup().GoldPrice(), 250000);
+    // Four potions are 14580 / 3600: not enough.
+    tap(hub->ForgePopup().ButtonSprite(8));
+    EXPECT_EQ(itemstr_info[0].result_enhance, 5);
+    EXPECT_EQ(questionKind(), 9);
+    EXPECT_EQ(data().CLoad(), 4);
+    no();
+    data().CSave(5);
+    tap(hub->Button(kWeaponForgeButton));
+    ticks(30);
+    tap(hub->ForgePopup().ButtonSprite(8));
+    EXPECT_EQ(itemstr_info[0].result_enhance, 0) << "delivered";
+    EXPECT_EQ(data().CLoad(), 0);
+    items().Total_ItemCount(0);
+    const ItemRecord& saber = itemi_info[items().item_count - 1];
+    EXPECT_EQ(saber.row, kSaber);
+    EXPECT_EQ(saber.enhance, 5);
+    EXPECT_EQ(host_.count("openAchievement"), 0u) << "an early finish earns nothing";
 }
 
 }  // namespace
