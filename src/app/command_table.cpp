@@ -12,11 +12,16 @@ constexpr const char* kItemWords =
 
 const std::vector<CommandEntry>& commandTable() {
     static const std::vector<CommandEntry> table = {
-        {"save", runSaveCommand, "save dump | save set-int KEY N | save set-string KEY TEXT",
-         "Reads or edits the saved game key by key.\n"
+        {"save", runSaveCommand,
+         "save dump | save set-int KEY N | save set-string KEY TEXT | save export FILE | save "
+         "import FILE",
+         "Reads or edits the saved game key by key, or copies it whole.\n"
          "  dump                 every key with its value\n"
          "  set-int KEY N        stores the 32-bit integer N under KEY\n"
-         "  set-string KEY TEXT  stores TEXT under KEY\n",
+         "  set-string KEY TEXT  stores TEXT under KEY\n"
+         "  export FILE          copies the whole saved game to FILE, also while a game runs\n"
+         "  import FILE          replaces the saved game by the one in FILE; a damaged or\n"
+         "                       foreign file is refused and the saved game kept\n",
          Needs::Save},
         {"content", runContentCommand, "content",
          "Prints every content table (equipment, monsters, chapters, rewards, texts). No "

@@ -27,7 +27,10 @@ bool BuyGoldPack(int pack) {
     DataManager* data = DataManager::get_instance();
     const int potions = data->CLoad();
     if (potions < price) return false;
-    data->GSave(AddAmount(data->GLoad(), GoldPackGold(pack, chardata_info.level)));
+    // Potions are never spent on gold the purse cannot hold.
+    const int gold = GoldPackGold(pack, chardata_info.level);
+    if (!MoneyFits(data->GLoad(), gold)) return false;
+    data->GSave(AddMoney(data->GLoad(), gold));
     data->CSave(potions - price);
     return true;
 }

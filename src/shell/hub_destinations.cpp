@@ -1,7 +1,9 @@
 #include "shell/hub_destinations.h"
 
+#include "economy/scene/bar_scene.h"
 #include "economy/scene/forge_scene.h"
 #include "economy/scene/player_home_scene.h"
+#include "economy/scene/shop_scene.h"
 #include "shell/hub_layout.h"
 #include "ui/image_loading.h"
 
@@ -24,8 +26,8 @@ void LoadForgeTextures() {
 const HubDestination kDestinations[] = {
     {kEquipmentButton, "PlayerHomeScene", PlayerHomeScene::scene, LoadEquipmentTextures},
     {kCollectionsButton, "LibraryScene", nullptr, LoadLibraryTextures},
-    {kShopButton, "ShopScene", nullptr, LoadShopTextures},
-    {kPubButton, "BarScene", nullptr, LoadShopTextures},
+    {kShopButton, "ShopScene", ShopScene::scene, LoadShopTextures},
+    {kPubButton, "BarScene", BarScene::scene, LoadShopTextures},
     {kDuelButton, "PVPScene", nullptr, nullptr},
     {kWeaponForgeButton, "WeaponForge", WeaponForge::scene, LoadForgeTextures},
     {kArmourForgeButton, "ArmorForge", ArmorForge::scene, LoadForgeTextures},

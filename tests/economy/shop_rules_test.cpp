@@ -117,6 +117,15 @@ TEST_F(EconomyTest, GoldPacksAtKnightLevelFive) {
     }
 }
 
+TEST_F(EconomyTest, AGoldPackThePurseCannotHoldIsRefusedAndCostsNothing) {
+    chardata_info.level = 5;
+    data().CSave(10);
+    SetGold(2147483647 - 100);
+    EXPECT_FALSE(BuyGoldPack(1));
+    EXPECT_EQ(data().CLoad(), 10);
+    EXPECT_EQ(data().GLoad(), 2147483647 - 100);
+}
+
 TEST_F(EconomyTest, AnAPPotionFillsTheBarOnlyWhenItIsNotFull) {
     data().APtotalSave(120);
     data().APpresentSave(7);
