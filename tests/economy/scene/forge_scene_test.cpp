@@ -8,6 +8,7 @@
 
 #include "content/messages.h"
 #include "content/text_cell.h"
+#include "economy/scene/shop_scene.h"
 #include "forge_scene_fixture.h"
 #include "platform/engine/services.h"
 #include "shell/home_scene.h"
@@ -205,6 +206,21 @@ TEST_F(ForgeTest, TheBarsPotionFillsActionPointsOrOffersTheShop) {
     no();
     EXPECT_EQ(forge->PopupStateNow(), ForgeScene::kNoPopup);
     EXPECT_EQ(Running<ForgeScene>(), forge);
+}
+
+TEST_F(ForgeTest, WithoutPotionsTheBarsButtonLeadsToTheShopsPotionTab) {
+    data().TutoWinSave(10);
+    data().CSave(0);
+    ForgeScene* forge = EnterForge(2);
+    ASSERT_NE(forge, nullptr);
+    tap(CommonInterface::get_instance()->UseAPButton());
+    ASSERT_EQ(forge->PopupStateNow(), ForgeScene::kNoPotionsAsked);
+    yes();
+    ticks(2);
+    ShopScene* shop = Running<ShopScene>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->CurrentTab(), ShopScene::kPotionTab);
+    EXPECT_TRUE(logged("~ArmorForge"));
 }
 
 TEST_F(ForgeTest, ThePotionButtonSleepsThroughTheTutorialFights) {

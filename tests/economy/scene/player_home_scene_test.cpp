@@ -6,6 +6,7 @@
 
 #include "battle/actors/character_manager.h"
 #include "economy/item_records.h"
+#include "economy/scene/shop_scene.h"
 #include "forge_scene_fixture.h"
 #include "shell/home_scene.h"
 #include "state/duel_code.h"
@@ -327,6 +328,36 @@ TEST_F(EquipmentTest, TheBackKeyLeavesToo) {
     ticks(2);
     EXPECT_NE(Running<HomeScene>(), nullptr);
     EXPECT_EQ(sentFromTheScreen, 1);
+}
+
+TEST_F(EquipmentTest, MissingGoldOrPotionsForASlotLeadToTheShopsTabs) {
+    struct Case {
+        bool gold;
+        int shopTab;
+    };
+    const Case cases[] = {{true, ShopScene::kGoldTab}, {false, ShopScene::kPotionTab}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        host_.setAnswer("isGPGSupported", true);
+        int sentFromTheScreen = 0;
+        host_.onCall("submitScoreToLeaderboard4", [&](const host::HostCall&) {
+            if (!logged("ShopScene")) ++sentFromTheScreen;
+        });
+        data().GSave(0);
+        data().CSave(0);
+        PlayerHomeScene* home = EnterHome();
+        ASSERT_NE(home, nullptr);
+        ScrollViewManager* slot = home->Rows().back();
+        tap(c.gold ? slot->goldSlotButton : slot->cashSlotButton);
+        yes();
+        ticks(2);
+        ShopScene* shop = Running<ShopScene>();
+        ASSERT_NE(shop, nullptr) << (c.gold ? "gold" : "potions");
+        EXPECT_EQ(shop->CurrentTab(), c.shopTab);
+        EXPECT_EQ(sentFromTheScreen, 1) << "the duel code goes out before the shop opens";
+        EXPECT_EQ(data().SlotLoad(), 15);
+    }
 }
 
 }  // namespace
