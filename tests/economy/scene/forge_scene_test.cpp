@@ -163,6 +163,14 @@ TEST_F(ForgeTest, TheArmourForgesTitlesAreArmourPropertiesAndTheBackKeyClosesThe
     EXPECT_FALSE(ItemPopups().title.isOpen());
     EXPECT_TRUE(forge->List()->isTouchEnabled());
     EXPECT_EQ(Running<ForgeScene>(), forge) << "the back key only closed the popup";
+    // Its close button does the same.
+    tap(forgeButton(forge, 0));
+    ASSERT_EQ(forge->PopupStateNow(), ForgeScene::kTitleOpen);
+    ticks(30);
+    tap(ItemPopups().title.closeButton);
+    EXPECT_EQ(forge->PopupStateNow(), ForgeScene::kNoPopup);
+    EXPECT_FALSE(ItemPopups().title.isOpen());
+    EXPECT_TRUE(forge->List()->isTouchEnabled());
     back();
     ticks(2);
     EXPECT_NE(Running<HomeScene>(), nullptr);
