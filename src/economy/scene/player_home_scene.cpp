@@ -22,13 +22,11 @@
 #include "ui/image_loading.h"
 #include "ui/item_popups.h"
 #include "ui/scroll_view_manager.h"
-#include "ui/soldier_figure.h"
 
 namespace {
 
 constexpr engine::Color3 kSlotCounterColour{255, 222, 0};
 constexpr float kValueScale = 0.5f;
-constexpr int kKnightZ = 2;
 constexpr uint8_t kMarkerOpacity = 110;
 constexpr int kPoseCycle = 100;
 constexpr int kSwingTick = 0;
@@ -231,34 +229,36 @@ void PlayerHomeScene::SetupCharacterStat() {
 
 void PlayerHomeScene::drawKnight() {
     const engine::Vec2 wh = DeviceWH::WH();
-    body_.remove();
-    items_->Item_FindEquip();
-    const ItemRecord& weapon = itemi_info[items_->active_weapon];
-    const ItemRecord& armour = itemi_info[items_->armour_slot];
-    const ItemRecord& helmet = itemi_info[items_->helmet_slot];
-    // The idle swing needs the second frame of the worn armour and helmet.
-    if (armourPicture_ != 0) images_->CharTexLoad(0, armourPicture_, helmetPicture_, 0);
-    armourPicture_ = armour.row + 1;
-    helmetPicture_ = helmet.row + 1;
+    // The battle's own puppet of the knight, dressed in what he wears now; it frees the
+    // party's textures first, so the idle swing's frames are loaded after it.
+    party_->DeleteCharacter(this);
+    party_->CreateCharacter(this, {wh.x / 2 - 185, 80});
+    const FighterRecord& knight = party_->fighters[kFighterKnight];
+    armourPicture_ = knight.armour_row + 1;
+    helmetPicture_ = knight.helmet_row + 1;
     images_->CharTexLoad(1, armourPicture_, helmetPicture_, 0);
-    const SoldierFigure figure = CreateSoldierFigure(this, {wh.x / 2 - 185, 80}, weapon.row,
-                                                     armour.row, helmet.row, kKnightZ);
-    body_ = figure.body;
-    armour_ = figure.armour;
-    hair_ = figure.hair;
-    weapon_ = figure.weapon;
+    weaponClassInHand_ = knight.stats.weapon_class;
     poseTicks_ = 0;
+}
+
+engine::Sprite* PlayerHomeScene::KnightBody() const {
+    return party_->fighters[kFighterKnight].puppet.body.get();
+}
+
+engine::Sprite* PlayerHomeScene::KnightWeapon() const {
+    return party_->fighters[kFighterKnight].puppet.weapon.get();
 }
 
 void PlayerHomeScene::showKnightFrame(int frame) {
     const int f = frame - 1;
-    if (engine::Sprite* body = body_.get())
+    const Puppet& puppet = party_->fighters[kFighterKnight].puppet;
+    if (engine::Sprite* body = puppet.body.get())
         if (const engine::TexturePtr& t = images_->charHelmTex[0][f]) body->setTexture(t);
-    if (engine::Sprite* armour = armour_.get())
+    if (engine::Sprite* armour = puppet.armour.get())
         if (const engine::TexturePtr& t = images_->charArmorTex[0][f]) armour->setTexture(t);
-    if (engine::Sprite* hair = hair_.get())
+    if (engine::Sprite* hair = puppet.hair.get())
         if (const engine::TexturePtr& t = images_->charHairTex[0][f]) hair->setTexture(t);
-    engine::Sprite* weapon = weapon_.get();
+    engine::Sprite* weapon = puppet.weapon.get();
     if (weapon == nullptr) return;
     const bool bow = weaponClassInHand_ == kWeaponBow;
     const bool swing = frame == 2;
@@ -289,7 +289,7 @@ void PlayerHomeScene::Deinit() {
     list_.remove();
     rows_.clear();
     rowItems_.clear();
-    body_.remove();
+    party_->DeleteCharacter(this);
     if (armourPicture_ != 0) images_->CharTexLoad(0, armourPicture_, helmetPicture_, 0);
     armourPicture_ = helmetPicture_ = 0;
 }

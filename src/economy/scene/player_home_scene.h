@@ -76,8 +76,8 @@ public:
     engine::Label* SpeedLabel() const { return speedLabel_.get(); }
     engine::Label* AttackLabel() const { return attackLabel_.get(); }
     engine::Label* DefenceLabel() const { return defenceLabel_.get(); }
-    engine::Sprite* KnightBody() const { return body_.get(); }
-    engine::Sprite* KnightWeapon() const { return weapon_.get(); }
+    engine::Sprite* KnightBody() const;
+    engine::Sprite* KnightWeapon() const;
 
 private:
     enum class Pressed { None, MainMenu, UseAP, RowButton, Yes, No, InfoClose };
@@ -141,10 +141,6 @@ private:
     engine::NodeHandle<engine::Label> speedLabel_;
     engine::NodeHandle<engine::Label> attackLabel_;
     engine::NodeHandle<engine::Label> defenceLabel_;
-    engine::NodeHandle<engine::Sprite> body_;
-    engine::NodeHandle<engine::Sprite> armour_;
-    engine::NodeHandle<engine::Sprite> hair_;
-    engine::NodeHandle<engine::Sprite> weapon_;
 
     Pressed pressed_ = Pressed::None;
     engine::NodeHandle<engine::Sprite> pressedSprite_;
