@@ -1,7 +1,8 @@
 // A session around the forge, played headless through scripts on the generated assets and a
 // real save file: from the hub the weapon forge merges a pair of sabers into a +1 saber, the
-// hub collects it when the job is done, the equipment screen equips it and sells a spare bow,
-// and the next battle fights with the same knight the screen showed and the file holds.
+// hub collects it when the job is done, the equipment screen equips it and sells the old sword
+// and a spare bow, and the next battle fights with the same knight the screen showed and the
+// file holds.
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,10 @@ TEST_F(ForgeSession, AForgedSaberIsWornInTheSaveTheScreenAndTheNextBattle) {
         "wait 90\n"
         "tap 371 60\n"  // the +1 saber's equip button, second on the sword tab
         "wait 10\n"
+        "tap 489 60\n"  // the old sword, now second, is sold
+        "wait 40\n"
+        "tap 384 115\n"  // yes
+        "wait 20\n"
         "tap 316 263\n"  // the bow tab
         "wait 10\n"
         "tap 489 60\n"  // the spare bow's sell button
@@ -154,6 +159,9 @@ TEST_F(ForgeSession, AForgedSaberIsWornInTheSaveTheScreenAndTheNextBattle) {
     EXPECT_EQ(itemi_info[0].enhance, 1);
     EXPECT_EQ(itemi_info[0].equip_state, kInUse);
     EXPECT_EQ(home->RowItems().size(), 1u) << "the spare bow is sold";
+    ItemManager::get_instance()->Total_ItemCount(0);
+    EXPECT_EQ(ItemManager::get_instance()->item_count, 5) << "the knight keeps what he wears";
+    EXPECT_EQ(ItemManager::get_instance()->sword_count, 1) << "the old sword is sold";
     EXPECT_GT(DataManager::get_instance()->GLoad(), 0);
     const std::string screen = home->HitPointsLabel()->text() + " " + home->SpeedLabel()->text() +
                                " " + home->AttackLabel()->text() + " " +

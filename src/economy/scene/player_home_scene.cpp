@@ -7,7 +7,6 @@
 #include "content/weapons.h"
 #include "economy/equipment_rules.h"
 #include "economy/item_manager.h"
-#include "economy/item_tables.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/director.h"
 #include "platform/engine/events.h"
@@ -20,7 +19,6 @@
 #include "ui/image_draw.h"
 #include "ui/image_font.h"
 #include "ui/image_loading.h"
-#include "ui/item_popups.h"
 #include "ui/scroll_view_manager.h"
 
 namespace {
