@@ -102,6 +102,33 @@ const std::vector<CommandEntry>& commandTable() {
          "  lists     every kind of list row and every item and soldier popup on a sample\n"
          "            game of its own, a page at a time (a tap or four seconds moves on)\n",
          Needs::Assets},
+        {"battle", runBattleCommand,
+         "battle (--barcode N [--tier T] | --chapter S | --dungeon | --duel CODE)",
+         "Starts the game on one battle with the party of the saved game, in the window, or\n"
+         "headless with --headless --script FILE, and goes to the hub when it ends. Not JSON.\n"
+         "  --barcode N   the encounter a scan of N summons (--tier T: the scanner's level 0-2)\n"
+         "  --chapter S   chapter stage S, 0-79\n"
+         "  --dungeon     a random dungeon, drawn from the game's generator\n"
+         "  --duel CODE   a duel against the knight of a friend's duel code\n",
+         Needs::Game},
+        {"sim", runSimCommand,
+         "sim (--barcode N [--tier T] | --chapter S | --dungeon | --duel CODE) [--speed 1|2|3] "
+         "[--runs K] [--seed S] [--jobs J] [--each] [--level L] [--weapon ITEM] [--armour ITEM] "
+         "[--helmet ITEM] [--mercenary LEVEL:W:A:H|none]",
+         "Runs whole battles headless at full speed with the real battle code and prints one\n"
+         "summary. Battle i is seeded with S + i, so a run repeats with the same --seed and\n"
+         "--clock. The saved game is never written; its party is used only with --save.\n"
+         "  --speed 1|2|3    the battle speed (default 1)\n"
+         "  --runs K         how many battles (default 1); --seed S the first seed (default 1)\n"
+         "  --jobs J         split the battles over J processes and merge their results\n"
+         "  --each           also list every battle: seed, outcome, ticks, exp, gold, reward,\n"
+         "                   the knight's hit points left\n"
+         "  --level L        the knight's level 1-999\n"
+         "  --weapon ITEM    ROW[:PROPERTY[:PLUS]] for the worn weapon; --armour, --helmet too\n"
+         "  --mercenary M    LEVEL:WEAPON:ARMOUR:HELMET rows of a hired mercenary, or none\n"
+         "\"wins\" counts battles won by beating every monster, \"walk_offs\" those won by\n"
+         "walking off the field, \"losses\" the lost ones.\n",
+         Needs::Game},
     };
     return table;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/echo_word.h"
+#include "state/shortest_text.h"
 
 std::optional<CommandWords> CommandWords::Parse(const std::vector<std::string>& args,
                                                 const std::set<std::string>& valued,
@@ -71,9 +72,5 @@ bool ReadEpoch(const std::string& word, int64_t& out) {
 }
 
 double ShortestFloat(float value) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
-    if (ec != std::errc()) return value;
-    *end = '\0';
-    return std::strtod(text, nullptr);
+    return std::strtod(ShortestText(value).c_str(), nullptr);
 }

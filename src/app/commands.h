@@ -20,7 +20,8 @@ using CommandFunction = int (*)(CommandContext&);
 
 // What a command touches besides its words: a command that needs neither the saved game nor
 // the assets opens neither, so a typo or a look-up leaves no files behind.
-enum class Needs { Nothing, Save, Assets };
+// Game: the saved game and the assets both, as the game itself needs them.
+enum class Needs { Nothing, Save, Assets, Game };
 
 struct CommandEntry {
     const char* name;
@@ -52,3 +53,5 @@ int runInventoryCommand(CommandContext& ctx);
 int runBoxCommand(CommandContext& ctx);
 int runForgeCommand(CommandContext& ctx);
 int runGalleryCommand(CommandContext& ctx);
+int runBattleCommand(CommandContext& ctx);
+int runSimCommand(CommandContext& ctx);

@@ -67,9 +67,9 @@ int RunProgram(const GlobalOptions& options, const char* argv0, std::ostream& ou
     }
 
     std::string error;
-    const bool runsGame = entry == nullptr || needs == Needs::Assets;
+    const bool runsGame = entry == nullptr || needs == Needs::Assets || needs == Needs::Game;
     if (runsGame && !GameRunReady(options, argv0, error)) return Refuse(err, error);
-    const bool openSave = entry == nullptr || needs == Needs::Save;
+    const bool openSave = entry == nullptr || needs == Needs::Save || needs == Needs::Game;
     const bool sharesAFile = !options.logFile.empty() || !options.scriptFile.empty();
     const std::string savePath = openSave && sharesAFile ? savePathOf(options) : std::string();
     if (!filesAreDistinct(options, savePath, error)) return Refuse(err, error);
