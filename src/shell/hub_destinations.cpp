@@ -1,5 +1,7 @@
 #include "shell/hub_destinations.h"
 
+#include "encounters/scene/library_scene.h"
+#include "encounters/scene/pvp_scene.h"
 #include "shell/hub_layout.h"
 #include "ui/image_loading.h"
 
@@ -21,10 +23,10 @@ void LoadForgeTextures() {
 // Each later scene joins by naming its scene() here.
 const HubDestination kDestinations[] = {
     {kEquipmentButton, "PlayerHomeScene", nullptr, LoadEquipmentTextures},
-    {kCollectionsButton, "LibraryScene", nullptr, LoadLibraryTextures},
+    {kCollectionsButton, "LibraryScene", LibraryScene::scene, LoadLibraryTextures},
     {kShopButton, "ShopScene", nullptr, LoadShopTextures},
     {kPubButton, "BarScene", nullptr, LoadShopTextures},
-    {kDuelButton, "PVPScene", nullptr, nullptr},
+    {kDuelButton, "PVPScene", PVPScene::scene, nullptr},
     {kWeaponForgeButton, "WeaponForge", nullptr, LoadForgeTextures},
     {kArmourForgeButton, "ArmorForge", nullptr, LoadForgeTextures},
     {kHelmetForgeButton, "HelmetForge", nullptr, LoadForgeTextures},
