@@ -54,9 +54,9 @@ bool AllQuestsComplete(const QuestRecord (&quests)[kQuests]) {
 std::string QuestTimerText(const QuestRecord (&quests)[kQuests], int64_t secondsLeft) {
     // Two hours at most in the normal course; the clamp keeps a clock set far back readable.
     const int s = static_cast<int>(std::clamp<int64_t>(secondsLeft, 0, 99 * 3600 + 3599));
-    return NumberedText(AllQuestsComplete(quests) ? "Next quest %d:%02d:%02d"
-                                                  : "Time left %d:%02d:%02d",
-                        s / 3600, (s / 60) % 60, s % 60);
+    return NumberedText(
+        AllQuestsComplete(quests) ? "Next quest %d:%02d:%02d" : "Time left %d:%02d:%02d", s / 3600,
+        (s / 60) % 60, s % 60);
 }
 
 std::string QuestKillText(const std::string& name, int kills, int needed) {

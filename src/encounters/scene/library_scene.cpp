@@ -46,8 +46,8 @@ LibraryScene::LibraryScene() {
         expiry_ = data_->QuestTimeLoad();
     }
     showQuestPage();
-    runAction(engine::Seq(engine::DelayTime(kTouchDelay),
-                          engine::CallFunc([this] { CTouchEnable(); })));
+    runAction(
+        engine::Seq(engine::DelayTime(kTouchDelay), engine::CallFunc([this] { CTouchEnable(); })));
 }
 
 LibraryScene::~LibraryScene() {
@@ -66,8 +66,8 @@ void LibraryScene::layoutRoom() {
     librarian_ =
         ImageDraw(this, "npc_collections1.png", {0.5f, 0}, 255, {W / 2 - 180, 82}, 0).sprite();
     mainMenu_ = ImageDraw(this, "button_mainmenu.png", {0, 0}, 255, {0, 0}, 0).sprite();
-    questTab_ =
-        ImageDraw(this, "library_tap1_pushed.png", {0.5f, 1}, 255, {W / 2 + 14, H - 32}, 1).sprite();
+    questTab_ = ImageDraw(this, "library_tap1_pushed.png", {0.5f, 1}, 255, {W / 2 + 14, H - 32}, 1)
+                    .sprite();
     collectionTab_ =
         ImageDraw(this, "library_tap2.png", {0.5f, 1}, 255, {W / 2 + 194, H - 32}, 1).sprite();
 }

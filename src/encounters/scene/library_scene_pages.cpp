@@ -1,9 +1,9 @@
 // The library's two pages: the quests with their boxes and timer, and the collection list.
 
+#include "content/messages.h"
 #include "content/monsters.h"
 #include "content/numbered_text.h"
 #include "content/text_cell.h"
-#include "content/messages.h"
 #include "encounters/collection_index.h"
 #include "encounters/quest_rules.h"
 #include "encounters/scene/library_scene.h"
@@ -25,15 +25,40 @@ constexpr int kCardsPerLine = 3;
 constexpr float kCardWidth = 108;
 constexpr float kCardPitch = 128;
 constexpr uint8_t kInactiveOpacity = 254;
-constexpr uint8_t kPlateOpacity = 150;
+constexpr uint8_t kPlateOpacity = 160;
+constexpr float kPlatePadding = 8;
+constexpr float kQuestTextWidth = 92;  // the quests stand 100 apart
+// The timer's bottom edge below the screen's middle, and the librarian's words' centre: the
+// kill counts take two lines of the game's fonts above the timer, so it stands clear of them.
+constexpr float kTimerDrop = 40;
+constexpr float kWordsY = 84;
 
-// A dark panel behind a text that stands on the light list background, so yellow and blue
-// read on it.
-engine::Sprite* Plate(engine::Node* parent, engine::Vec2 centre, engine::Size size, int z) {
-    engine::Sprite* s = ImageDraw(parent, "black.png", {0.5f, 0.5f}, kPlateOpacity, centre, z).sprite();
+// A dark panel just behind a text that stands on the light list background, so yellow and
+// blue read on it.
+engine::Sprite* PlateBehind(engine::Node* parent, const engine::Label* label, int z) {
+    if (label == nullptr) return nullptr;
+    const engine::Rect box = label->boundingBox();
+    const engine::Vec2 centre{box.origin.x + box.size.width / 2,
+                              box.origin.y + box.size.height / 2};
+    engine::Sprite* s =
+        ImageDraw(parent, "black.png", {0.5f, 0.5f}, kPlateOpacity, centre, z).sprite();
     if (s != nullptr && s->contentSize().width > 0 && s->contentSize().height > 0)
-        s->setScale(size.width / s->contentSize().width, size.height / s->contentSize().height);
+        s->setScale((box.size.width + kPlatePadding) / s->contentSize().width,
+                    (box.size.height + kPlatePadding) / s->contentSize().height);
     return s;
+}
+
+// Long names shrink to the quest's column so that neighbouring counts never overlap.
+void FitWidth(engine::Label* label, float width) {
+    const float shown = label->boundingBox().size.width;
+    if (shown > width) label->setScale(label->scaleX() * width / shown);
+}
+
+// A monster's name on one line: the quest page has room for one name line above the count.
+std::string OneLine(std::string name) {
+    for (char& c : name)
+        if (c == '\n') c = ' ';
+    return name;
 }
 
 }  // namespace
@@ -70,24 +95,27 @@ void LibraryScene::showQuestPage() {
                               {0.5f, 0.5f}, 255, {x, H / 2 + 36}, 1)
                         .sprite();
         if (p.monster != nullptr) p.monster->setFlipX(true);
-        const std::string name = RowName(MonsterRow(q.group, q.number), lang);
-        p.plate = Plate(pageRoot_, {x, H / 2 + 7}, {96, 38}, 1);
-        p.label = CreateLocalizedText(pageRoot_, QuestKillText(name, q.kills, q.kills_needed), 15,
-                                      0.5f, {0.5f, 0.5f}, 255, {x, H / 2 + 7}, 2);
-        if (p.label != nullptr) p.label->setColor(kQuestYellow);
+        const std::string name = OneLine(RowName(MonsterRow(q.group, q.number), lang));
+        p.label = CreateLocalizedText(pageRoot_, QuestKillText(name, q.kills, q.kills_needed), 12,
+                                      0.4f, {0.5f, 0.5f}, 255, {x, H / 2 + 7}, 2);
+        if (p.label != nullptr) {
+            p.label->setColor(kQuestYellow);
+            FitWidth(p.label, kQuestTextWidth);
+        }
+        p.plate = PlateBehind(pageRoot_, p.label, 1);
         const bool ready = QuestRewardReady(q);
         p.button = ImageDraw(pageRoot_, ready ? "button_rewardget.png" : "button_rewardgetoff.png",
                              {0.5f, 0.5f}, ready ? 255 : kInactiveOpacity, {x, 37}, 1)
                        .sprite();
     }
     const int row = AllQuestsComplete(quest_info) ? kAllCompleteRow : kHuntRow;
-    wordsPlate_ = Plate(pageRoot_, {X, 98}, {330, 70}, 1);
     words_ = CreateLocalizedText(pageRoot_, MessageText(row, lang), 11, 0.35f, {0.5f, 0.5f}, 255,
-                                 {X, 98}, 2);
-    timerPlate_ = Plate(pageRoot_, {X, H / 2 - 13 + 8}, {190, 18}, 1);
-    timer_ = ImageFont::Create(pageRoot_, "", kFontList[kLangEnglish], {0.5f, 0}, 255,
-                               {X, H / 2 - 13}, 0.5f, 2);
+                                 {X, kWordsY}, 2);
+    wordsPlate_ = PlateBehind(pageRoot_, words_, 1);
+    timer_ = ImageFont::Create(pageRoot_, QuestTimerText(quest_info, 0), kFontList[kLangEnglish],
+                               {0.5f, 0}, 255, {X, H / 2 - kTimerDrop}, 0.5f, 2);
     if (timer_ != nullptr) timer_->setColor(kTimerBlue);
+    timerPlate_ = PlateBehind(pageRoot_, timer_, 1);
     refreshTimer();
 }
 

@@ -7,8 +7,8 @@
 #include "platform/engine/audio.h"
 #include "platform/engine/director.h"
 #include "platform/engine/events.h"
-#include "shell/hub_destinations.h"
 #include "shell/home_scene.h"
+#include "shell/hub_destinations.h"
 #include "state/data_manager.h"
 #include "ui/animation_manager.h"
 #include "ui/button_sound.h"
@@ -33,7 +33,7 @@ constexpr int kQuestTabId = 2;
 constexpr int kCollectionTabId = 3;
 constexpr int kAPButton = 4;
 constexpr int kFirstReward = 5;  // 5, 6, 7: the quests' reward buttons
-constexpr int kYesId = 8;     // CommonInterface::PopupYNButtonAt's ids
+constexpr int kYesId = 8;        // CommonInterface::PopupYNButtonAt's ids
 constexpr int kNoId = 9;
 constexpr int kTreasureClose = 10;
 

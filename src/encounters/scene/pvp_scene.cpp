@@ -70,8 +70,8 @@ PVPScene::PVPScene() {
     MyCharacterCreate();
     YourCharacterCreate();
     schedule(kTickKey, [this](float) { APCheck(); });
-    runAction(engine::Seq(engine::DelayTime(kTouchDelay),
-                          engine::CallFunc([this] { CTouchEnable(); })));
+    runAction(
+        engine::Seq(engine::DelayTime(kTouchDelay), engine::CallFunc([this] { CTouchEnable(); })));
 }
 
 PVPScene::~PVPScene() {
@@ -88,9 +88,9 @@ void PVPScene::layoutLobby() {
     static constexpr const char* kRules[3] = {"pvpalert_kr.png", "pvpalert_en.png",
                                               "pvpalert_jp.png"};
     ImageDraw(this, kRules[DeviceWH::WhatLang()], {0.5f, 0}, 255, {W / 2, 0}, 1);
-    abandon_ = ImageDraw(this, "button_abandon.png", {0.5f, 0.5f}, 255,
-                         {W / 2 - 163, H / 2 - 93}, 1)
-                   .sprite();
+    abandon_ =
+        ImageDraw(this, "button_abandon.png", {0.5f, 0.5f}, 255, {W / 2 - 163, H / 2 - 93}, 1)
+            .sprite();
     battle_ = ImageDraw(this, "button_battle.png", {0.5f, 0.5f}, kDimmedBattle,
                         {W / 2 + 163, H / 2 - 93}, 1)
                   .sprite();
@@ -100,20 +100,30 @@ void PVPScene::showRank(Side& side, int rank, int wins, bool opponent) {
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
     if (side.rank != nullptr) side.rank->removeFromParent();
-    side.rank = ImageFont::Create(this, DuelRankText(rank, wins), kFontList[kLangEnglish],
-                                  {opponent ? 1.0f : 0.0f, 0.5f}, 255,
-                                  {opponent ? W / 2 + 215 : W / 2 - 215, H / 2 + 115}, 0.5f, kTextZ);
+    side.rank = ImageFont::Create(
+        this, DuelRankText(rank, wins), kFontList[kLangEnglish], {opponent ? 1.0f : 0.0f, 0.5f},
+        255, {opponent ? W / 2 + 215 : W / 2 - 215, H / 2 + 115}, 0.5f, kTextZ);
     if (side.rank != nullptr) side.rank->setColor(kRankBlue);
+}
+
+void PVPScene::showName(Side& side, bool opponent) {
+    const engine::Vec2 wh = DeviceWH::WH();
+    const float W = wh.x, H = wh.y;
+    if (side.name != nullptr) side.name->removeFromParent();
+    const std::string name = opponent ? data_->YourIDLoad() : data_->MYIDLoad();
+    side.name = ImageLabel::Create(this, name, NameFont(), 14, {opponent ? 1.0f : 0.0f, 0.5f}, 255,
+                                   {opponent ? W / 2 + 215 : W / 2 - 215, H / 2 + 94}, kTextZ);
+    if (side.name != nullptr) side.name->setColor(kNameYellow);
+}
+
+void PVPScene::showPlayerName() {
+    showName(mine_, false);
 }
 
 void PVPScene::showSide(Side& side, const KnightLoadout& items, bool opponent) {
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
-    const std::string name = opponent ? data_->YourIDLoad() : data_->MYIDLoad();
-    side.name = ImageLabel::Create(this, name, NameFont(), 14, {opponent ? 1.0f : 0.0f, 0.5f},
-                                   255, {opponent ? W / 2 + 215 : W / 2 - 215, H / 2 + 94},
-                                   kTextZ);
-    if (side.name != nullptr) side.name->setColor(kNameYellow);
+    showName(side, opponent);
     const WornItem* worn[3] = {&items.weapon, &items.armour, &items.helmet};
     const float markX = opponent ? W / 2 + 20 : W / 2 - 205;
     const float nameX = opponent ? W / 2 + 40 : W / 2 - 180;
@@ -121,10 +131,9 @@ void PVPScene::showSide(Side& side, const KnightLoadout& items, bool opponent) {
         const float y = H / 2 - 20.0f * i;
         const std::string mark =
             i == 0 ? WeaponMarkFile(worn[i]->property) : ArmourMarkFile(worn[i]->property);
-        side.marks[i] =
-            mark.empty()
-                ? nullptr
-                : ImageDraw(this, mark, {0.5f, 0.5f}, 255, {markX, y}, kTextZ).sprite();
+        side.marks[i] = mark.empty()
+                            ? nullptr
+                            : ImageDraw(this, mark, {0.5f, 0.5f}, 255, {markX, y}, kTextZ).sprite();
         side.items[i] = CreateLocalizedText(
             this, DuelItemText(ItemName(kItemKinds[i], worn[i]->row), worn[i]->enhance), 14, 0.4f,
             {0, 0.5f}, 255, {nameX, y}, kItemZ);
@@ -152,9 +161,9 @@ void PVPScene::YourCharacterCreate() {
 void PVPScene::showSearching() {
     if (searching_ != nullptr) return;
     const engine::Vec2 wh = DeviceWH::WH();
-    searching_ = CreateLocalizedText(this, MessageText(kSearchingRow, DeviceWH::WhatLang()), 20,
-                                     0.5f, {0.5f, 0.5f}, 255, {wh.x / 2 + 110, wh.y / 2 + 40},
-                                     kSearchingZ);
+    searching_ =
+        CreateLocalizedText(this, MessageText(kSearchingRow, DeviceWH::WhatLang()), 20, 0.5f,
+                            {0.5f, 0.5f}, 255, {wh.x / 2 + 110, wh.y / 2 + 40}, kSearchingZ);
 }
 
 void PVPScene::showOpponent() {
@@ -175,7 +184,7 @@ void PVPScene::showOpponent() {
 
 void PVPScene::APCheck() {
     ++frame_;
-    TakePlayerHandOver(*data_);
+    if (TakePlayerHandOver(*data_)) showPlayerName();
     TakeOpponentHandOver(*data_);
     if (TakeDuelCardRefusal()) showRefusal();
     if (DuelSearchDue(frame_, opponentShown_)) YourCharacterCreate();

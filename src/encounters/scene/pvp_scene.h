@@ -59,6 +59,9 @@ public:
 private:
     void layoutLobby();
     void showSide(Side& side, const KnightLoadout& items, bool opponent);
+    void showName(Side& side, bool opponent);
+    // The game service may name the player after the lobby opened.
+    void showPlayerName();
     void showRank(Side& side, int rank, int wins, bool opponent);
     void showOpponent();
     void showSearching();
