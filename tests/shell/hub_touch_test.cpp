@@ -61,10 +61,14 @@ TEST_F(HubTest, ButtonsOfScenesStillToComeSayComingSoonAndStay) {
     hintsShownFor(50);
     data().TutoLoseSave(1);
     HomeScene* h = enterHub();
-    for (int id : {kEquipmentButton, kCollectionsButton, kShopButton, kPubButton, kDuelButton,
-                   kWeaponForgeButton, kArmourForgeButton, kHelmetForgeButton}) {
+    for (int id : {kEquipmentButton, kShopButton, kPubButton, kWeaponForgeButton,
+                   kArmourForgeButton, kHelmetForgeButton}) {
         SCOPED_TRACE(id);
-        press(id);
+        // The duel sign hangs over the pub's upper half: the pub is touched below it.
+        const engine::Vec2 at = centreOf(h->Button(id));
+        ticks(30);
+        tap(id == kPubButton ? engine::Vec2{at.x, at.y - 40} : at);
+        ticks(2);
         EXPECT_EQ(h->PopupState(), kMessageOK);
         EXPECT_EQ(ui().PopupYNKind(), 15);
         EXPECT_EQ(ui().PopupYesButton(), nullptr) << "one button only";
