@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/first_scene.h"
+#include "encounters/duel_hand_over.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/host/host_bridge.h"
@@ -22,20 +23,22 @@ public:
     void opponentInfo(int64_t code, const std::string& name, int64_t rank) override {
         HostOpponent(code, name, rank);
     }
+    bool duelCard(int64_t code, const std::string& name, int64_t rank) override {
+        return OfferDuelCard(code, name, rank);
+    }
+    void duelCardRefused() override { RefuseDuelCard(); }
     void purchased(int pack) override { HostPurchase(pack); }
     void purchaseFailed() override { HostPurchaseFail(); }
 };
 
-// The leaderboard files sit beside the saved game, so a --save elsewhere (a test, a second
-// player) brings its own duel code and opponents.
-std::filesystem::path dataFolder(const GlobalOptions& options) {
+}  // namespace
+
+std::filesystem::path desktopDataFolder(const GlobalOptions& options) {
     std::filesystem::path save =
         options.savePath.empty() ? storage::defaultSavePath() : options.savePath;
     std::filesystem::path folder = save.parent_path();
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
-
-}  // namespace
 
 int runDesktop(const GlobalOptions& options) {
     desktop::DesktopWindow window;
@@ -46,7 +49,7 @@ int runDesktop(const GlobalOptions& options) {
         return 2;
     }
     GameEntryPoints entryPoints;
-    desktop::DesktopHost desktopHost(entryPoints, dataFolder(options));
+    desktop::DesktopHost desktopHost(entryPoints, desktopDataFolder(options));
     desktopHost.setOverlays(&window);
     window.setHost(&desktopHost);
     host::setBridge(&desktopHost);

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <filesystem>
+
 #include "app/options.h"
 
 // Opens the game window and plays until it is closed. Without a display (or in a build
 // without the desktop backend) it prints "no display: use --headless" and returns 2.
 int runDesktop(const GlobalOptions& options);
+
+// The folder of the desktop's local leaderboard: beside the saved game, so a --save
+// elsewhere (a test, a second player) brings its own duel code, opponents and cards.
+std::filesystem::path desktopDataFolder(const GlobalOptions& options);

@@ -6,11 +6,11 @@
 #include "encounters/duel_code_reader.h"
 #include "encounters/duel_hand_over.h"
 #include "encounters/duel_lobby_rules.h"
+#include "encounters/player_duel_code.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/events.h"
 #include "platform/host/host_bridge.h"
 #include "state/data_manager.h"
-#include "state/duel_code.h"
 #include "state/game_state.h"
 #include "ui/animation_manager.h"
 #include "ui/common_interface.h"
@@ -38,14 +38,6 @@ constexpr int kItemKinds[3] = {1, 2, 3};
 const char* NameFont() {
     return DeviceWH::WhatLang() == kLangJapanese ? kFontList[kLangJapanese]
                                                  : kFontList[kLangKorean];
-}
-
-// The items the player's duel code carries (DataManager::MYPvpCharInfoSet picks them):
-// coded and read back, so the lobby shows exactly what a friend will fight.
-KnightLoadout PlayerDuelLoadout() {
-    const int weapon = itemi_info[2].equip_state == 2 ? 2 : itemi_info[1].equip_state == 2 ? 1 : 0;
-    const double code = DuelCode(itemi_info[weapon], itemi_info[3], itemi_info[4], 0);
-    return DecodeDuelCode(static_cast<int64_t>(code)).loadout;
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ int DesktopWindow::run(engine::Application& app) {
         }
         int ticks = pacer.advance(elapsed);
         for (int i = 0; i < ticks && !director.hasEnded(); ++i) director.tick();
+        noticeSceneChange();
         if (ticks > 0 || dirty_) {
             draw();
             dirty_ = false;
@@ -283,6 +284,23 @@ void DesktopWindow::showOverlay(std::unique_ptr<Overlay> overlay) {
 void DesktopWindow::openCamera() {
     if (!host_) return;
     showOverlay(std::make_unique<CameraOverlay>(*host_));
+}
+
+void DesktopWindow::openDuelCamera() {
+    if (!host_) return;
+    showOverlay(std::make_unique<CameraOverlay>(*host_, CameraOverlay::Purpose::DuelCard));
+}
+
+void DesktopWindow::noticeSceneChange() {
+    const engine::Node* scene = engine::Director::instance().runningScene();
+    if (scene == shownScene_) return;
+    shownScene_ = scene;
+    // A question about the scene that is gone is dropped before it is ever drawn.
+    if (overlay_ && overlay_->belongsToScene()) {
+        overlay_.reset();
+        dirty_ = true;
+    }
+    if (host_) host_->sceneChanged();
 }
 
 void DesktopWindow::openPurchase(int pack) {

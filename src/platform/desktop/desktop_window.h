@@ -36,6 +36,9 @@ public:
     int run(engine::Application& app);
 
     void openCamera() override;
+    void openDuelCamera() override;
+    // Called after the ticks of each frame.
+    void noticeSceneChange();
     void openPurchase(int pack) override;
 
 private:
@@ -57,6 +60,7 @@ private:
 
     DesktopHost* host_ = nullptr;
     std::unique_ptr<Overlay> overlay_;
+    const engine::Node* shownScene_ = nullptr;  // the scene of the last frame
     TrueTypeMeasurer measurer_;
     std::unique_ptr<MixerAudio> audio_;
 
