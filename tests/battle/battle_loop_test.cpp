@@ -97,9 +97,7 @@ TEST_P(MeteorEnds, AMeteorThatKillsTheLastOneEndsTheBattle) {
 INSTANTIATE_TEST_SUITE_P(BattleLoop, MeteorEnds,
                          ::testing::Values(MeteorEnd{"last monster", false, "victory"},
                                            MeteorEnd{"last fighter", true, "defeat"}),
-                         [](const auto& info) {
-                             return info.param.onKnight ? "OnKnight" : "OnMonster";
-                         });
+                         [](const auto& p) { return p.param.onKnight ? "OnKnight" : "OnMonster"; });
 
 TEST_F(BattleTest, TheExpTallyIsLostWhenTheMercenaryFalls) {
     MercenaryRecord m;

@@ -39,7 +39,7 @@ TEST_P(QuestKills, CountOnlyInScannedBattles) {
 INSTANTIATE_TEST_SUITE_P(BattleLoop, QuestKills,
                          ::testing::Values(QuestCase{"scan", BattleMode::Scan, 1},
                                            QuestCase{"dungeon", BattleMode::Dungeon, 0}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(BattleTest, EveryActorAtTheStartHasItsFighterLine) {
     Start();
