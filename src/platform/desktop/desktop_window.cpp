@@ -121,6 +121,8 @@ int DesktopWindow::run(engine::Application& app) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     while (!quit_ && !director.hasEnded()) {
+        // A scene replaced outside the ticks (at launch) counts before its first input.
+        noticeSceneChange();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             handle(event, app);
