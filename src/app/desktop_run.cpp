@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_window.h"
 #include "platform/host/host_bridge.h"
 #include "platform/store/settings_store.h"
+#include "state/game_state.h"
 #include "state/host_answers.h"
 
 namespace {
@@ -27,6 +28,7 @@ public:
         return OfferDuelCard(code, name, rank);
     }
     void duelCardRefused() override { RefuseDuelCard(); }
+    bool duelLobbyOpen() const override { return b_isPVP != 0; }
     void purchased(int pack) override { HostPurchase(pack); }
     void purchaseFailed() override { HostPurchaseFail(); }
 };

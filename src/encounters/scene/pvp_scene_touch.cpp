@@ -100,8 +100,9 @@ void PVPScene::showRefusal() {
 void PVPScene::leaveForHub(bool askHost) {
     leaving_ = true;
     setTouchEnabled(false);
-    if (askHost) host::bridge().callVoid(host::kActivityClass, "PvpDataLoad", "()V", {});
+    // Cleared first: the host is asked from outside the lobby, which is over.
     b_isPVP = 0;
+    if (askHost) host::bridge().callVoid(host::kActivityClass, "PvpDataLoad", "()V", {});
     Deinit();
     engine::Director::instance().replaceScene(HomeScene::scene());
 }

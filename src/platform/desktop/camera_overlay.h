@@ -42,7 +42,6 @@ public:
     bool handle(const SDL_Event& event, const ViewTransform& view) override;
     void draw(OverlayPainter& painter) override;
     void abandon() override;
-    bool belongsToScene() const override { return purpose_ == Purpose::DuelCard; }
 
 private:
     bool readPicture(const std::string& path);

@@ -101,7 +101,7 @@ void DesktopHost::loadDuelData() {
         }
         return;
     }
-    if (overlays_ != nullptr && !duelCameraDismissed_) {
+    if (overlays_ != nullptr && !duelCameraDismissed_ && answers_.duelLobbyOpen()) {
         if (!duelCameraOpen_) {
             duelCameraOpen_ = true;
             overlays_->openDuelCamera();
@@ -155,7 +155,7 @@ void DesktopHost::duelCameraClosed() {
 }
 
 void DesktopHost::sceneChanged() {
-    duelCameraOpen_ = false;
+    // A camera open now was asked for by the lobby that just came in; it answers itself.
     duelCameraDismissed_ = false;
     host::WithdrawScanPicture();
 }

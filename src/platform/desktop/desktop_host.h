@@ -40,7 +40,8 @@ public:
     bool duelCardPicture(const std::string& path, std::string& error);
     void duelCameraClosed();
     // The window moved on to another scene: the next lobby asks for a card again, and a
-    // picture dropped on the last scene is not kept for the next.
+    // picture dropped on the last scene is not kept for the next. The camera is modal, so
+    // the lobby cannot be left while it asks.
     void sceneChanged();
     // What the store overlay ends with.
     void purchaseAnswered(int pack, bool confirmed);

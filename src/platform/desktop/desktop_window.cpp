@@ -121,8 +121,6 @@ int DesktopWindow::run(engine::Application& app) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     while (!quit_ && !director.hasEnded()) {
-        // A scene replaced outside the ticks (at launch) counts before its first input.
-        noticeSceneChange();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             handle(event, app);
@@ -297,11 +295,6 @@ void DesktopWindow::noticeSceneChange() {
     const engine::Node* scene = engine::Director::instance().runningScene();
     if (scene == shownScene_) return;
     shownScene_ = scene;
-    // A question about the scene that is gone is dropped before it is ever drawn.
-    if (overlay_ && overlay_->belongsToScene()) {
-        overlay_.reset();
-        dirty_ = true;
-    }
     if (host_) host_->sceneChanged();
 }
 

@@ -20,6 +20,8 @@ public:
     virtual bool duelCard(int64_t code, const std::string& name, int64_t rank) = 0;
     // What the camera was shown is no duel card (another kind of barcode, or none).
     virtual void duelCardRefused() = 0;
+    // The duel lobby is the running scene (searches also come from the hub as it is built).
+    virtual bool duelLobbyOpen() const = 0;
     virtual void purchased(int pack) = 0;
     virtual void purchaseFailed() = 0;
 };

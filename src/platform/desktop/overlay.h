@@ -46,9 +46,6 @@ public:
     virtual void draw(OverlayPainter& painter) = 0;
     // The window closes while the overlay is open: give the "closed" answer.
     virtual void abandon() = 0;
-    // True for a question about the scene it was asked over: it is dropped, unanswered,
-    // when that scene is left.
-    virtual bool belongsToScene() const { return false; }
 };
 
 // The overlay font: the game's own TrueType fonts when the assets have them, else a

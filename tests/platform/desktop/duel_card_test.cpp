@@ -131,6 +131,14 @@ TEST_F(DuelCardTest, TheLobbysFirstSearchAsksForACardOnce) {
     EXPECT_THAT(answers_.lines, ElementsAre("me tester 1", "me tester 1"));
 }
 
+TEST_F(DuelCardTest, TheHubsSearchOpensNoCamera) {
+    answers_.lobbyOpen = false;
+    std::ofstream(folder_ / "opponents.txt") << "1000010000400 Ari 3\n";
+    search();
+    EXPECT_TRUE(overlays_.opened.empty());
+    EXPECT_THAT(answers_.lines, ElementsAre("me tester 4", "opponent 1000010000400 Ari 3"));
+}
+
 TEST_F(DuelCardTest, ATypedCodeIsTakenAndKeptOnTheLeaderboard) {
     search();
     host_->duelCardDigits(std::to_string(kFriend));

@@ -24,11 +24,13 @@ public:
         return acceptCards;
     }
     void duelCardRefused() override { lines.push_back("card refused"); }
+    bool duelLobbyOpen() const override { return lobbyOpen; }
     void purchased(int pack) override { lines.push_back("purchase " + std::to_string(pack)); }
     void purchaseFailed() override { lines.push_back("purchase-fail"); }
 
     std::vector<std::string> lines;
     bool acceptCards = true;
+    bool lobbyOpen = true;
 };
 
 class RecordedOverlays : public desktop::HostOverlays {

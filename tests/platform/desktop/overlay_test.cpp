@@ -212,7 +212,6 @@ protected:
 };
 
 TEST_F(DuelCameraTest, ATypedCodeIsAFriendsCard) {
-    EXPECT_TRUE(camera_->belongsToScene());
     camera_->handle(typed("1000010000400"), view_);
     EXPECT_FALSE(camera_->handle(key(SDLK_RETURN), view_));
     EXPECT_THAT(answers_.lines, ElementsAre("card 1000010000400 Friend 1"));
@@ -237,12 +236,6 @@ TEST_F(DuelCameraTest, EscapeAsksTheLeaderboardInstead) {
     std::ofstream(folder_ / "opponents.txt") << "2000020000500 Bo 4\n";
     EXPECT_FALSE(camera_->handle(key(SDLK_ESCAPE), view_));
     EXPECT_THAT(answers_.lines, ElementsAre("opponent 2000020000500 Bo 4"));
-}
-
-TEST_F(DuelCameraTest, AScanCameraIsNoQuestionOfItsScene) {
-    desktop::CameraOverlay scan(*host_);
-    EXPECT_FALSE(scan.belongsToScene());
-    EXPECT_THAT(answers_.lines, IsEmpty());
 }
 
 }  // namespace

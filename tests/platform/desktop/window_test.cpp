@@ -216,24 +216,3 @@ TEST_F(WindowTest, AFileDroppedOnTheGameIsOfferedForTheNextScan) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST_F(WindowTest, ADuelCameraIsDroppedUnansweredWhenItsSceneIsLeft) {
-    desktop::DesktopWindow window;
-    std::string error;
-    ASSERT_TRUE(window.open(1, error)) << error;
-    RecordedAnswers answers;
-    desktop::DesktopHost host(answers, folder_);
-    host.setOverlays(&window);
-    window.setHost(&host);
-    TestApp app;
-    // Asked for before the scene the window last showed (none) was replaced.
-    app.onLaunch = [&] { window.openDuelCamera(); };
-    pushKey(SDLK_ESCAPE);  // reaches the game: the camera is gone
-    EXPECT_EQ(window.run(app), 0);
-    EXPECT_THAT(answers.lines, testing::IsEmpty()) << "no answer from a dropped question";
-    EXPECT_THAT(app.events, ElementsAre("launch", "back"));
-}
-
-}  // namespace
