@@ -26,7 +26,7 @@ constexpr const char* kUsage =
     "usage: sim (--barcode N [--tier T] | --chapter S | --dungeon | --duel CODE) [--speed 1|2|3] "
     "[--runs K] [--seed S] [--jobs J] [--each] [--keep] [--level L] [--weapon ITEM] "
     "[--armour ITEM] [--helmet ITEM] [--mercenary LEVEL:W:A:H|none]   "
-    "(ITEM = ROW[:PROPERTY[:PLUS]]; --keep needs --save FILE)";
+    "(ITEM = ROW[:PROPERTY[:PLUS]]; --keep needs the global --save FILE before sim)";
 constexpr int kMaxRuns = 10'000'000;
 constexpr int kMaxJobs = 256;
 
@@ -290,7 +290,8 @@ int runSimCommand(CommandContext& ctx) {
     const bool keep = words->flag("--keep");
     const std::string savePath = ctx.options != nullptr ? ctx.options->savePath : std::string();
     if (keep && savePath.empty())
-        return Refuse(ctx, "--keep writes the results into a saved game: give --save FILE");
+        return Refuse(ctx,
+                      "--keep writes the results into a saved game: give --save FILE before sim");
     if (keep && jobs > 1) return Refuse(ctx, "--keep plays the battles in turn: no --jobs");
     if (ctx.options != nullptr) {
         if (!savePath.empty()) setup.saved_game = storage::current().snapshot();

@@ -12,11 +12,16 @@ constexpr const char* kItemWords =
 
 const std::vector<CommandEntry>& commandTable() {
     static const std::vector<CommandEntry> table = {
-        {"save", runSaveCommand, "save dump | save set-int KEY N | save set-string KEY TEXT",
-         "Reads or edits the saved game key by key.\n"
+        {"save", runSaveCommand,
+         "save dump | save set-int KEY N | save set-string KEY TEXT | save export FILE | save "
+         "import FILE",
+         "Reads or edits the saved game key by key, or copies it whole.\n"
          "  dump                 every key with its value\n"
          "  set-int KEY N        stores the 32-bit integer N under KEY\n"
-         "  set-string KEY TEXT  stores TEXT under KEY\n",
+         "  set-string KEY TEXT  stores TEXT under KEY\n"
+         "  export FILE          copies the whole saved game to FILE, also while a game runs\n"
+         "  import FILE          replaces the saved game by the one in FILE; a damaged or\n"
+         "                       foreign file is refused and the saved game kept\n",
          Needs::Save},
         {"content", runContentCommand, "content",
          "Prints every content table (equipment, monsters, chapters, rewards, texts). No "
@@ -100,7 +105,7 @@ const std::vector<CommandEntry>& commandTable() {
                      "  complete KIND    collects the finished job of forge KIND\n") +
              kItemWords,
          Needs::Save},
-        {"gallery", runGalleryCommand, "gallery effects|popups|lists",
+        {"gallery", runGalleryCommand, "gallery effects|popups|lists|shop|pub",
          "Shows pictures in turn, in the window, or headless with --headless --script FILE, for\n"
          "the eye and for screenshots. Not JSON.\n"
          "  effects   every battle effect on a fighter over a battle background, with every\n"
@@ -108,7 +113,9 @@ const std::vector<CommandEntry>& commandTable() {
          "  popups    every message popup, the fairy's offer, the tutorial pictures and the\n"
          "            options panel, one a second, in the --lang language\n"
          "  lists     every kind of list row and every item and soldier popup on a sample\n"
-         "            game of its own, a page at a time (a tap or four seconds moves on)\n",
+         "            game of its own, a page at a time (a tap or four seconds moves on)\n"
+         "  shop      the shop, and pub the mercenary hall, opened straight from start-up on\n"
+         "            the saved game; leaving them goes to the hub\n",
          Needs::Assets},
         {"battle", runBattleCommand,
          "battle (--barcode N [--tier T] | --chapter S | --dungeon | --duel CODE)",

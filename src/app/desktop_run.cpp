@@ -4,10 +4,12 @@
 #include <iostream>
 
 #include "app/first_scene.h"
+#include "app/save_trouble_texts.h"
 #include "encounters/duel_hand_over.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/host/host_bridge.h"
+#include "platform/store/current_store.h"
 #include "platform/store/settings_store.h"
 #include "state/game_state.h"
 #include "state/host_answers.h"
@@ -55,8 +57,22 @@ int runDesktop(const GlobalOptions& options) {
     desktopHost.setOverlays(&window);
     window.setHost(&desktopHost);
     host::setBridge(&desktopHost);
+    storage::setTroubleScreen([&window](const std::string& line) {
+        window.showBanner(SaveTroubleHeadline(SaveTrouble::StoppedSaving, engine::language()) +
+                          "\n" + line);
+    });
     auto app = makeFirstApplication();
     int code = window.run(*app);
+    storage::setTroubleScreen(nullptr);
     host::setBridge(nullptr);
     return code;
+}
+
+void ShowDesktopNotice(const GlobalOptions& options, const std::string& line) {
+    desktop::DesktopWindow window;
+    std::string error;
+    if (window.open(options.scale, error))
+        window.showNotice(
+            SaveTroubleHeadline(SaveTrouble::Refused, engine::language()) + "\n" + line,
+            SaveTroubleQuitHint(engine::language()));
 }

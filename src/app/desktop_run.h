@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "app/options.h"
 
@@ -11,3 +12,8 @@ int runDesktop(const GlobalOptions& options);
 // The folder of the desktop's local leaderboard: beside the saved game, so a --save
 // elsewhere (a test, a second player) brings its own duel code, opponents and cards.
 std::filesystem::path desktopDataFolder(const GlobalOptions& options);
+
+// Shows `line` in a window until the player closes it or presses a key (nothing when there
+// is no display): the game cannot start and the player should not be left with a terminal
+// message only.
+void ShowDesktopNotice(const GlobalOptions& options, const std::string& line);

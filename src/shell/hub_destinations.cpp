@@ -1,5 +1,9 @@
 #include "shell/hub_destinations.h"
 
+#include "economy/scene/bar_scene.h"
+#include "economy/scene/forge_scene.h"
+#include "economy/scene/player_home_scene.h"
+#include "economy/scene/shop_scene.h"
 #include "encounters/scene/library_scene.h"
 #include "encounters/scene/pvp_scene.h"
 #include "shell/hub_layout.h"
@@ -22,14 +26,14 @@ void LoadForgeTextures() {
 
 // Each later scene joins by naming its scene() here.
 const HubDestination kDestinations[] = {
-    {kEquipmentButton, "PlayerHomeScene", nullptr, LoadEquipmentTextures},
+    {kEquipmentButton, "PlayerHomeScene", PlayerHomeScene::scene, LoadEquipmentTextures},
     {kCollectionsButton, "LibraryScene", LibraryScene::scene, LoadLibraryTextures},
-    {kShopButton, "ShopScene", nullptr, LoadShopTextures},
-    {kPubButton, "BarScene", nullptr, LoadShopTextures},
+    {kShopButton, "ShopScene", ShopScene::scene, LoadShopTextures},
+    {kPubButton, "BarScene", BarScene::scene, LoadShopTextures},
     {kDuelButton, "PVPScene", PVPScene::scene, nullptr},
-    {kWeaponForgeButton, "WeaponForge", nullptr, LoadForgeTextures},
-    {kArmourForgeButton, "ArmorForge", nullptr, LoadForgeTextures},
-    {kHelmetForgeButton, "HelmetForge", nullptr, LoadForgeTextures},
+    {kWeaponForgeButton, "WeaponForge", WeaponForge::scene, LoadForgeTextures},
+    {kArmourForgeButton, "ArmorForge", ArmorForge::scene, LoadForgeTextures},
+    {kHelmetForgeButton, "HelmetForge", HelmetForge::scene, LoadForgeTextures},
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "state/game_state.h"
 #include "state/shortest_text.h"
 #include "ui/animation_manager.h"
+#include "ui/common_interface.h"
 #include "ui/image_loading.h"
 
 namespace battletest {
@@ -57,6 +58,7 @@ public:
         BattleInterface::releaseinstance();
         CEffectManager::releaseinstance();
         ItemManager::releaseinstance();
+        CommonInterface::releaseinstance();  // keeps the animation manager it was made with
         AnimationManager::releaseinstance();
         DataManager::releaseinstance();
         ImageLoading::releaseinstance();

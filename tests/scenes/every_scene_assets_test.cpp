@@ -10,13 +10,19 @@
 #include <string>
 
 #include "battle/actors/monster_manager.h"
+#include "economy/item_manager.h"
 #include "economy/saved_game_start.h"
+#include "economy/scene/bar_scene.h"
+#include "economy/scene/forge_scene.h"
+#include "economy/scene/player_home_scene.h"
+#include "economy/scene/shop_scene.h"
 #include "effects/effect_gallery.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
 #include "platform/host/recording_host.h"
 #include "shell/glyphwarden_app.h"
 #include "shell/home_scene.h"
+#include "shell/hub_destinations.h"
 #include "state/data_manager.h"
 #include "state/host_answers.h"
 #include "support/fresh_game.h"
@@ -239,6 +245,77 @@ TEST_F(EveryScene, TheListGalleryFindsEveryRowAndPopupPictureInEveryLanguage) {
         EXPECT_EQ(gallery->Rounds(), 1);
         engine::Director::instance().reset();
     }
+    expectNothingMissing();
+}
+
+TEST_F(EveryScene, TheShopAndThePubFindEveryFileInEveryLanguage) {
+    for (engine::Language lang : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        engine::setLanguage(lang);
+        LoadSavedGameAtStart();
+        engine::Director::instance().replaceScene(ShopScene::scene());
+        tickAndGather(70);
+        auto* shop = dynamic_cast<ShopScene*>(
+            engine::Director::instance().runningScene()->children().front().get());
+        ASSERT_NE(shop, nullptr);
+        for (int tab = ShopScene::kTabs - 1; tab >= 0; --tab) {
+            shop->CreateScrollFunc(shop->CurrentTab());
+            shop->CreateScrollFunc(tab);
+            tickAndGather(2);
+        }
+        ItemManager::get_instance()->CreateItemGachaPopup(1, 0, shop);
+        tickAndGather(30);
+        ItemManager::get_instance()->DeleteItemGachaPopup();
+        engine::Director::instance().replaceScene(BarScene::scene());
+        tickAndGather(70);
+        engine::Director::instance().queueBackKey();
+        tickAndGather(3);
+    }
+    EXPECT_TRUE(engine::EventLog::instance().contains(engine::EventKind::Log, "~BarScene"));
+    expectNothingMissing();
+}
+
+// Each forge with a pair to forge and its title popup, and every tab of the equipment screen
+// with its item popup and the knight's swing.
+TEST_F(EveryScene, TheForgesAndTheEquipmentScreenFindEveryFileInEveryLanguage) {
+    for (engine::Language lang : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        engine::setLanguage(lang);
+        LoadSavedGameAtStart();
+        ItemManager& items = *ItemManager::get_instance();
+        for (int kind = 1; kind <= 3; ++kind) {
+            items.ItemGet(kind, 1, 1);
+            items.ItemGet(kind, 1, 2);
+        }
+        const SceneFactory forges[] = {WeaponForge::scene, ArmorForge::scene, HelmetForge::scene};
+        for (SceneFactory forge : forges) {
+            engine::Director::instance().replaceScene(forge());
+            tickAndGather(70);
+            auto* scene = dynamic_cast<ForgeScene*>(
+                engine::Director::instance().runningScene()->children().front().get());
+            ASSERT_NE(scene, nullptr);
+            items.Total_ItemCount(scene->Constants().kind);
+            items.Item_PropertiesCount(scene->Constants().kind, items.best_copy[1]);
+            items.CreateTitleSelectPopup(scene, scene->Constants().weaponTitles);
+            tickAndGather(30);
+        }
+        engine::Director::instance().replaceScene(PlayerHomeScene::scene());
+        tickAndGather(70);
+        auto* home = dynamic_cast<PlayerHomeScene*>(
+            engine::Director::instance().runningScene()->children().front().get());
+        ASSERT_NE(home, nullptr);
+        for (int tab = PlayerHomeScene::kTabs; tab >= 1; --tab) {
+            home->CreateScrollFunc(home->CurrentTab());
+            home->CreateScrollFunc(tab);
+            tickAndGather(2);
+        }
+        items.CreateItemInfoPopup(0, 0, home);
+        tickAndGather(120);
+        items.DeleteItemInfoPopup();
+        engine::Director::instance().queueBackKey();
+        tickAndGather(3);
+    }
+    EXPECT_TRUE(engine::EventLog::instance().contains(engine::EventKind::Log, "~PlayerHomeScene"));
     expectNothingMissing();
 }
 

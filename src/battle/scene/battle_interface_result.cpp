@@ -52,9 +52,9 @@ void BattleInterface::CreateResultPopup(int win, int gold, int exp, int rewardSu
 void BattleInterface::WinReward(int rewardSum) {
     DataManager* data = DataManager::get_instance();
     if (b_isPVP != 0) {
-        data->PWSave(AddAmount(data->PWLoad(), 1));
+        data->PWSave(ClampAmount(static_cast<long long>(data->PWLoad()) + 1));
         data->MYPvpCharInfoSet();
-        data->GSave(AddAmount(data->GLoad(), kDuelWinRewardGold));
+        data->GSave(AddMoney(data->GLoad(), kDuelWinRewardGold));
         reward_kind = kRewardActionPoints;
         reward_factor = 0;
         return;

@@ -78,6 +78,6 @@ void BattleInterface::CreateLoseResult() {
     ResultLevelAndBar({W / 2 + 43, H / 2 + 1}, {W / 2 + 59, H / 2 + 2});
     if (b_isPVP != 0) {
         DataManager* data = DataManager::get_instance();
-        data->GSave(AddAmount(data->GLoad(), kDuelLossRewardGold));
+        data->GSave(AddMoney(data->GLoad(), kDuelLossRewardGold));
     }
 }

@@ -129,7 +129,7 @@ void BattleInterface::GiveChapterReward() {
     const ChapterPayment pay = ChapterClearPayment(m_PresentChapterStage, frontier, roll);
     given_reward.factor = 1;
     if (pay.potions > 0) {
-        data->CSave(AddAmount(data->CLoad(), pay.potions));
+        data->CSave(AddMoney(data->CLoad(), pay.potions));
         ShowRewardIcon("getpotion.png", NumberedText("x %d", pay.potions));
         given_reward.kind = kRewardActionPoints;
         given_reward.amount = pay.potions;
@@ -137,7 +137,7 @@ void BattleInterface::GiveChapterReward() {
         given_reward.kind = kRewardGold;
         given_reward.amount = pay.gold;
         if (pay.gold > 0) {
-            data->GSave(AddAmount(data->GLoad(), pay.gold));
+            data->GSave(AddMoney(data->GLoad(), pay.gold));
             ShowRewardIcon("getgold.png", NumberedText("+ %d G", pay.gold));
         }
     }
@@ -166,7 +166,7 @@ void BattleInterface::GiveBattleReward() {
         GiveItem();
     } else {
         const int gold = GoldReward(result_gold, reward_factor);
-        data->GSave(AddAmount(data->GLoad(), gold));
+        data->GSave(AddMoney(data->GLoad(), gold));
         given_reward.amount = gold;
         ShowRewardIcon("getgold.png", NumberedText("+ %d G", gold));
     }
