@@ -172,6 +172,14 @@ TEST_F(LibraryTest, TheAPButtonOffersAPotionOrThePotionShop) {
     tapNode(ui().PopupNoButton());
     EXPECT_EQ(l->PopupState(), LibraryScene::kNoPopup);
     EXPECT_EQ(library(), l);
+
+    // Yes opens the shop on its AP-potion tab.
+    tapNode(ui().UseAPButton());
+    tapNode(ui().PopupYesButton());
+    ticks(2);
+    EXPECT_EQ(library(), nullptr);
+    EXPECT_TRUE(logged("~LibraryScene"));
+    EXPECT_TRUE(logged("ShopScene"));
 }
 
 TEST_F(LibraryTest, TheMainMenuAndTheBackKeyGoHome) {
