@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "economy/equipment_rules.h"
 #include "economy/forge_delivery.h"
+#include "economy/forge_start.h"
 #include "economy/gacha_draw.h"
 #include "economy/item_manager.h"
 #include "economy/item_prices.h"
@@ -14,6 +16,8 @@
 #include "economy/scene/shop_scene.h"
 #include "economy/shop_prices.h"
 #include "economy/shop_trades.h"
+#include "encounters/quest_rules.h"
+#include "encounters/scene/library_scene.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "state/native_entry_points.h"
@@ -51,6 +55,8 @@ constexpr ActionRow kActions[kSoakActions] = {
     {SoakAction::GoldPack, "gold_pack", 2},
     {SoakAction::ApPotion, "ap_potion", 3},
     {SoakAction::PotionPurchase, "potion_purchase", 2},
+    {SoakAction::BuySlot, "buy_slot", 2},
+    {SoakAction::Treasure, "treasure", 3},
 };
 
 constexpr int kTabs = 5;  // sword, bow, staff, armour, helmet
@@ -237,22 +243,20 @@ std::string ConsumePartner(ItemLedger& expected, const ItemRecord& kept, const F
 SoakActionResult ForgeStart(Rng& rng, ItemLedger& expected) {
     const int kind = 1 + Below(rng, 3);
     ItemManager* items = ItemManager::get_instance();
+    // The forge's list: the pairs of its kind; a pair whose copies carry several titles
+    // asks the player to pick one first.
     items->Total_ItemCount(kind);
-    std::vector<int> rows;
-    for (int row = 0; row < ItemManager::kTallyRows; ++row)
-        if (items->best_copy[row] >= 0) rows.push_back(row);
-    if (rows.empty()) return Result(false, {});
-    const int position = items->best_copy[rows[size_t(Below(rng, int(rows.size())))]];
+    const std::vector<ForgePair> pairs = ForgeablePairs(*items);
+    if (pairs.empty()) return Result(false, {});
+    const int position = pairs[size_t(Below(rng, int(pairs.size())))].best;
     const ItemRecord kept = itemi_info[position];
-    // Half the time the player picks the title among those the copies carry.
-    bool picked = Below(rng, 2) == 0;
-    if (picked) {
-        items->Item_PropertiesCount(kind, position);
+    bool picked = false;
+    if (HowForgeStarts(*items, kind, position) == ForgeStartWay::ChooseTitle) {
         std::vector<int> titles;
         for (int p = 1; p <= kItemProperties; ++p)
             if (items->property_tally[p - 1] != 0) titles.push_back(p);
-        picked = !titles.empty();
-        if (picked) items->chosen_title = titles[size_t(Below(rng, int(titles.size())))];
+        picked = true;
+        items->chosen_title = titles[size_t(Below(rng, int(titles.size())))];
     }
     const long long cost = ForgeGoldCost(kept.enhance);
     const Purse before = PurseNow();
@@ -387,6 +391,51 @@ SoakActionResult NewCandidates(ItemLedger&) {
     return Result(done, broken);
 }
 
+// --- the equipment screen and the library ------------------------------------------------
+
+SoakActionResult BuyOneSlot(Rng& rng, ItemLedger&) {
+    const SlotCurrency currency = Below(rng, 2) == 0 ? SlotCurrency::Gold : SlotCurrency::Potions;
+    DataManager* data = DataManager::get_instance();
+    const int slots = data->SlotLoad();
+    const bool offered = OfferSlot(currency) == SlotOffer::Affordable;
+    const long long price = SlotPrice(currency);
+    const Purse before = PurseNow();
+    const bool done = BuySlot(currency);
+    std::string broken = Verdict(done, offered, "a slot");
+    if (broken.empty() && data->SlotLoad() != slots + (done ? 1 : 0))
+        broken = "inventory: " + N(data->SlotLoad()) + " slots after buying one of " + N(slots);
+    const bool gold = currency == SlotCurrency::Gold;
+    if (broken.empty())
+        broken =
+            PurseMoved(before, done && gold ? -price : 0, done && !gold ? -price : 0, "a slot");
+    return Result(done, broken);
+}
+
+// The library's treasure box of a quest whose kills are done: a drawn item, then the quest
+// is marked rewarded. New quests are drawn first when the old ones have run out.
+SoakActionResult Treasure(Rng& rng, ItemLedger& expected) {
+    DataManager* data = DataManager::get_instance();
+    if (QuestExpired(data->QuestTimeLoad(), store_access::Now())) data->QuestSetting();
+    std::vector<int> ready;
+    for (int k = 0; k < kQuests; ++k)
+        if (QuestRewardReady(quest_info[k])) ready.push_back(k);
+    if (ready.empty()) return Result(false, {});
+    ItemManager* items = ItemManager::get_instance();
+    items->Total_ItemCount(0);
+    if (items->EverythingFull()) return Result(false, {});  // the box stays closed
+    QuestRecord& quest = quest_info[ready[size_t(Below(rng, int(ready.size())))]];
+    const int kind = LibraryScene::GachaGetItemKind();
+    const int row = LibraryScene::GachaGetItemLevel(kind);
+    const Purse before = PurseNow();
+    const bool done = items->ItemGet(kind, row, 0);
+    if (done) expected.Add({kind, row, 0, 0});
+    quest.rewarded = 1;
+    data->QuestDataSave();
+    std::string broken = Verdict(done, true, "a treasure box");
+    if (broken.empty()) broken = PurseMoved(before, 0, 0, "a treasure box");
+    return Result(done, broken);
+}
+
 // --- the shop ----------------------------------------------------------------------------
 
 SoakActionResult Gacha(Rng& rng, ItemLedger& expected) {
@@ -498,6 +547,10 @@ SoakActionResult PlaySoakAction(SoakAction action, Rng& rng, ItemLedger& expecte
             return ApPotion(expected);
         case SoakAction::PotionPurchase:
             return PotionPurchase(rng, expected);
+        case SoakAction::BuySlot:
+            return BuyOneSlot(rng, expected);
+        case SoakAction::Treasure:
+            return Treasure(rng, expected);
     }
     return {};
 }

@@ -30,8 +30,10 @@ enum class SoakAction {
     GoldPack,        // gold bought with potions
     ApPotion,        // a potion drunk to refill the action points
     PotionPurchase,  // the host's store credits a potion pack
+    BuySlot,         // one more inventory slot, for gold or potions
+    Treasure,        // a finished quest's treasure box opened in the library
 };
-inline constexpr int kSoakActions = static_cast<int>(SoakAction::PotionPurchase) + 1;
+inline constexpr int kSoakActions = static_cast<int>(SoakAction::Treasure) + 1;
 
 const char* SoakActionName(SoakAction action);
 // One action drawn by the career's weights.

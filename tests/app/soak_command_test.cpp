@@ -75,8 +75,9 @@ TEST_F(SoakCommand, AShortCareerHoldsEveryInvariantThroughEveryKindOfBattleAndTr
     EXPECT_GT(r["outcomes"]["victory"], 0);
     EXPECT_GT(r["outcomes"]["defeat"], 0);
     // The trades the career leans on were really made, not only refused.
-    for (const char* kind : {"gain", "sell", "box_take", "box_sell", "equip", "forge_start",
-                             "forge_collect", "hire", "gacha", "ap_potion", "potion_purchase"})
+    for (const char* kind :
+         {"gain", "sell", "box_take", "box_sell", "equip", "forge_start", "forge_collect", "hire",
+          "gacha", "ap_potion", "potion_purchase", "buy_slot"})
         EXPECT_GT(r["actions"]["kinds"][kind]["done"], 0) << kind;
     EXPECT_GT(r["items"]["rewards"], 0);
     EXPECT_GT(r["career"]["level"], 1);
