@@ -113,7 +113,7 @@ TEST_F(SoakCommand, ACareerGoesOnFromTheSaveTheLastOneLeft) {
 
 // A knight near the level cap draws hall candidates of his level and a fifth more. Drawn
 // past the 999 the save can hold, a hired one read back from it lost the levels he was paid
-// for; seed 3 hires one in its 113th round.
+// for; with the drawing unbounded, seed 3 hires a level-1167 one after its 16th battle.
 TEST_F(SoakCommand, ACareerNearTheLevelCapHiresNoMercenaryTheSaveCannotHold) {
     {
         const std::unique_ptr<storage::SettingsStore> save =
@@ -127,7 +127,7 @@ TEST_F(SoakCommand, ACareerNearTheLevelCapHiresNoMercenaryTheSaveCannotHold) {
         save->flush();
         EXPECT_EQ(save->close(), "");
     }
-    const SoakRun run = Run("veteran.db", {"--battles", "150", "--seed", "3"});
+    const SoakRun run = Run("veteran.db", {"--battles", "60", "--seed", "3"});
     EXPECT_EQ(run.code, kExitOk) << run.err;
     EXPECT_EQ(run.report["invariants"], "held") << run.report["broken"];
     EXPECT_GT(run.report["actions"]["kinds"]["hire"]["done"], 0);
