@@ -41,7 +41,10 @@ SoakAction DrawSoakAction(std::mt19937_64& rng);
 
 struct SoakActionResult {
     bool done = false;   // the rule accepted it (false: refused, as the scene would show)
-    std::string broken;  // the rule did not do what it must: "NAME: detail"
+    // The rule did not do what it must: "NAME: detail", NAME one of the invariants
+    // (app/soak_invariants.h), or "rules" for a rule that refused what it must accept or
+    // accepted what it must refuse.
+    std::string broken;
 };
 
 // Plays `action` on the loaded saved game. Choices the player would make (which item,
