@@ -40,7 +40,7 @@ const char* SoakActionName(SoakAction action);
 SoakAction DrawSoakAction(std::mt19937_64& rng);
 
 struct SoakActionResult {
-    bool done = false;   // the rule accepted it (false: refused, as the scene would show)
+    bool done = false;  // the rule accepted it (false: refused, as the scene would show)
     // The rule did not do what it must: "NAME: detail", NAME one of the invariants
     // (app/soak_invariants.h), or "rules" for a rule that refused what it must accept or
     // accepted what it must refuse.
