@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "app/first_scene.h"
+#include "app/session_recorder.h"
+#include "platform/desktop/camera_stream.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/host/host_bridge.h"
@@ -46,12 +48,26 @@ int runDesktop(const GlobalOptions& options) {
         return 2;
     }
     GameEntryPoints entryPoints;
-    desktop::DesktopHost desktopHost(entryPoints, dataFolder(options));
+    desktop::HostAnswers* answers = &entryPoints;
+    std::unique_ptr<SessionRecorder> recorder;
+    if (!options.recordFile.empty()) {
+        recorder = std::make_unique<SessionRecorder>(entryPoints);
+        if (!recorder->open(options.recordFile, error)) {
+            std::cerr << error << "\n";
+            return 2;
+        }
+        answers = recorder.get();
+        window.setInput(recorder.get());
+        recorder->start();
+    }
+    desktop::DesktopHost desktopHost(*answers, dataFolder(options));
     desktopHost.setOverlays(&window);
+    desktopHost.setCameraPipeline(desktop::cameraPipelineFor(options.cameraPipeline));
     window.setHost(&desktopHost);
     host::setBridge(&desktopHost);
     auto app = makeFirstApplication();
     int code = window.run(*app);
+    if (recorder) recorder->finish();
     host::setBridge(nullptr);
     return code;
 }

@@ -2,6 +2,7 @@
 
 #include "app/command_words.h"
 #include "app/script.h"
+#include "platform/host/recording_host.h"
 #include "state/host_answers.h"
 
 namespace {
@@ -23,17 +24,31 @@ std::string checkNothing(const Words& w) {
     return wordCount(w, 0);
 }
 
+// A name may be several words (a friend's knight on the local leaderboard often is); the
+// script keeps them apart by single spaces, as the leaderboard does.
+std::string nameOf(const Words& w, size_t first, size_t end) {
+    std::string name;
+    for (size_t i = first; i < end; ++i) name += (i == first ? "" : " ") + w[i];
+    return name;
+}
+
 std::string checkMe(const Words& w) {
     int64_t rank = 0;
-    if (std::string e = wordCount(w, 2); !e.empty()) return e;
-    return ReadInt64(w[1], rank) ? "" : "RANK is a 64-bit integer";
+    if (w.size() < 2) return "takes NAME and RANK";
+    return ReadInt64(w.back(), rank) ? "" : "RANK is a 64-bit integer";
 }
 
 std::string checkOpponent(const Words& w) {
     int64_t code = 0, rank = 0;
-    if (std::string e = wordCount(w, 3); !e.empty()) return e;
-    return ReadInt64(w[0], code) && ReadInt64(w[2], rank) ? ""
-                                                          : "CODE and RANK are 64-bit integers";
+    if (w.size() < 3) return "takes CODE, NAME and RANK";
+    return ReadInt64(w.front(), code) && ReadInt64(w.back(), rank)
+               ? ""
+               : "CODE and RANK are 64-bit integers";
+}
+
+std::string checkOnOff(const Words& w) {
+    if (std::string e = wordCount(w, 1); !e.empty()) return e;
+    return w[0] == "on" || w[0] == "off" ? "" : "takes on or off";
 }
 
 std::string checkPurchase(const Words& w) {
@@ -59,6 +74,7 @@ const std::vector<HostAnswerForm>& hostAnswerForms() {
         {"opponent", "opponent CODE NAME RANK", checkOpponent},
         {"purchase", "purchase PACK", checkPurchase},
         {"purchase-fail", "purchase-fail", checkNothing},
+        {"game-service", "game-service on|off", checkOnOff},
     };
     return forms;
 }
@@ -84,16 +100,16 @@ void addStateHostAnswers(ScriptHooks& hooks) {
     hooks.host["me"] = [](const Words& w, std::string& error) {
         if (!checkedThen(w, error, checkMe)) return false;
         int64_t rank = 0;
-        ReadInt64(w[1], rank);
-        HostMe(w[0], rank);
+        ReadInt64(w.back(), rank);
+        HostMe(nameOf(w, 0, w.size() - 1), rank);
         return true;
     };
     hooks.host["opponent"] = [](const Words& w, std::string& error) {
         if (!checkedThen(w, error, checkOpponent)) return false;
         int64_t code = 0, rank = 0;
-        ReadInt64(w[0], code);
-        ReadInt64(w[2], rank);
-        HostOpponent(code, w[1], rank);
+        ReadInt64(w.front(), code);
+        ReadInt64(w.back(), rank);
+        HostOpponent(code, nameOf(w, 1, w.size() - 1), rank);
         return true;
     };
     hooks.host["purchase"] = [](const Words& w, std::string& error) {
@@ -106,6 +122,14 @@ void addStateHostAnswers(ScriptHooks& hooks) {
     hooks.host["purchase-fail"] = [](const Words& w, std::string& error) {
         if (!checkedThen(w, error, checkNothing)) return false;
         HostPurchaseFail();
+        return true;
+    };
+}
+
+void addGameServiceAnswer(ScriptHooks& hooks, host::RecordingHost& host) {
+    hooks.host["game-service"] = [&host](const Words& w, std::string& error) {
+        if (!checkedThen(w, error, checkOnOff)) return false;
+        host.setAnswer("isGPGSupported", w[0] == "on");
         return true;
     };
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "platform/desktop/camera_stream.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/overlay.h"
 
@@ -30,15 +32,21 @@ private:
     std::string text_;
 };
 
-// The phone camera's stand-in. Enter sends the typed digits (or reads the typed picture),
-// a dropped picture is read at once, Escape closes the camera.
+// The phone camera's stand-in. The host's camera pipeline plays live and the first product
+// barcode it reads is sent; Enter sends the typed digits (or reads the typed picture), a
+// dropped picture is read at once, Escape closes the camera. Without a camera the overlay
+// says so and the typed and dropped ways still work.
 class CameraOverlay : public Overlay {
 public:
-    explicit CameraOverlay(DesktopHost& host) : host_(host) {}
+    explicit CameraOverlay(DesktopHost& host);
 
     bool handle(const SDL_Event& event, const ViewTransform& view) override;
     void draw(OverlayPainter& painter) override;
     void abandon() override { host_.cameraClosed(); }
+    bool update(bool& redraw) override;
+
+    // What the overlay says about the camera under its picture.
+    std::string cameraLine() const;
 
 private:
     bool readPicture(const std::string& path);
@@ -46,6 +54,10 @@ private:
     DesktopHost& host_;
     CameraPrompt prompt_;
     std::string message_;
+    std::unique_ptr<CameraStream> camera_;
+    CameraStream::State shownState_ = CameraStream::State::Starting;
+    CameraFrame frame_;
+    uint64_t frameSeen_ = 0;
 };
 
 }  // namespace desktop

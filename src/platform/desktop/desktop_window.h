@@ -7,6 +7,7 @@
 
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/game_input.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/overlay.h"
 #include "platform/desktop/scene_drawer.h"
@@ -30,6 +31,9 @@ public:
     bool open(int scale, std::string& error);
     // The overlays answer to this host.
     void setHost(DesktopHost* host) { host_ = host; }
+    // The player's input and the ticks go through `input` (not owned; nullptr: straight to
+    // the director).
+    void setInput(GameInput* input) { input_ = input ? input : &directInput_; }
 
     // Launches the game and plays until the window is closed or the game ends. Returns the
     // program's exit code.
@@ -55,6 +59,8 @@ private:
     ViewTransform view_;
     bool vsync_ = false;
 
+    DirectInput directInput_;
+    GameInput* input_ = &directInput_;
     DesktopHost* host_ = nullptr;
     std::unique_ptr<Overlay> overlay_;
     TrueTypeMeasurer measurer_;
