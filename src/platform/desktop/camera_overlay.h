@@ -47,6 +47,8 @@ public:
 
     // What the overlay says about the camera under its picture.
     std::string cameraLine() const;
+    // The warning under the typed line, if any.
+    const std::string& message() const { return message_; }
 
 private:
     bool readPicture(const std::string& path);
