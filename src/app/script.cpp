@@ -10,11 +10,13 @@
 #include "app/echo_word.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
+#include "platform/engine/services.h"
 #include "platform/headless/headless_loop.h"
 
 namespace {
 
 constexpr int64_t kMostTicksPerWait = 100'000'000;
+constexpr float kLargestDisplayScale = 64;
 
 // A design coordinate: a plain finite decimal (no nan, no inf).
 bool readCoordinate(const std::string& word, float& out) {
@@ -31,7 +33,8 @@ bool readAdvance(const std::string& word, int64_t& seconds) {
 
 // How many words each verb takes (−1: checked by its own rule, −2: no such verb).
 int expectedWords(const std::string& verb) {
-    if (verb == "wait" || verb == "clock" || verb == "screenshot") return 1;
+    if (verb == "wait" || verb == "clock" || verb == "screenshot" || verb == "display-scale")
+        return 1;
     if (verb == "tap" || verb == "down" || verb == "move" || verb == "up" || verb == "cancel")
         return 2;
     if (verb == "wheel") return 4;
@@ -78,6 +81,11 @@ std::string checkLine(const ScriptLine& line, bool& inBackground) {
         float x, y;
         if (!readCoordinate(line.words[0], x) || !readCoordinate(line.words[1], y))
             return line.verb + " needs X Y, two finite numbers";
+    } else if (line.verb == "display-scale") {
+        float scale;
+        if (!readCoordinate(line.words[0], scale) || scale <= 0 || scale > kLargestDisplayScale)
+            return "display-scale needs the pixels per design point, above 0 and at most " +
+                   std::to_string(int(kLargestDisplayScale));
     } else if (line.verb == "wheel") {
         for (const std::string& word : line.words) {
             float value;
@@ -213,6 +221,10 @@ int runScript(const std::vector<ScriptLine>& lines, const ScriptHooks& hooks, st
                 ReadInt64(w[0], n);
                 clock.setFixed(n);
             }
+        } else if (line.verb == "display-scale") {
+            float scale = 1;
+            readCoordinate(w[0], scale);
+            engine::setDisplayScale(scale);
         } else if (line.verb == "background") {
             inBackground = true;
             if (hooks.background) hooks.background();

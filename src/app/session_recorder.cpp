@@ -7,6 +7,7 @@
 #include "app/command_words.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
+#include "platform/engine/services.h"
 
 namespace {
 
@@ -73,6 +74,14 @@ void SessionRecorder::start() {
     writeAt(written_, "clock " + std::to_string(clock.now()));
     // The desktop's local leaderboard always answers for the game service.
     writeAt(written_, "host game-service on");
+    noteDisplayScale();
+}
+
+void SessionRecorder::noteDisplayScale() {
+    const float scale = engine::displayScale();
+    if (scale == displayScale_) return;
+    displayScale_ = scale;
+    writeAt(engine::Director::instance().tickCount(), "display-scale " + number(scale));
 }
 
 void SessionRecorder::finish() {
@@ -159,6 +168,7 @@ void SessionRecorder::feed(const Input& input) {
 }
 
 void SessionRecorder::tick() {
+    noteDisplayScale();
     if (!waiting_.empty()) {
         feed(waiting_.front());
         waiting_.pop_front();

@@ -21,7 +21,8 @@
 // after that tick. Touch points are kept to 1/64 of a design point, which the script's
 // decimal numbers carry exactly. The wall clock advances with the ticks, as under --clock;
 // without --clock it starts at the current time and jumps ahead by the time the window was
-// minimised, and each jump is written down.
+// minimised, and each jump is written down. So is the window's pixels per design point,
+// which sets how far a finger goes before a list drags.
 class SessionRecorder : public desktop::GameInput, public desktop::HostAnswers {
 public:
     // The answers go on to `game`, the game's entry points.
@@ -67,6 +68,7 @@ private:
 
     void feed(const Input& input);
     void answer(std::string line, std::function<void()> deliver);
+    void noteDisplayScale();
     // Brings the script up to `tick` ticks with a wait, then writes `line`.
     void writeAt(int64_t tick, const std::string& line);
 
@@ -75,7 +77,8 @@ private:
     std::deque<Input> waiting_;
     std::vector<Answer> afterTick_;
     bool inTick_ = false;
-    int64_t written_ = 0;  // the ticks the lines so far run
+    int64_t written_ = 0;     // the ticks the lines so far run
+    float displayScale_ = 0;  // as last written
     bool clockFollowsTime_ = false;
     std::chrono::steady_clock::time_point awaySince_;
 };
