@@ -142,6 +142,8 @@ void CameraOverlay::draw(OverlayPainter& p) {
     p.frame(184, 40, 200, 112, {120, 120, 150, 255});
     if (!frame_.pixels.empty())
         p.greyPicture(frame_.pixels, frame_.width, frame_.height, 185, 41, 198, 110);
+    else
+        p.text("no picture", 284, 90, 10, {90, 90, 110, 255}, true);
     std::string camera = cameraLine();
     if (camera.size() > 72) camera = camera.substr(0, 69) + "...";
     const bool working = camera_->state() == CameraStream::State::Running ||
