@@ -22,6 +22,7 @@
 #include "platform/store/current_store.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "state/record_rules.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ Refusal sell(int position) {
     if (Refusal empty = occupiedInventoryItem(position)) return empty;
     if (IsEquipped(itemi_info[position]))
         return "the item at " + place("inventory", position) + " is equipped and cannot be sold";
+    if (!MoneyFits(DataManager::get_instance()->GLoad(), ItemSellPrice(itemi_info[position])))
+        return "the gold cannot hold the price of the item at " + place("inventory", position);
     if (!ItemManager::get_instance()->Item_Sell(position)) return "the sale was refused";
     return std::nullopt;
 }
@@ -113,6 +116,8 @@ Refusal takeFromBox(int position) {
 
 Refusal sellFromBox(int position) {
     if (Refusal empty = occupiedBoxItem(position)) return empty;
+    if (!MoneyFits(DataManager::get_instance()->GLoad(), KeepingBoxSellPrice(items_info[position])))
+        return "the gold cannot hold the price of the item at " + place("keeping-box", position);
     if (!ItemManager::get_instance()->ItemShopGetorSell(position, 0)) return "the sale was refused";
     return std::nullopt;
 }

@@ -12,11 +12,16 @@ constexpr const char* kItemWords =
 
 const std::vector<CommandEntry>& commandTable() {
     static const std::vector<CommandEntry> table = {
-        {"save", runSaveCommand, "save dump | save set-int KEY N | save set-string KEY TEXT",
-         "Reads or edits the saved game key by key.\n"
+        {"save", runSaveCommand,
+         "save dump | save set-int KEY N | save set-string KEY TEXT | save export FILE | save "
+         "import FILE",
+         "Reads or edits the saved game key by key, or copies it whole.\n"
          "  dump                 every key with its value\n"
          "  set-int KEY N        stores the 32-bit integer N under KEY\n"
-         "  set-string KEY TEXT  stores TEXT under KEY\n",
+         "  set-string KEY TEXT  stores TEXT under KEY\n"
+         "  export FILE          copies the whole saved game to FILE, also while a game runs\n"
+         "  import FILE          replaces the saved game by the one in FILE; a damaged or\n"
+         "                       foreign file is refused and the saved game kept\n",
          Needs::Save},
         {"content", runContentCommand, "content",
          "Prints every content table (equipment, monsters, chapters, rewards, texts). No "
@@ -92,7 +97,7 @@ const std::vector<CommandEntry>& commandTable() {
                      "  complete KIND    collects the finished job of forge KIND\n") +
              kItemWords,
          Needs::Save},
-        {"gallery", runGalleryCommand, "gallery effects|popups|lists",
+        {"gallery", runGalleryCommand, "gallery effects|popups|lists|shop|pub",
          "Shows pictures in turn, in the window, or headless with --headless --script FILE, for\n"
          "the eye and for screenshots. Not JSON.\n"
          "  effects   every battle effect on a fighter over a battle background, with every\n"
@@ -100,7 +105,9 @@ const std::vector<CommandEntry>& commandTable() {
          "  popups    every message popup, the fairy's offer, the tutorial pictures and the\n"
          "            options panel, one a second, in the --lang language\n"
          "  lists     every kind of list row and every item and soldier popup on a sample\n"
-         "            game of its own, a page at a time (a tap or four seconds moves on)\n",
+         "            game of its own, a page at a time (a tap or four seconds moves on)\n"
+         "  shop      the shop, and pub the mercenary hall, opened straight from start-up on\n"
+         "            the saved game; leaving them goes to the hub\n",
          Needs::Assets},
         {"battle", runBattleCommand,
          "battle (--barcode N [--tier T] | --chapter S | --dungeon | --duel CODE)",
@@ -113,16 +120,21 @@ const std::vector<CommandEntry>& commandTable() {
          Needs::Game},
         {"sim", runSimCommand,
          "sim (--barcode N [--tier T] | --chapter S | --dungeon | --duel CODE) [--speed 1|2|3] "
-         "[--runs K] [--seed S] [--jobs J] [--each] [--level L] [--weapon ITEM] [--armour ITEM] "
-         "[--helmet ITEM] [--mercenary LEVEL:W:A:H|none]",
-         "Runs whole battles headless at full speed with the real battle code and prints one\n"
-         "summary. Battle i is seeded with S + i, so a run repeats with the same --seed and\n"
-         "--clock. The saved game is never written; its party is used only with --save.\n"
+         "[--runs K] [--seed S] [--jobs J] [--each] [--keep] [--level L] [--weapon ITEM] "
+         "[--armour ITEM] [--helmet ITEM] [--mercenary LEVEL:W:A:H|none]",
+         "Runs whole battles headless at full speed with the real battle code, each through its\n"
+         "result (reward, EXP bar, save), and prints one summary. Battle i is seeded with S + i,\n"
+         "so a run repeats with the same --seed and --clock. exp and gold are what the saved\n"
+         "game gains. The saved game is never written unless --keep; its party is used only\n"
+         "with --save.\n"
          "  --speed 1|2|3    the battle speed (default 1)\n"
          "  --runs K         how many battles (default 1); --seed S the first seed (default 1)\n"
          "  --jobs J         split the battles over J processes and merge their results\n"
-         "  --each           also list every battle: seed, outcome, ticks, exp, gold, reward,\n"
-         "                   the knight's hit points left\n"
+         "  --each           also list every battle: seed, outcome, ticks, exp, gold,\n"
+         "                   reward_sum, the knight's hit points left, the reward {kind,\n"
+         "                   amount, item}, level_after and exp_after\n"
+         "  --keep           with --save FILE: play the battles in turn on that saved game\n"
+         "                   and keep every result in it, as if the player had fought them\n"
          "  --level L        the knight's level 1-999\n"
          "  --weapon ITEM    ROW[:PROPERTY[:PLUS]] for the worn weapon; --armour, --helmet too\n"
          "  --mercenary M    LEVEL:WEAPON:ARMOUR:HELMET rows of a hired mercenary, or none\n"

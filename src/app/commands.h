@@ -38,6 +38,7 @@ const CommandEntry* findCommand(const std::string& name);  // null when there is
 std::string commandHelp(const CommandEntry& entry);
 
 inline constexpr int kExitOk = 0;
+inline constexpr int kExitNotSaved = 1;  // the command's change did not reach the save file
 inline constexpr int kExitBadInput = 2;
 
 int runSaveCommand(CommandContext& ctx);

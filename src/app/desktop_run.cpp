@@ -4,11 +4,13 @@
 #include <iostream>
 
 #include "app/first_scene.h"
+#include "app/save_trouble_texts.h"
 #include "app/session_recorder.h"
 #include "platform/desktop/camera_stream.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/host/host_bridge.h"
+#include "platform/store/current_store.h"
 #include "platform/store/settings_store.h"
 #include "state/host_answers.h"
 
@@ -65,9 +67,23 @@ int runDesktop(const GlobalOptions& options) {
     desktopHost.setCameraPipeline(desktop::cameraPipelineFor(options.cameraPipeline));
     window.setHost(&desktopHost);
     host::setBridge(&desktopHost);
+    storage::setTroubleScreen([&window](const std::string& line) {
+        window.showBanner(SaveTroubleHeadline(SaveTrouble::StoppedSaving, engine::language()) +
+                          "\n" + line);
+    });
     auto app = makeFirstApplication();
     int code = window.run(*app);
     if (recorder) recorder->finish();
+    storage::setTroubleScreen(nullptr);
     host::setBridge(nullptr);
     return code;
+}
+
+void ShowDesktopNotice(const GlobalOptions& options, const std::string& line) {
+    desktop::DesktopWindow window;
+    std::string error;
+    if (window.open(options.scale, error))
+        window.showNotice(
+            SaveTroubleHeadline(SaveTrouble::Refused, engine::language()) + "\n" + line,
+            SaveTroubleQuitHint(engine::language()));
 }

@@ -13,7 +13,11 @@
 class LazySettingsStore : public storage::SettingsStore {
 public:
     // `path` is asked for on first use too: finding the default place makes its folders.
-    explicit LazySettingsStore(std::function<std::string()> path) : path_(std::move(path)) {}
+    // A save that cannot be used (see SettingsStore::Opened) is handed to `refused`, which
+    // ends the run; without one the store goes on in memory.
+    explicit LazySettingsStore(std::function<std::string()> path,
+                               std::function<void(const std::string&)> refused = {})
+        : path_(std::move(path)), refused_(std::move(refused)) {}
 
     bool opened() const;
 
@@ -29,11 +33,17 @@ public:
     void sync() override;
     bool persistent() const override { return real().persistent(); }
     std::map<std::string, Value> snapshot() const override { return real().snapshot(); }
+    bool contains(const std::string& key) const override { return real().contains(key); }
+    // A save never opened has no change that could have been lost.
+    std::string saveFailure() const override;
+    std::string close() override;
+    std::string importFrom(const std::string& path) override { return real().importFrom(path); }
 
 private:
     SettingsStore& real() const;
 
     std::function<std::string()> path_;
+    std::function<void(const std::string&)> refused_;
     mutable std::mutex opening_;  // the host may call in from its own thread
     mutable std::unique_ptr<SettingsStore> store_;
 };

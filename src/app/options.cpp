@@ -8,12 +8,12 @@
 #include "app/command_words.h"
 #include "app/commands.h"
 #include "app/echo_word.h"
-#include "app/lazy_store.h"
+#include "app/save_opening.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/events.h"
 #include "platform/engine/services.h"
 #include "platform/engine/texture.h"
-#include "platform/store/current_store.h"
+#include "platform/store/settings_store.h"
 #include "state/store_binding.h"
 
 namespace {
@@ -287,7 +287,5 @@ bool applyGlobalOptions(const GlobalOptions& options, const char* argv0, bool op
 
     ConnectStoreToEngine();
     if (!openSave) return true;
-    storage::setCurrent(
-        std::make_unique<LazySettingsStore>([options] { return savePathOf(options); }));
-    return true;
+    return OpenSaveForRun(options) == kExitOk;
 }

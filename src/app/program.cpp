@@ -7,6 +7,7 @@
 #include "app/desktop_run.h"
 #include "app/echo_word.h"
 #include "app/headless_run.h"
+#include "app/save_opening.h"
 #include "app/script.h"
 #include "platform/store/current_store.h"
 
@@ -90,6 +91,5 @@ int RunProgram(const GlobalOptions& options, const char* argv0, std::ostream& ou
     } else {
         code = runDesktop(options);
     }
-    storage::current().sync();
-    return code;
+    return CloseSaveAfterRun(code);
 }

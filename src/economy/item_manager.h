@@ -83,8 +83,9 @@ public:
     bool Item_Delete(int position, bool compact);
     // Equipment at 0-4 (sword, bow, staff, armour, helmet), then the bag by rank, 5 first.
     void Rank_ItemArray();
-    // Sells an unequipped item for ItemSellPrice; refused for an equipped one. An empty
-    // record sells for nothing and nothing changes.
+    // Sells an unequipped item for ItemSellPrice; refused for an equipped one, and when the
+    // gold could not hold the price (MoneyFits). An empty record sells for nothing and
+    // nothing changes.
     bool Item_Sell(int position);
     // Stores a new item in the first free inventory record, or in the keeping box stamped
     // with the current time when the inventory is full; false when both are full or the item
@@ -95,7 +96,7 @@ public:
     bool ItemShopSwap(int a, int b);     // both places occupied (or both empty)
     bool Item_ShopDelete(int position);  // clears the place and closes the gap
     // take 1 moves the item into the inventory (refused when it is full); any other value
-    // sells it for KeepingBoxSellPrice.
+    // sells it for KeepingBoxSellPrice (refused when the gold could not hold it).
     bool ItemShopGetorSell(int position, int take);
 
     // --- forging ----------------------------------------------------------------------------

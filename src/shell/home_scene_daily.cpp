@@ -9,6 +9,7 @@
 #include "shell/home_scene.h"
 #include "shell/hub_popup_states.h"
 #include "state/data_manager.h"
+#include "state/record_rules.h"
 #include "ui/animation_manager.h"
 #include "ui/common_interface.h"
 #include "ui/device_wh.h"
@@ -58,7 +59,7 @@ void HomeScene::showDailyPopup(int day) {
     data_->DeTSave(engine::WallClock::instance().now());
     data_->APpresentSave(data_->APpresentLoad() + kDailyCheckAP);  // may pass the cap
     const DailyReward reward = DailyRewardOf(day);
-    if (reward.gold != 0) data_->GSave(data_->GLoad() + reward.gold);
+    if (reward.gold != 0) data_->GSave(AddMoney(data_->GLoad(), reward.gold));
     if (reward.potions != 0) data_->CSave(data_->CLoad() + reward.potions);
     ui_->RefreshPotions();
     ui_->RefreshGold();

@@ -121,6 +121,10 @@ void HomeScene::forgePopupReleased(int button) {
             ui_->CreatePopupYN(kNotEnoughGoldKind);
             popupState_ = kShopForGoldAsked;
             break;
+        case ForgeDelivery::NotRunning:
+            // The job finished while the question was open: it is collected for free.
+            forgeButtonReleased(slot);
+            break;
         case ForgeDelivery::NoJob:
         case ForgeDelivery::StillRunning:
             break;

@@ -1,5 +1,7 @@
 #include "shell/hub_destinations.h"
 
+#include "economy/scene/bar_scene.h"
+#include "economy/scene/shop_scene.h"
 #include "shell/hub_layout.h"
 #include "ui/image_loading.h"
 
@@ -22,8 +24,8 @@ void LoadForgeTextures() {
 const HubDestination kDestinations[] = {
     {kEquipmentButton, "PlayerHomeScene", nullptr, LoadEquipmentTextures},
     {kCollectionsButton, "LibraryScene", nullptr, LoadLibraryTextures},
-    {kShopButton, "ShopScene", nullptr, LoadShopTextures},
-    {kPubButton, "BarScene", nullptr, LoadShopTextures},
+    {kShopButton, "ShopScene", ShopScene::scene, LoadShopTextures},
+    {kPubButton, "BarScene", BarScene::scene, LoadShopTextures},
     {kDuelButton, "PVPScene", nullptr, nullptr},
     {kWeaponForgeButton, "WeaponForge", nullptr, LoadForgeTextures},
     {kArmourForgeButton, "ArmorForge", nullptr, LoadForgeTextures},

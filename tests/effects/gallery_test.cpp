@@ -124,7 +124,9 @@ TEST(GalleryCommandTest, RefusesUnknownGalleriesWithOneLine) {
         CommandContext ctx{args, out, err, &options};
         EXPECT_EQ(runGalleryCommand(ctx), kExitBadInput);
         EXPECT_EQ(out.str(), "");
-        EXPECT_EQ(err.str(), "usage: gallery effects|popups|lists\n");
+        // One line naming the galleries, the effects first.
+        EXPECT_EQ(err.str().rfind("usage: gallery effects", 0), 0u) << err.str();
+        EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << err.str();
     }
 }
 

@@ -10,7 +10,10 @@
 #include <string>
 
 #include "battle/actors/monster_manager.h"
+#include "economy/item_manager.h"
 #include "economy/saved_game_start.h"
+#include "economy/scene/bar_scene.h"
+#include "economy/scene/shop_scene.h"
 #include "effects/effect_gallery.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
@@ -239,6 +242,33 @@ TEST_F(EveryScene, TheListGalleryFindsEveryRowAndPopupPictureInEveryLanguage) {
         EXPECT_EQ(gallery->Rounds(), 1);
         engine::Director::instance().reset();
     }
+    expectNothingMissing();
+}
+
+TEST_F(EveryScene, TheShopAndThePubFindEveryFileInEveryLanguage) {
+    for (engine::Language lang : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        engine::setLanguage(lang);
+        LoadSavedGameAtStart();
+        engine::Director::instance().replaceScene(ShopScene::scene());
+        tickAndGather(70);
+        auto* shop = dynamic_cast<ShopScene*>(
+            engine::Director::instance().runningScene()->children().front().get());
+        ASSERT_NE(shop, nullptr);
+        for (int tab = ShopScene::kTabs - 1; tab >= 0; --tab) {
+            shop->CreateScrollFunc(shop->CurrentTab());
+            shop->CreateScrollFunc(tab);
+            tickAndGather(2);
+        }
+        ItemManager::get_instance()->CreateItemGachaPopup(1, 0, shop);
+        tickAndGather(30);
+        ItemManager::get_instance()->DeleteItemGachaPopup();
+        engine::Director::instance().replaceScene(BarScene::scene());
+        tickAndGather(70);
+        engine::Director::instance().queueBackKey();
+        tickAndGather(3);
+    }
+    EXPECT_TRUE(engine::EventLog::instance().contains(engine::EventKind::Log, "~BarScene"));
     expectNothingMissing();
 }
 

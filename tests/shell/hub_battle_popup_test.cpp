@@ -187,6 +187,20 @@ TEST_F(HubTest, WithEveryStageClearedOnlyTheMainMenuButtonAndTheTextShow) {
     EXPECT_EQ(h->PopupState(), kNoPopup);
 }
 
+TEST_F(HubTest, ASaveWithEveryStageClearedOpensOnTheEnding) {
+    hintsShownFor(30);
+    data().APtotalSave(100);
+    data().APpresentSave(50);
+    data().DeTSave(kNow);
+    data().ChapterSave(80);  // the frontier past the last stage, as the save keeps it
+    HomeScene* h = enterHub();
+    EXPECT_EQ(m_PresentChapterStage, 80);
+    press(kCampaignButton);
+    const HomeScene::BattlePopup& p = h->BattlePopupPieces();
+    ASSERT_NE(p.allCleared, nullptr);
+    EXPECT_EQ(p.battle, nullptr) << "stage 79 cannot be replayed for its first-clear reward";
+}
+
 TEST_F(HubTest, TheRandomDungeonCostsFiveAPAndGoesStraightIntoTheFight) {
     hintsShownFor(3);
     data().APtotalSave(100);

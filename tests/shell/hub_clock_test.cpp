@@ -2,6 +2,7 @@
 // its streaks, and forge jobs finished early.
 
 #include "economy/item_manager.h"
+#include "economy/scene/shop_scene.h"
 #include "hub_fixture.h"
 #include "platform/engine/clock.h"
 #include "shell/daily_check.h"
@@ -173,6 +174,26 @@ TEST_F(HubForgeTest, FinishingEarlyCostsAPotionPerStartedHourAndGoldPerStartedTe
     }
 }
 
+TEST_F(HubForgeTest, AJobThatEndsWhileThePopupIsOpenIsCollectedForFree) {
+    for (const bool potions : {true, false}) {
+        SCOPED_TRACE(potions ? "potions" : "gold");
+        engine::WallClock::instance().setFixed(kNow);
+        data().CSave(10);
+        data().GSave(100000);
+        HomeScene* h = hubWithWeaponJob(5 + 2);
+        openForgePopup();
+        ASSERT_TRUE(h->ForgePopup().IsOpen());
+        ticks(6 * 60);  // the job ends while the player thinks it over
+        const int items = OccupiedInventoryRecords();
+        tapNode(h->ForgePopup().ButtonSprite(potions ? kPopupYes : kForgeGoldButton));
+        EXPECT_EQ(data().CLoad(), 10) << "nothing is paid for a finished job";
+        EXPECT_EQ(data().GLoad(), 100000);
+        EXPECT_EQ(OccupiedInventoryRecords(), items + 1) << "the forged item is delivered";
+        EXPECT_EQ(itemstr_info[0].result_enhance, 0);
+        engine::Director::instance().reset();
+    }
+}
+
 TEST_F(HubForgeTest, WithoutEnoughPotionsOrGoldTheShopIsOffered) {
     data().CSave(0);
     data().GSave(5);
@@ -190,8 +211,12 @@ TEST_F(HubForgeTest, WithoutEnoughPotionsOrGoldTheShopIsOffered) {
     EXPECT_EQ(h->PopupState(), kShopForGoldAsked);
     EXPECT_EQ(ui().PopupYNKind(), 10);
     tapNode(ui().PopupYesButton());
-    EXPECT_EQ(m_ShopKindState, 2);
-    EXPECT_EQ(h->PopupState(), kMessageOK) << "the shop is not built yet";
+    engine::Scene* running = engine::Director::instance().runningScene();
+    ASSERT_NE(running, nullptr);
+    ASSERT_FALSE(running->children().empty());
+    const auto* shop = dynamic_cast<const ShopScene*>(running->children().front().get());
+    ASSERT_NE(shop, nullptr) << "the hub handed over to the shop";
+    EXPECT_EQ(shop->CurrentTab(), ShopScene::kGoldTab) << "the shop opens on its gold tab";
     EXPECT_NE(itemstr_info[0].result_enhance, 0) << "the job still runs";
 }
 

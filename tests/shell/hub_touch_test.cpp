@@ -4,6 +4,7 @@
 #include "hub_fixture.h"
 #include "platform/engine/audio.h"
 #include "platform/host/scan_picture.h"
+#include "shell/hub_destinations.h"
 #include "state/host_answers.h"
 
 namespace hubtest {
@@ -57,14 +58,34 @@ TEST_F(HubTest, TheBackKeyClosesTheOptionsPanel) {
     EXPECT_EQ(h->PopupState(), kNoPopup);
 }
 
-TEST_F(HubTest, ButtonsOfScenesStillToComeSayComingSoonAndStay) {
-    hintsShownFor(50);
-    data().TutoLoseSave(1);
-    HomeScene* h = enterHub();
+// A button leads to its scene once that scene is built; until then it says "coming soon"
+// and the player stays in the hub. Either way no button leads nowhere.
+TEST_F(HubTest, EveryButtonEntersItsSceneOrSaysComingSoonAndStays) {
     for (int id : {kEquipmentButton, kCollectionsButton, kShopButton, kPubButton, kDuelButton,
                    kWeaponForgeButton, kArmourForgeButton, kHelmetForgeButton}) {
         SCOPED_TRACE(id);
-        press(id);
+        const HubDestination* destination = FindHubDestination(id);
+        ASSERT_NE(destination, nullptr);
+        hintsShownFor(50);
+        data().TutoLoseSave(1);
+        HomeScene* h = enterHub();
+        if (id == kPubButton) {
+            // The duel sign hangs over the pub's upper half; a player taps the door.
+            const engine::Rect pub = h->Button(kPubButton)->boundingBox();
+            ticks(30);
+            tap({pub.minX() + pub.size.width / 2, pub.minY() + 10});
+            ticks(2);
+        } else {
+            press(id);
+        }
+        if (destination->scene != nullptr) {
+            ticks(60);
+            EXPECT_TRUE(logged(destination->name)) << destination->name;
+            EXPECT_TRUE(logged("~HomeScene"));
+            EXPECT_EQ(hub(), nullptr) << "the hub was left";
+            engine::EventLog::instance().clear();
+            continue;
+        }
         EXPECT_EQ(h->PopupState(), kMessageOK);
         EXPECT_EQ(ui().PopupYNKind(), 15);
         EXPECT_EQ(ui().PopupYesButton(), nullptr) << "one button only";
