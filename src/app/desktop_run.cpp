@@ -60,6 +60,7 @@ int runDesktop(const GlobalOptions& options) {
         }
         answers = recorder.get();
         window.setInput(recorder.get());
+        window.setHeadlessTextLayout(true);
         recorder->start();
     }
     desktop::DesktopHost desktopHost(*answers, dataFolder(options));

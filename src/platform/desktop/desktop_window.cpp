@@ -186,7 +186,7 @@ engine::Vec2 DesktopWindow::viewPoint(int windowX, int windowY) const {
 
 int DesktopWindow::run(engine::Application& app) {
     if (!renderer_) return 2;
-    engine::setTextMeasurer(&measurer_);
+    if (!headlessTextLayout_) engine::setTextMeasurer(&measurer_);
     audio_ = std::make_unique<MixerAudio>();
     engine::setAudioSink(audio_.get());
     SDL_StartTextInput();

@@ -35,6 +35,9 @@ public:
     // The player's input and the ticks go through `input` (not owned; nullptr: straight to
     // the director).
     void setInput(GameInput* input) { input_ = input ? input : &directInput_; }
+    // Lays labels out by the headless measure of text instead of the fonts' own, as a
+    // recorded session must for its headless replay to place everything where it was.
+    void setHeadlessTextLayout(bool headless) { headlessTextLayout_ = headless; }
 
     // Launches the game and plays until the window is closed or the game ends. Returns the
     // program's exit code.
@@ -71,6 +74,7 @@ private:
 
     DirectInput directInput_;
     GameInput* input_ = &directInput_;
+    bool headlessTextLayout_ = false;
     DesktopHost* host_ = nullptr;
     std::unique_ptr<Overlay> overlay_;
     TrueTypeMeasurer measurer_;
