@@ -15,6 +15,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/services.h"
 #include "support/picture_folder.h"
 
 namespace {
@@ -79,6 +80,7 @@ protected:
         folder_ = testsupport::makeTestFolder("gw-recorder");
         engine::Director::instance().reset();
         engine::WallClock::instance().setFixed(1'700'000'000);
+        engine::setDisplayScale(1);  // a window run before may have left its own
         startGame(played_);
         ASSERT_TRUE(recorder_.open((folder_ / "session.txt").string(), error_)) << error_;
         recorder_.start();
