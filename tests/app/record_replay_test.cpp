@@ -13,11 +13,13 @@
 #include <sstream>
 
 #include "app/program.h"
+#include "battle/actors/monster_manager.h"
 #include "glyphwarden_process.h"
 #include "platform/engine/director.h"
 #include "platform/engine/events.h"
 #include "platform/engine/node.h"
 #include "platform/store/current_store.h"
+#include "support/fresh_game.h"
 #include "support/picture_folder.h"
 
 namespace {
@@ -136,6 +138,11 @@ protected:
         ASSERT_NE(assets, nullptr) << "GW_ASSETS names the generated asset folder";
         assets_ = assets;
         folder_ = testsupport::makeTestFolder("gw-record");
+        // The recorded game runs in this process: it starts from nothing, as the replaying
+        // process does, whatever ran here before.
+        MonsterManager::releaseinstance();  // first: it loads monster pictures as it goes
+        testsupport::endFreshGame();
+        engine::EventLog::instance().clear();
     }
     void TearDown() override {
         storage::setCurrent(storage::SettingsStore::inMemory());
