@@ -29,7 +29,7 @@ int runHeadless(const GlobalOptions& options) {
     hooks.screenshot = frameCaptureFunction(options.scale);
     addStateHostAnswers(hooks);
     if (auto* recording = dynamic_cast<host::RecordingHost*>(&host::bridge()))
-        addGameServiceAnswer(hooks, *recording);
+        addRecordingHostAnswers(hooks, *recording);
 
     // The opening clock and service lines hold before the game launches, as they did when a
     // session was recorded.

@@ -63,10 +63,13 @@ void addStateHostAnswers(ScriptHooks& hooks);
 namespace host {
 class RecordingHost;
 }
-// `host game-service on|off`: whether `host` says a game service is there (the desktop's
-// local leaderboard always is; a bare headless run has none), so a session recorded on the
-// desktop replays the same service calls.
-void addGameServiceAnswer(ScriptHooks& hooks, host::RecordingHost& host);
+// The answers that speak for a recording host `host`, so that a session recorded on the
+// desktop replays the same calls: `host game-service on|off` (whether the host says a game
+// service is there: the desktop's local leaderboard always is, a bare headless run has
+// none) and `host picture` (a barcode picture dropped on the game, which the hub takes as a
+// press of its scan button; the host's camera then takes it, and the reading follows as an
+// answer of its own).
+void addRecordingHostAnswers(ScriptHooks& hooks, host::RecordingHost& host);
 
 // How many of the first lines set up the world the game launches into: `clock EPOCH` (the
 // title seeds its random draws from the clock) and `host game-service on|off`.

@@ -3,6 +3,7 @@
 #include "app/command_words.h"
 #include "app/script.h"
 #include "platform/host/recording_host.h"
+#include "platform/host/scan_picture.h"
 #include "state/host_answers.h"
 
 namespace {
@@ -75,6 +76,7 @@ const std::vector<HostAnswerForm>& hostAnswerForms() {
         {"purchase", "purchase PACK", checkPurchase},
         {"purchase-fail", "purchase-fail", checkNothing},
         {"game-service", "game-service on|off", checkOnOff},
+        {"picture", "picture", checkNothing},
     };
     return forms;
 }
@@ -126,10 +128,18 @@ void addStateHostAnswers(ScriptHooks& hooks) {
     };
 }
 
-void addGameServiceAnswer(ScriptHooks& hooks, host::RecordingHost& host) {
+void addRecordingHostAnswers(ScriptHooks& hooks, host::RecordingHost& host) {
     hooks.host["game-service"] = [&host](const Words& w, std::string& error) {
         if (!checkedThen(w, error, checkOnOff)) return false;
         host.setAnswer("isGPGSupported", w[0] == "on");
         return true;
     };
+    hooks.host["picture"] = [](const Words& w, std::string& error) {
+        if (!checkedThen(w, error, checkNothing)) return false;
+        host::OfferScanPicture("(a picture dropped on the game)");
+        return true;
+    };
+    // The camera takes a picture handed in, as the desktop host's does, so none is left
+    // over for a later scan.
+    host.onCall("TakeCamera", [](const host::HostCall&) { host::TakeScanPicture(); });
 }

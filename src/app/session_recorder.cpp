@@ -8,6 +8,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
 #include "platform/engine/services.h"
+#include "platform/host/scan_picture.h"
 
 namespace {
 
@@ -119,10 +120,12 @@ void SessionRecorder::scrollWheel(engine::Vec2 view, engine::Vec2 steps) {
     waiting_.push_back({InputKind::Wheel, engine::TouchPhase::Moved, recordablePoint(view), steps});
 }
 
-bool SessionRecorder::offerScanPicture(const std::string&) {
-    // The hub would read the picture through the camera inside a tick, which a script cannot
-    // hand over; on the camera's own overlay the picture is read between ticks.
-    return false;
+bool SessionRecorder::offerScanPicture(const std::string& path) {
+    // The hub takes it on its next tick and the host reads it then; that reading is written
+    // as an answer of its own after the tick.
+    writeAt(engine::Director::instance().tickCount(), "host picture");
+    host::OfferScanPicture(path);
+    return true;
 }
 
 void SessionRecorder::enteringBackground() {

@@ -15,9 +15,11 @@
 #include "app/program.h"
 #include "battle/actors/monster_manager.h"
 #include "glyphwarden_process.h"
+#include "platform/desktop/barcode_pictures.h"
 #include "platform/engine/director.h"
 #include "platform/engine/events.h"
 #include "platform/engine/node.h"
+#include "platform/host/host_bridge.h"
 #include "platform/store/current_store.h"
 #include "support/fresh_game.h"
 #include "support/picture_folder.h"
@@ -70,15 +72,20 @@ SDL_Event windowEvent(Uint8 what) {
     return e;
 }
 
+// A file dropped on the window; the window frees the name, as SDL's own would be.
+SDL_Event dropped(const std::string& path) {
+    SDL_Event e{};
+    e.type = SDL_DROPFILE;
+    e.drop.file = static_cast<char*>(SDL_malloc(path.size() + 1));
+    std::memcpy(e.drop.file, path.c_str(), path.size() + 1);
+    return e;
+}
+
 SDL_Event wheel(int steps) {
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;
     e.wheel.y = steps;
     return e;
-}
-
-bool logged(engine::EventKind kind, const std::string& text) {
-    return engine::EventLog::instance().contains(kind, text);
 }
 
 // The player: each step waits until its moment has come, then pushes its events. It rides
@@ -98,7 +105,12 @@ public:
 
 private:
     void play() {
-        ++ticks_;
+        // A step that never comes must not hold the window open for ever.
+        if (++ticks_ == kMostTicks) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            push(quit);
+        }
         if (next_ < steps_.size() && steps_[next_].ready()) {
             steps_[next_].act();
             ++next_;
@@ -111,6 +123,7 @@ public:
     int64_t sinceLastStep() const { return ticks_ - since_; }
 
 private:
+    static constexpr int64_t kMostTicks = 60 * 40;
     engine::Node self_;
     std::vector<Step> steps_;
     size_t next_ = 0;
@@ -171,55 +184,63 @@ TEST_F(RecordReplay, ARecordedWindowSessionReplaysHeadlessToTheSameLogAndSave) {
             return now - started >= ticks;
         };
     };
-    const auto onHost = [](const char* method) {
-        return [method] {
-            return engine::EventLog::instance().count(engine::EventKind::Host,
-                                                      std::string("com/pebbleloomgames/glyphwarden/"
-                                                                  "Glyphwarden ") +
-                                                          method + " ()V") > 0;
+    // The `n`th time the host was called with `method`, or the game logged `line`.
+    const auto onHost = [](const char* method, size_t n = 1) {
+        return [method, n] {
+            return engine::EventLog::instance().count(
+                       engine::EventKind::Host,
+                       std::string(host::kActivityClass) + " " + method + " ()V") >= n;
         };
     };
-    const auto onLog = [](const char* line) {
-        return [line] { return logged(engine::EventKind::Log, line); };
+    const auto onLog = [](const char* line, size_t n = 1) {
+        return [line, n] {
+            return engine::EventLog::instance().count(engine::EventKind::Log, line) >= n;
+        };
     };
+    const std::string picture = at("shelf.png");
+    ASSERT_TRUE(writeBarcodePicture(picture, ZXing::BarcodeFormat::EAN13, "4006381333931"));
     Player player({
         // The title leaves on the back key before its touch is on.
         {after(10), [] { push(key(SDLK_ESCAPE)); }},
         // The first tutorial's OK, pressed with a little wobble.
-        {after(120, onLog("HomeScene")),
+        {after(90, onLog("HomeScene")),
          [] {
              push(mouse(SDL_MOUSEBUTTONDOWN, 314, 64));
              push(mouse(SDL_MOUSEMOTION, 315, 64.5f));
              push(mouse(SDL_MOUSEMOTION, 316, 65));
              push(mouse(SDL_MOUSEBUTTONUP, 316, 65));
          }},
-        // The scan button, then the camera's typed digits.
-        {after(60),
+        // A barcode picture dropped on the village: the host reads it inside a tick.
+        {after(40), [&picture] { push(dropped(picture)); }},
+        // Its encounter popup: a wheel turn, and the back key abandons it once it stands.
+        {after(20, onLog("CameraTakeState == 1")), [] { push(wheel(-1)); }},
+        {after(130), [] { push(key(SDLK_ESCAPE)); }},
+        // Once the village has zoomed back (1.5 s), the scan button and the camera's digits.
+        {after(100),
          [] {
              push(mouse(SDL_MOUSEBUTTONDOWN, 500, 200));
              push(mouse(SDL_MOUSEBUTTONUP, 500, 200));
          }},
-        {after(2, onHost("TakeCamera")),
+        {after(2, onHost("TakeCamera", 2)),
          [] {
              push(text("880123456789"));
              push(text("0"));
              push(key(SDLK_RETURN));
          }},
-        // The encounter popup: a wheel turn, then into the battle once it stands.
-        {after(20, onLog("CameraTakeState == 1")), [] { push(wheel(-1)); }},
-        {after(140),
+        // Into the battle once the second popup stands.
+        {after(150, onLog("CameraTakeState == 1", 2)),
          [] {
              push(mouse(SDL_MOUSEBUTTONDOWN, 447, 67));
              push(mouse(SDL_MOUSEBUTTONUP, 447, 67));
          }},
         // A second away from the battle, then the back key and the end.
-        {after(180, onLog("BattleScene")),
+        {after(150, onLog("BattleScene")),
          [] {
              push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
              SDL_AddTimer(1100, restoreWindow, nullptr);
          }},
         {after(20), [] { push(key(SDLK_ESCAPE)); }},
-        {after(60),
+        {after(40),
          [] {
              SDL_Event quit{};
              quit.type = SDL_QUIT;
@@ -236,14 +257,15 @@ TEST_F(RecordReplay, ARecordedWindowSessionReplaysHeadlessToTheSameLogAndSave) {
     options.scale = kWindowScale;
     std::ostringstream out, err;
     ASSERT_EQ(RunProgram(options, "glyphwarden", out, err), 0) << err.str();
-    ASSERT_EQ(player.stepsDone(), 9u) << "the session ran to its end";
+    ASSERT_EQ(player.stepsDone(), 11u) << "the session ran to its end";
     engine::EventLog::instance().streamTo("");
     storage::setCurrent(storage::SettingsStore::inMemory());
 
     const std::string session = apptest::readWhole(at("session.txt"));
     for (const char* line :
          {"host game-service on\n", "display-scale 2\n", "back\n", "down 314 64\n", "up 316 65\n",
-          "host scan 8801234567890\n", " 0 -1\n", "background\n", "clock +1\n", "foreground\n"})
+          "host picture\n", "host scan 4006381333931\n", "host scan 8801234567890\n", " 0 -1\n",
+          "background\n", "clock +1\n", "foreground\n"})
         EXPECT_THAT(session, HasSubstr(line));
     const auto script = linesOf(session);
     const auto firstLine = std::find_if(script.begin(), script.end(),

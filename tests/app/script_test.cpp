@@ -12,6 +12,7 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/services.h"
 #include "platform/host/recording_host.h"
+#include "platform/host/scan_picture.h"
 #include "state/game_state.h"
 
 namespace {
@@ -89,6 +90,8 @@ TEST(ScriptParse, NamesTheFirstLineThatDoesNotRead) {
         {"host opponent 7 Arthur\n", 1},
         {"host game-service on\nhost game-service off\n", 0},
         {"host game-service yes\n", 1},
+        {"host picture\n", 0},
+        {"host picture now.png\n", 1},
         {"host game-service\n", 1},
         // The lines a recorded session adds.
         {"cancel 10 20\nwheel 100 50 0 -1\ndisplay-scale 2.5\n", 0},
@@ -153,11 +156,11 @@ TEST(ScriptRun, CancelWheelAndDisplayScaleLinesReachTheGame) {
     director.reset();
 }
 
-TEST(ScriptRun, NamesOfSeveralWordsAndTheGameServiceReachTheHost) {
+TEST(ScriptRun, NamesOfSeveralWordsTheGameServiceAndDroppedPicturesReachTheHost) {
     engine::Director::instance().reset();
     host::RecordingHost host;
     ScriptHooks hooks;
-    addGameServiceAnswer(hooks, host);
+    addRecordingHostAnswers(hooks, host);
     std::string error;
     ScriptParseResult r = parse("host game-service on\n");
     ASSERT_EQ(runScript(r.lines, hooks, error), 0) << error;
@@ -165,6 +168,13 @@ TEST(ScriptRun, NamesOfSeveralWordsAndTheGameServiceReachTheHost) {
     r = parse("host game-service off\n");
     ASSERT_EQ(runScript(r.lines, hooks, error), 0) << error;
     EXPECT_FALSE(host.callBool("c", "isGPGSupported", "()Z", {}));
+
+    // A picture dropped on the game is offered, and the host's camera takes it.
+    r = parse("host picture\n");
+    ASSERT_EQ(runScript(r.lines, hooks, error), 0) << error;
+    EXPECT_TRUE(host::ScanPictureOffered());
+    host.callVoid("c", "TakeCamera", "()V", {});
+    EXPECT_FALSE(host::ScanPictureOffered()) << "none is left over for a later scan";
 
     addStateHostAnswers(hooks);
     r = parse("host opponent 7 The  Green Knight 2\n");

@@ -16,6 +16,7 @@
 #include "platform/engine/director.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/services.h"
+#include "platform/host/scan_picture.h"
 #include "support/picture_folder.h"
 
 namespace {
@@ -115,9 +116,8 @@ protected:
         std::vector<std::string> log;
         startGame(log);
         ScriptHooks hooks;
-        hooks.host["game-service"] = [](const std::vector<std::string>&, std::string&) {
-            return true;
-        };
+        for (const char* answer : {"game-service", "picture"})
+            hooks.host[answer] = [](const std::vector<std::string>&, std::string&) { return true; };
         EXPECT_EQ(runScript(script.lines, hooks, error_), 0) << error_;
         return log;
     }
@@ -192,18 +192,19 @@ TEST_F(SessionRecorderTest, TouchPointsLieOnAGridTheScriptCarriesExactly) {
     EXPECT_EQ(replayed(), played_) << "the replay touches the very same points";
 }
 
-TEST_F(SessionRecorderTest, AwayFromTheGameNoTickRunsAndDroppedPicturesAreRefused) {
+TEST_F(SessionRecorderTest, AwayFromTheGameNoTickRunsAndADroppedPictureIsWrittenDown) {
     ticks(2);
     recorder_.touch(TouchPhase::Began, {10, 10});
     recorder_.enteringBackground();
     recorder_.enteringForeground();  // the clock was fixed: it does not jump
     ticks(1);
-    EXPECT_FALSE(recorder_.offerScanPicture("/tmp/code.png"))
-        << "the hub would read it inside a tick, which no script line can give";
+    EXPECT_TRUE(recorder_.offerScanPicture("/tmp/code.png"));
+    EXPECT_EQ(host::TakeScanPicture(), "/tmp/code.png") << "offered to the hub as it is";
     EXPECT_THAT(scriptLines(),
                 ElementsAre("clock 1700000000", "host game-service on", "display-scale 1", "wait 2",
-                            "background", "foreground", "down 10 310"));
+                            "background", "foreground", "down 10 310", "host picture"));
     EXPECT_EQ(replayed(), played_);
+    host::WithdrawScanPicture();  // the replay's, which no hub took
 }
 
 TEST(SessionRecorderStart, WithoutAFixedClockTheRecordingStartsAtTheCurrentTime) {
