@@ -66,9 +66,10 @@ class RecordingHost;
 // The answers that speak for a recording host `host`, so that a session recorded on the
 // desktop replays the same calls: `host game-service on|off` (whether the host says a game
 // service is there: the desktop's local leaderboard always is, a bare headless run has
-// none) and `host picture` (a barcode picture dropped on the game, which the hub takes as a
-// press of its scan button; the host's camera then takes it, and the reading follows as an
-// answer of its own).
+// none), `host picture` (a barcode picture dropped on the game, which the hub takes as a
+// press of its scan button and the duel lobby's search as a friend's card; the host's camera
+// or search then takes it, and the reading follows as an answer of its own) and
+// `host picture-withdrawn` (the window moved on to another scene before any took it).
 void addRecordingHostAnswers(ScriptHooks& hooks, host::RecordingHost& host);
 
 // How many of the first lines set up the world the game launches into: `clock EPOCH` (the

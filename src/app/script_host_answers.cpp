@@ -2,6 +2,7 @@
 
 #include "app/command_words.h"
 #include "app/script.h"
+#include "encounters/duel_hand_over.h"
 #include "platform/host/recording_host.h"
 #include "platform/host/scan_picture.h"
 #include "state/host_answers.h"
@@ -73,10 +74,13 @@ const std::vector<HostAnswerForm>& hostAnswerForms() {
         {"camera-close", "camera-close", checkNothing},
         {"me", "me NAME RANK", checkMe},
         {"opponent", "opponent CODE NAME RANK", checkOpponent},
+        {"card", "card CODE NAME RANK", checkOpponent},
+        {"card-refused", "card-refused", checkNothing},
         {"purchase", "purchase PACK", checkPurchase},
         {"purchase-fail", "purchase-fail", checkNothing},
         {"game-service", "game-service on|off", checkOnOff},
         {"picture", "picture", checkNothing},
+        {"picture-withdrawn", "picture-withdrawn", checkNothing},
     };
     return forms;
 }
@@ -114,6 +118,21 @@ void addStateHostAnswers(ScriptHooks& hooks) {
         HostOpponent(code, nameOf(w, 1, w.size() - 1), rank);
         return true;
     };
+    // A friend's duel card shown to the desktop's camera: taken like the service's opponent
+    // when its code reads cleanly, refused with the lobby's message otherwise.
+    hooks.host["card"] = [](const Words& w, std::string& error) {
+        if (!checkedThen(w, error, checkOpponent)) return false;
+        int64_t code = 0, rank = 0;
+        ReadInt64(w.front(), code);
+        ReadInt64(w.back(), rank);
+        OfferDuelCard(code, nameOf(w, 1, w.size() - 1), rank);
+        return true;
+    };
+    hooks.host["card-refused"] = [](const Words& w, std::string& error) {
+        if (!checkedThen(w, error, checkNothing)) return false;
+        RefuseDuelCard();
+        return true;
+    };
     hooks.host["purchase"] = [](const Words& w, std::string& error) {
         if (!checkedThen(w, error, checkPurchase)) return false;
         int pack = 0;
@@ -139,7 +158,13 @@ void addRecordingHostAnswers(ScriptHooks& hooks, host::RecordingHost& host) {
         host::OfferScanPicture("(a picture dropped on the game)");
         return true;
     };
-    // The camera takes a picture handed in, as the desktop host's does, so none is left
-    // over for a later scan.
-    host.onCall("TakeCamera", [](const host::HostCall&) { host::TakeScanPicture(); });
+    hooks.host["picture-withdrawn"] = [](const Words& w, std::string& error) {
+        if (!checkedThen(w, error, checkNothing)) return false;
+        host::WithdrawScanPicture();
+        return true;
+    };
+    // The camera (or the duel search, for a friend's card) takes a picture handed in, as the
+    // desktop host's does, so none is left over for a later scan.
+    for (const char* taker : {"TakeCamera", "PvpDataLoad"})
+        host.onCall(taker, [](const host::HostCall&) { host::TakeScanPicture(); });
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/command_words.h"
+#include "encounters/duel_code_reader.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
 #include "platform/engine/services.h"
@@ -123,9 +124,17 @@ void SessionRecorder::scrollWheel(engine::Vec2 view, engine::Vec2 steps) {
 bool SessionRecorder::offerScanPicture(const std::string& path) {
     // The hub takes it on its next tick and the host reads it then; that reading is written
     // as an answer of its own after the tick.
+    notePictureWithdrawn();
     writeAt(engine::Director::instance().tickCount(), "host picture");
     host::OfferScanPicture(path);
+    pictureOffered_ = true;
     return true;
+}
+
+void SessionRecorder::notePictureWithdrawn() {
+    if (!pictureOffered_ || host::ScanPictureOffered()) return;
+    pictureOffered_ = false;
+    writeAt(engine::Director::instance().tickCount(), "host picture-withdrawn");
 }
 
 void SessionRecorder::enteringBackground() {
@@ -172,6 +181,7 @@ void SessionRecorder::feed(const Input& input) {
 
 void SessionRecorder::tick() {
     noteDisplayScale();
+    notePictureWithdrawn();
     if (!waiting_.empty()) {
         feed(waiting_.front());
         waiting_.pop_front();
@@ -179,6 +189,7 @@ void SessionRecorder::tick() {
     inTick_ = true;
     engine::Director::instance().tick();
     inTick_ = false;
+    if (!host::ScanPictureOffered()) pictureOffered_ = false;  // taken in the tick
     std::vector<Answer> answers;
     answers.swap(afterTick_);
     for (Answer& a : answers) answer(std::move(a.line), std::move(a.deliver));
@@ -215,6 +226,24 @@ void SessionRecorder::opponentInfo(int64_t code, const std::string& name, int64_
     const std::string shown = scriptName(name);
     answer("host opponent " + std::to_string(code) + " " + shown + " " + std::to_string(rank),
            [this, code, shown, rank] { game_.opponentInfo(code, shown, rank); });
+}
+
+bool SessionRecorder::duelCard(int64_t code, const std::string& name, int64_t rank) {
+    const std::string shown = scriptName(name);
+    const std::string line =
+        "host card " + std::to_string(code) + " " + shown + " " + std::to_string(rank);
+    if (!inTick_) {
+        writeAt(engine::Director::instance().tickCount(), line);
+        return game_.duelCard(code, shown, rank);
+    }
+    answer(line, [this, code, shown, rank] { game_.duelCard(code, shown, rank); });
+    // The game takes a card whose code reads cleanly (OfferDuelCard): known now, though the
+    // card reaches it only after the tick.
+    return code >= 0 && DecodeDuelCode(code).valid;
+}
+
+void SessionRecorder::duelCardRefused() {
+    answer("host card-refused", [this] { game_.duelCardRefused(); });
 }
 
 void SessionRecorder::purchased(int pack) {

@@ -50,6 +50,11 @@ public:
     void cameraClosed() override;
     void playerInfo(const std::string& name, int64_t rank) override;
     void opponentInfo(int64_t code, const std::string& name, int64_t rank) override;
+    // The game's answer to a card given inside a tick is known at once: it depends on the
+    // code alone.
+    bool duelCard(int64_t code, const std::string& name, int64_t rank) override;
+    void duelCardRefused() override;
+    bool duelLobbyOpen() const override { return game_.duelLobbyOpen(); }
     void purchased(int pack) override;
     void purchaseFailed() override;
 
@@ -69,6 +74,10 @@ private:
     void feed(const Input& input);
     void answer(std::string line, std::function<void()> deliver);
     void noteDisplayScale();
+    // A picture offered to the game that went away between ticks (the window withdraws it
+    // when the scene changes) is written as withdrawn; one taken in a tick goes unwritten,
+    // since the replay's host takes it at the same call.
+    void notePictureWithdrawn();
     // Brings the script up to `tick` ticks with a wait, then writes `line`.
     void writeAt(int64_t tick, const std::string& line);
 
@@ -79,6 +88,7 @@ private:
     bool inTick_ = false;
     int64_t written_ = 0;     // the ticks the lines so far run
     float displayScale_ = 0;  // as last written
+    bool pictureOffered_ = false;
     bool clockFollowsTime_ = false;
     std::chrono::steady_clock::time_point awaySince_;
 };

@@ -63,6 +63,12 @@ public:
     void opponentInfo(int64_t code, const std::string& name, int64_t rank) override {
         note("opponent " + std::to_string(code) + " " + name + " " + std::to_string(rank));
     }
+    bool duelCard(int64_t code, const std::string& name, int64_t rank) override {
+        note("card " + std::to_string(code) + " " + name + " " + std::to_string(rank));
+        return true;
+    }
+    void duelCardRefused() override { note("card-refused"); }
+    bool duelLobbyOpen() const override { return false; }
     void purchased(int pack) override { note("purchase " + std::to_string(pack)); }
     void purchaseFailed() override { note("purchase-fail"); }
     std::vector<std::string> lines;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/desktop/duel_card.h"
+
 namespace desktop {
 namespace {
 
@@ -50,8 +52,10 @@ CameraPrompt::Submission CameraPrompt::submit() const {
     return {Submission::Kind::Picture, unquotedPath(line)};
 }
 
-CameraOverlay::CameraOverlay(DesktopHost& host)
-    : host_(host), camera_(std::make_unique<CameraStream>(host.cameraPipeline())) {}
+CameraOverlay::CameraOverlay(DesktopHost& host, Purpose purpose)
+    : host_(host),
+      purpose_(purpose),
+      camera_(std::make_unique<CameraStream>(host.cameraPipeline())) {}
 
 bool CameraOverlay::update(bool& redraw) {
     redraw = camera_->newFrame(frame_, frameSeen_);
@@ -59,13 +63,19 @@ bool CameraOverlay::update(bool& redraw) {
         shownState_ = state;
         redraw = true;
     }
-    if (auto text = camera_->takeReading()) {
-        if (isDigits(*text) && text->size() <= DesktopHost::kMaxScanDigits) {
-            host_.cameraDigits(*text);
+    if (auto reading = camera_->takeReading()) {
+        const std::string& text = reading->text;
+        const bool takes = purpose_ == Purpose::DuelCard
+                               ? isDuelCardReading(reading->format, text)
+                               : isDigits(text) && text.size() <= DesktopHost::kMaxScanDigits;
+        if (takes) {
+            sendDigits(text);
             return false;
         }
-        // A shipping code with letters: the player may hold up another.
-        message_ = "The camera read " + *text + ": no product number.";
+        // A shipping code with letters, or a product's barcode held up as a duel card: the
+        // player may hold up another.
+        message_ = "The camera read " + text +
+                   (purpose_ == Purpose::DuelCard ? ": no duel card." : ": no product number.");
         redraw = true;
     }
     return true;
@@ -88,9 +98,29 @@ std::string CameraOverlay::cameraLine() const {
 
 bool CameraOverlay::readPicture(const std::string& path) {
     std::string error;
-    if (host_.cameraPicture(path, error)) return false;
+    const bool read = purpose_ == Purpose::DuelCard ? host_.duelCardPicture(path, error)
+                                                    : host_.cameraPicture(path, error);
+    if (read) return false;
     message_ = error;
     return true;
+}
+
+void CameraOverlay::sendDigits(const std::string& digits) {
+    if (purpose_ == Purpose::DuelCard)
+        host_.duelCardDigits(digits);
+    else
+        host_.cameraDigits(digits);
+}
+
+void CameraOverlay::close() {
+    if (purpose_ == Purpose::DuelCard)
+        host_.duelCameraClosed();
+    else
+        host_.cameraClosed();
+}
+
+void CameraOverlay::abandon() {
+    close();
 }
 
 bool CameraOverlay::handle(const SDL_Event& event, const ViewTransform&) {
@@ -105,7 +135,7 @@ bool CameraOverlay::handle(const SDL_Event& event, const ViewTransform&) {
         case SDL_KEYDOWN:
             switch (event.key.keysym.sym) {
                 case SDLK_ESCAPE:
-                    host_.cameraClosed();
+                    close();
                     return false;
                 case SDLK_BACKSPACE:
                     prompt_.erase();
@@ -119,7 +149,7 @@ bool CameraOverlay::handle(const SDL_Event& event, const ViewTransform&) {
                             message_ = "At most 18 digits.";
                             return true;
                         }
-                        host_.cameraDigits(submission.text);
+                        sendDigits(submission.text);
                         return false;
                     }
                     return readPicture(submission.text);
@@ -137,7 +167,8 @@ void CameraOverlay::draw(OverlayPainter& p) {
     p.fill(0, 0, 568, 320, {0, 0, 0, 170});
     p.fill(74, 12, 420, 296, {28, 30, 44, 240});
     p.frame(74, 12, 420, 296, {190, 190, 215, 255});
-    p.text("Camera", 284, 18, 16, white, true);
+    const bool card = purpose_ == Purpose::DuelCard;
+    p.text(card ? "A friend's duel card" : "Camera", 284, 18, 16, white, true);
     p.fill(184, 40, 200, 112, {0, 0, 0, 255});
     p.frame(184, 40, 200, 112, {120, 120, 150, 255});
     if (!frame_.pixels.empty())
@@ -149,8 +180,12 @@ void CameraOverlay::draw(OverlayPainter& p) {
     const bool working = camera_->state() == CameraStream::State::Running ||
                          camera_->state() == CameraStream::State::Starting;
     p.text(camera, 284, 158, 10, working ? grey : warn, true);
-    p.text("Or type the barcode's digits and press Enter,", 284, 178, 11, grey, true);
-    p.text("or drop a picture of a barcode here (or type its path).", 284, 194, 11, grey, true);
+    p.text(card ? "Or drop the picture of the card here (or type its path),"
+                : "Or type the barcode's digits and press Enter,",
+           284, 178, 11, grey, true);
+    p.text(card ? "or type the duel code under its barcode and press Enter."
+                : "or drop a picture of a barcode here (or type its path).",
+           284, 194, 11, grey, true);
     p.fill(94, 214, 380, 28, {10, 10, 16, 255});
     p.frame(94, 214, 380, 28, {120, 120, 150, 255});
     std::string shown = prompt_.text() + "_";
@@ -158,7 +193,9 @@ void CameraOverlay::draw(OverlayPainter& p) {
     if (shown.size() > 48) shown = "..." + shown.substr(shown.size() - 45);
     p.text(shown, 100, 220, 12, white);
     if (!message_.empty()) p.text(message_, 284, 250, 10, warn, true);
-    p.text("Enter: send    Esc: close the camera", 284, 282, 10, grey, true);
+    p.text(card ? "Enter: send    Esc: search the local leaderboard instead"
+                : "Enter: send    Esc: close the camera",
+           284, 282, 10, grey, true);
 }
 
 }  // namespace desktop

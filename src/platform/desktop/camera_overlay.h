@@ -32,17 +32,19 @@ private:
     std::string text_;
 };
 
-// The phone camera's stand-in. The host's camera pipeline plays live and the first product
-// barcode it reads is sent; Enter sends the typed digits (or reads the typed picture), a
-// dropped picture is read at once, Escape closes the camera. Without a camera the overlay
-// says so and the typed and dropped ways still work.
+// The phone camera's stand-in. The host's camera pipeline plays live and the first barcode
+// it reads that the game can take is sent; Enter sends the typed digits (or reads the typed
+// picture), a dropped picture is read at once, Escape closes the camera. Without a camera
+// the overlay says so and the typed and dropped ways still work. Over the duel lobby it asks
+// for a friend's duel card instead: the digits are his duel code, the picture his card.
 class CameraOverlay : public Overlay {
 public:
-    explicit CameraOverlay(DesktopHost& host);
+    enum class Purpose { Scan, DuelCard };
+    explicit CameraOverlay(DesktopHost& host, Purpose purpose = Purpose::Scan);
 
     bool handle(const SDL_Event& event, const ViewTransform& view) override;
     void draw(OverlayPainter& painter) override;
-    void abandon() override { host_.cameraClosed(); }
+    void abandon() override;
     bool update(bool& redraw) override;
 
     // What the overlay says about the camera under its picture.
@@ -52,8 +54,11 @@ public:
 
 private:
     bool readPicture(const std::string& path);
+    void sendDigits(const std::string& digits);
+    void close();
 
     DesktopHost& host_;
+    Purpose purpose_;
     CameraPrompt prompt_;
     std::string message_;
     std::unique_ptr<CameraStream> camera_;

@@ -121,9 +121,9 @@ bool CameraStream::newFrame(CameraFrame& out, uint64_t& seen) const {
     return true;
 }
 
-std::optional<std::string> CameraStream::takeReading() {
+std::optional<CameraReading> CameraStream::takeReading() {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::optional<std::string> reading = std::move(reading_);
+    std::optional<CameraReading> reading = std::move(reading_);
     reading_.reset();
     return reading;
 }
@@ -187,7 +187,7 @@ void CameraStream::run() {
             frame_ = frame;
             ++frameNumber_;
             if (reading.outcome == BarcodeReading::Outcome::Read && !reading_)
-                reading_ = reading.text;
+                reading_ = CameraReading{reading.text, reading.format};
             if (state_ == State::Starting) state_ = State::Running;
         }
         const auto now = std::chrono::steady_clock::now();

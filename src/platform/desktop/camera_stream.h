@@ -17,6 +17,11 @@ struct CameraFrame {
     std::vector<uint8_t> pixels;
 };
 
+struct CameraReading {
+    std::string text;
+    std::string format;  // as BarcodeReading names it: "EAN-13", "Code 128", ...
+};
+
 // A live camera through GStreamer: a pipeline ending in an appsink that gives GRAY8 frames.
 // Its own thread starts the pipeline, pulls the frames and looks for a barcode in each, so
 // neither a slow device nor the decoding holds up the game; the game's thread only picks up
@@ -35,9 +40,8 @@ public:
     std::string problem() const;
     // The latest frame when it is newer than frame number `seen` (which it then updates).
     bool newFrame(CameraFrame& out, uint64_t& seen) const;
-    // The digits of a product barcode read since the last call, taken away. Codes that are
-    // no number the game can take are passed over.
-    std::optional<std::string> takeReading();
+    // The first barcode read since the last call (its text and format), taken away.
+    std::optional<CameraReading> takeReading();
 
     const std::string& pipeline() const { return pipeline_; }
 
@@ -52,7 +56,7 @@ private:
     std::string problem_;
     CameraFrame frame_;
     uint64_t frameNumber_ = 0;
-    std::optional<std::string> reading_;
+    std::optional<CameraReading> reading_;
     std::thread thread_;
 };
 

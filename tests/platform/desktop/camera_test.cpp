@@ -110,9 +110,10 @@ TEST_F(CameraTest, APlayedBarcodeIsReadAndItsFramesShown) {
     EXPECT_GT(*std::max_element(frame.pixels.begin(), frame.pixels.end()), 200);
     EXPECT_EQ(camera.state(), State::Running);
 
-    std::optional<std::string> reading;
+    std::optional<desktop::CameraReading> reading;
     ASSERT_TRUE(within([&] { return (reading = camera.takeReading()).has_value(); }));
-    EXPECT_EQ(*reading, "8801234567893");
+    EXPECT_EQ(reading->text, "8801234567893");
+    EXPECT_EQ(reading->format, "EAN-13");
     EXPECT_FALSE(camera.takeReading().has_value()) << "a reading is taken once";
 }
 

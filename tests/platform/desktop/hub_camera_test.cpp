@@ -8,6 +8,7 @@
 #include "barcode_pictures.h"
 #include "platform/desktop/camera_overlay.h"
 #include "platform/desktop/desktop_host.h"
+#include "encounters/duel_hand_over.h"
 #include "shell/hub_fixture.h"
 #include "state/host_answers.h"
 
@@ -24,6 +25,11 @@ public:
     void opponentInfo(int64_t code, const std::string& name, int64_t rank) override {
         HostOpponent(code, name, rank);
     }
+    bool duelCard(int64_t code, const std::string& name, int64_t rank) override {
+        return OfferDuelCard(code, name, rank);
+    }
+    void duelCardRefused() override { RefuseDuelCard(); }
+    bool duelLobbyOpen() const override { return false; }
     void purchased(int pack) override { HostPurchase(pack); }
     void purchaseFailed() override { HostPurchaseFail(); }
 };
@@ -33,6 +39,7 @@ class CameraOnly : public desktop::HostOverlays {
 public:
     explicit CameraOnly(desktop::DesktopHost& host) : host_(host) {}
     void openCamera() override { camera = std::make_unique<desktop::CameraOverlay>(host_); }
+    void openDuelCamera() override {}
     void openPurchase(int) override {}
     std::unique_ptr<desktop::CameraOverlay> camera;
 
