@@ -92,6 +92,8 @@ TEST(ScriptParse, NamesTheFirstLineThatDoesNotRead) {
         {"host game-service yes\n", 1},
         {"host picture\n", 0},
         {"host picture now.png\n", 1},
+        {"host picture-withdrawn\nhost card-refused\nhost card 7 Sir Bo 2\n", 0},
+        {"host card-refused now\n", 1},
         {"host game-service\n", 1},
         // The lines a recorded session adds.
         {"cancel 10 20\nwheel 100 50 0 -1\ndisplay-scale 2.5\n", 0},
@@ -175,6 +177,14 @@ TEST(ScriptRun, NamesOfSeveralWordsTheGameServiceAndDroppedPicturesReachTheHost)
     EXPECT_TRUE(host::ScanPictureOffered());
     host.callVoid("c", "TakeCamera", "()V", {});
     EXPECT_FALSE(host::ScanPictureOffered()) << "none is left over for a later scan";
+    // The duel search takes a card's picture; one the window withdrew is gone.
+    r = parse("host picture\n");
+    ASSERT_EQ(runScript(r.lines, hooks, error), 0) << error;
+    host.callVoid("c", "PvpDataLoad", "()V", {});
+    EXPECT_FALSE(host::ScanPictureOffered());
+    r = parse("host picture\nhost picture-withdrawn\n");
+    ASSERT_EQ(runScript(r.lines, hooks, error), 0) << error;
+    EXPECT_FALSE(host::ScanPictureOffered());
 
     addStateHostAnswers(hooks);
     r = parse("host opponent 7 The  Green Knight 2\n");

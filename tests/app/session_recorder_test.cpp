@@ -180,6 +180,58 @@ TEST_F(SessionRecorderTest, AnAnswerGivenInsideATickReachesTheGameRightAfterIt) 
                             "host purchase-fail", "wait 1"));
 }
 
+TEST_F(SessionRecorderTest, ACardGivenInsideATickIsAnsweredByItsCodeAndReachesTheGameAfter) {
+    // The duel search reads a dropped card while the game asks, inside a tick.
+    struct Asking : engine::Layer {
+        Asking(SessionRecorder& r, std::vector<bool>& taken) {
+            schedule("ask", [&r, &taken, this](float) {
+                if (++ticks != 2) return;
+                taken.push_back(r.duelCard(1000010000400, "Ari", 3));      // reads cleanly
+                taken.push_back(r.duelCard(999999999999999999, "Bo", 7));  // damaged
+                r.duelCardRefused();
+            });
+        }
+        int ticks = 0;
+    };
+    std::vector<bool> taken;
+    engine::Director::instance().runningScene()->addChild(
+        std::make_unique<Asking>(recorder_, taken));
+    ticks(3);
+    recorder_.duelCard(1000010000400, "Ari  Lee", 3);  // typed on the overlay: at once
+    EXPECT_THAT(taken, ElementsAre(true, false));
+    EXPECT_THAT(game_.lines, ElementsAre("card 1000010000400 Ari 3 after tick 2",
+                                         "card 999999999999999999 Bo 7 after tick 2",
+                                         "card-refused after tick 2",
+                                         "card 1000010000400 Ari Lee 3 after tick 3"));
+    EXPECT_THAT(scriptLines(),
+                ElementsAre("clock 1700000000", "host game-service on", "display-scale 1", "wait 2",
+                            "host card 1000010000400 Ari 3", "host card 999999999999999999 Bo 7",
+                            "host card-refused", "wait 1", "host card 1000010000400 Ari Lee 3"));
+}
+
+TEST_F(SessionRecorderTest, APictureWithdrawnBetweenTicksIsWrittenAndOneTakenInATickIsNot) {
+    struct Taking : engine::Layer {
+        Taking() {
+            schedule("take", [this](float) {
+                if (++ticks == 3) host::TakeScanPicture();  // the hub's scan reads it
+            });
+        }
+        int ticks = 0;
+    };
+    engine::Director::instance().runningScene()->addChild(std::make_unique<Taking>());
+    recorder_.offerScanPicture("/tmp/a.png");
+    ticks(1);
+    host::WithdrawScanPicture();  // the window moved on to another scene
+    ticks(1);
+    recorder_.offerScanPicture("/tmp/b.png");
+    ticks(3);
+    EXPECT_FALSE(host::ScanPictureOffered());
+    EXPECT_THAT(
+        scriptLines(),
+        ElementsAre("clock 1700000000", "host game-service on", "display-scale 1", "host picture",
+                    "wait 1", "host picture-withdrawn", "wait 1", "host picture", "wait 3"));
+}
+
 TEST_F(SessionRecorderTest, TouchPointsLieOnAGridTheScriptCarriesExactly) {
     const engine::Vec2 points[] = {{100.3f, 50.7f},
                                    {0.001f, 319.999f},

@@ -189,6 +189,29 @@ TEST_F(CameraTest, ALetteredCodeIsNoProductNumberAndTheCameraKeepsLooking) {
     EXPECT_THAT(answers_.lines, ElementsAre("scan 42"));
 }
 
+TEST_F(CameraTest, OverTheDuelLobbyTheCameraTakesACardAndPassesOverProductCodes) {
+    using Purpose = desktop::CameraOverlay::Purpose;
+    bool redraw = false;
+    {
+        host_->setCameraPipeline(
+            playing(barcode("product.png", ZXing::BarcodeFormat::EAN13, "8801234567893")));
+        desktop::CameraOverlay camera(*host_, Purpose::DuelCard);
+        ASSERT_TRUE(within([&] {
+            EXPECT_TRUE(camera.update(redraw)) << "a product's barcode is no card";
+            return !camera.message().empty();
+        }));
+        EXPECT_EQ(camera.message(), "The camera read 8801234567893: no duel card.");
+        EXPECT_THAT(answers_.lines, IsEmpty());
+    }
+    answers_.lines.clear();  // the closed camera's answer
+    host_->setCameraPipeline(
+        playing(barcode("card.png", ZXing::BarcodeFormat::Code128, "1000010000400")));
+    desktop::CameraOverlay camera(*host_, Purpose::DuelCard);
+    ASSERT_TRUE(within([&] { return !camera.update(redraw); }));
+    ASSERT_FALSE(answers_.lines.empty());
+    EXPECT_THAT(answers_.lines.front(), StartsWith("card 1000010000400 "));
+}
+
 TEST_F(CameraTest, WithoutACameraTheOverlaySaysSoAndTypedDigitsStillGo) {
     host_->setCameraPipeline("v4l2src device=/dev/gw-no-such-camera ! videoconvert ! appsink");
     desktop::CameraOverlay camera(*host_);
