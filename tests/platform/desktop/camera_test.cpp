@@ -23,7 +23,8 @@ using ::testing::StartsWith;
 using State = desktop::CameraStream::State;
 namespace fs = std::filesystem;
 
-constexpr auto kPatience = std::chrono::seconds(10);
+// Generous: the first pipeline of a run may wait for GStreamer to scan its plugins.
+constexpr auto kPatience = std::chrono::seconds(30);
 
 // Waits (polling, as the window does) until `done` holds or patience runs out.
 template <class Done>

@@ -83,7 +83,7 @@ TEST_F(HubCameraTest, ABarcodePlayedThroughAPipelineIsScannedInTheHub) {
         engine::EventKind::Host, std::string(host::kActivityClass) + " TakeCamera ()V"));
 
     // The game keeps ticking while the camera looks, as in the window's loop.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     bool redraw = false;
     while (overlays.camera->update(redraw)) {
         ASSERT_LT(std::chrono::steady_clock::now(), until) << overlays.camera->cameraLine();
