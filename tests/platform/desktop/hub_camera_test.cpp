@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "barcode_pictures.h"
+#include "encounters/duel_hand_over.h"
 #include "platform/desktop/camera_overlay.h"
 #include "platform/desktop/desktop_host.h"
-#include "encounters/duel_hand_over.h"
 #include "shell/hub_fixture.h"
 #include "state/host_answers.h"
 
