@@ -46,6 +46,18 @@ std::string scriptName(std::string name) {
     return out.empty() ? "_" : out;
 }
 
+const char* languageCode(engine::Language language) {
+    switch (language) {
+        case engine::Language::Korean:
+            return "ko";
+        case engine::Language::Japanese:
+            return "ja";
+        case engine::Language::English:
+            break;
+    }
+    return "en";
+}
+
 }  // namespace
 
 engine::Vec2 recordablePoint(engine::Vec2 view) {
@@ -70,7 +82,9 @@ void SessionRecorder::start() {
     clockFollowsTime_ = !clock.isFixed();
     if (clockFollowsTime_) clock.setFixed(clock.now());
     out_ << "# A session recorded with glyphwarden --record. Play it again with\n"
-            "#   glyphwarden --headless --save COPY_OF_THE_SAVE --script THIS_FILE\n"
+            "#   glyphwarden --headless --lang "
+         << languageCode(engine::language())
+         << " --save COPY_OF_THE_SAVE --script THIS_FILE\n"
             "# on a copy of the saved game as it was when the recording started.\n";
     written_ = engine::Director::instance().tickCount();
     writeAt(written_, "clock " + std::to_string(clock.now()));
