@@ -4,6 +4,7 @@
 
 #include "app/first_scene.h"
 #include "app/frame_capture.h"
+#include "app/save_digest_log.h"
 #include "app/script.h"
 #include "platform/engine/director.h"
 #include "platform/engine/services.h"
@@ -29,10 +30,13 @@ int runHeadless(const GlobalOptions& options) {
     hooks.foreground = [&] { app->applicationWillEnterForeground(); };
     hooks.screenshot = frameCaptureFunction(options.scale);
     addStateHostAnswers(hooks);
+    const bool digests = SaveDigestsWanted();
+    if (digests) StartSaveDigestLog(hooks);
 
     std::string error;
     int code = runScript(script.lines, hooks, error);
     if (code != 0) std::cerr << error << "\n";
     storage::current().sync();
+    if (digests) LogSyncedSaveDigest();
     return code;
 }
