@@ -33,6 +33,7 @@
 #include "platform/store/store_digest.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "support/dump_digest.h"
 #include "support/picture_folder.h"
 
 namespace {
@@ -235,7 +236,7 @@ protected:
     std::string dumpDigest(const fs::path& save) {
         const fs::path out = save.string() + ".dump";
         if (crashtest::runToEnd({"--save", save.string(), "save", "dump"}, out) != 0) return {};
-        return crashtest::digestOfDump(crashtest::readWhole(out));
+        return testsupport::digestOfDump(crashtest::readWhole(out));
     }
 
     // Ticks at which the saved game changes, each a moment of a commit.
@@ -333,7 +334,7 @@ protected:
                 dumps[i - first]->ended(status, true);
                 killed[i].dumpCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
                 killed[i].dumpDigest =
-                    crashtest::digestOfDump(crashtest::readWhole(runFolder(i) / "dump.json"));
+                    testsupport::digestOfDump(crashtest::readWhole(runFolder(i) / "dump.json"));
             }
         }
         // The next game takes the save over: the dead process's lock is gone and the file

@@ -8,10 +8,7 @@
 
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <sstream>
-
-#include "platform/store/store_digest.h"
 
 extern char** environ;
 
@@ -126,21 +123,6 @@ int runToEnd(const std::vector<std::string>& args, const fs::path& output, bool 
     int status = 0;
     process.ended(status, true);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string digestOfDump(const std::string& dump) {
-    const nlohmann::json values = nlohmann::json::parse(dump, nullptr, false);
-    if (!values.is_object()) return {};
-    std::map<std::string, storage::SettingsStore::Value> contents;
-    for (const auto& [key, value] : values.items()) {
-        if (value.is_number_integer())
-            contents[key] = value.get<int>();
-        else if (value.is_string())
-            contents[key] = value.get<std::string>();
-        else
-            return {};
-    }
-    return storage::contentsDigest(contents);
 }
 
 }  // namespace crashtest

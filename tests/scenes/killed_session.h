@@ -65,9 +65,6 @@ private:
 int runToEnd(const std::vector<std::string>& args, const std::filesystem::path& output,
              bool digests = false);
 
-// The digest of a save as `glyphwarden save dump` prints it; empty when the dump is not JSON.
-std::string digestOfDump(const std::string& dump);
-
 std::string readWhole(const std::filesystem::path& file);
 std::filesystem::path gameBinary();
 
