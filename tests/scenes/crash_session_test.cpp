@@ -48,6 +48,7 @@ constexpr int64_t kClock = 1'700'000'000;
 constexpr int kDefaultKills = 20;
 // Kills stay this many ticks before the end of the session, so every run is still playing.
 constexpr int64_t kEndMargin = 60;
+constexpr int kMostReplays = 3;
 
 // The session, on a save that has won ten battles, read every hint and holds 13 items in
 // the bag and one in the keeping box (see makeSeed). Battles end well inside their waits.
@@ -281,17 +282,23 @@ protected:
         };
         std::vector<Killed> killed(plans.size());
         std::vector<Running> running;
-        size_t next = 0;
-        while (next < plans.size() || !running.empty()) {
-            while (int(running.size()) < parallel_ && next < plans.size()) {
-                const fs::path where = runFolder(next);
+        // A run the watching fell behind of (a loaded machine) ends by itself before its
+        // kill; it was no crash, so it plays again, a few times at most.
+        std::vector<size_t> waiting;
+        for (size_t i = plans.size(); i-- > 0;) waiting.push_back(i);
+        std::vector<int> replays(plans.size(), 0);
+        while (!waiting.empty() || !running.empty()) {
+            while (int(running.size()) < parallel_ && !waiting.empty()) {
+                const size_t index = waiting.back();
+                waiting.pop_back();
+                const fs::path where = runFolder(index);
+                fs::remove_all(where);
                 const fs::path save = startingCopy(where);
-                Running run{next, nullptr, std::make_unique<LogFollower>(where / "log.txt")};
+                Running run{index, nullptr, std::make_unique<LogFollower>(where / "log.txt")};
                 run.process = std::make_unique<GameProcess>(sessionArgs(save, where / "log.txt"),
                                                             where / "out.txt", true);
-                killed[next].plan = plans[next];
+                killed[index].plan = plans[index];
                 running.push_back(std::move(run));
-                ++next;
             }
             const auto now = std::chrono::steady_clock::now();
             for (auto it = running.begin(); it != running.end();) {
@@ -307,7 +314,13 @@ protected:
                         it->killSent = true;
                     }
                 }
-                if (it->process->ended(killed[it->index].status, false)) {
+                int& status = killed[it->index].status;
+                if (it->process->ended(status, false)) {
+                    if (!WIFSIGNALED(status) && replays[it->index] < kMostReplays) {
+                        ++replays[it->index];
+                        ++replayed_;
+                        waiting.push_back(it->index);
+                    }
                     it = running.erase(it);
                 } else {
                     ++it;
@@ -404,13 +417,15 @@ protected:
                   << " saves at the last logged state, " << handingOver
                   << " at the state being handed over, " << older << " at an older one; "
                   << distinct.size() << " different saves of " << states_.size()
-                  << " logged states; kills at most " << latest << " ticks after their tick\n";
+                  << " logged states; kills at most " << latest << " ticks after their tick; "
+                  << replayed_ << " runs ended before their kill and were played again\n";
     }
 
     fs::path folder_, script_, seed_file_;
     int kills_ = kDefaultKills;
     unsigned seed_ = 0;
     int parallel_ = 2;
+    int replayed_ = 0;  // runs that ended before their kill and were played again
     RunLog reference_;
     std::vector<std::string> states_;
     std::string seedDigest_;
