@@ -50,8 +50,9 @@ constexpr int kDefaultKills = 20;
 constexpr int64_t kEndMargin = 60;
 constexpr int kMostReplays = 3;
 
-// The session, on a save that has won ten battles, read every hint and holds 13 items in
-// the bag and one in the keeping box (see makeSeed). Battles end well inside their waits.
+// The session, on a save that has won ten battles, read every hint, spent ten action points
+// and holds 13 items in the bag and one in the keeping box (see makeSeed). Battles end well
+// inside their waits.
 constexpr const char* kSession = R"(# the title, then the hub
 wait 240
 tap 284 160
@@ -184,6 +185,9 @@ protected:
         DataManager* data = DataManager::get_instance();
         data->GSave(2000);
         data->CSave(30);
+        // Points short of the cap, so coming back from ten minutes away catches them up.
+        data->APpresentSave(90);
+        data->DeTSave(kClock);
         data->TutoWinSave(10);  // the shop is open
         for (int hint = 0; hint <= 24; ++hint) data->TutoSave(hint, 1);
         chardata_info.level = 30;  // fast battles at speed x3
