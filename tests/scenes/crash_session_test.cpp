@@ -367,6 +367,12 @@ protected:
         }
     }
 
+    size_t differentStates() const {
+        std::vector<std::string> sorted = states_;
+        std::sort(sorted.begin(), sorted.end());
+        return size_t(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
+    }
+
     fs::path runFolder(size_t i) const { return folder_ / ("kill" + std::to_string(i)); }
     std::string savePath(size_t i) const { return (runFolder(i) / "save.db").string(); }
 
@@ -420,9 +426,10 @@ protected:
         std::cout << killed.size() << " kills (seed " << seed_ << "): " << last
                   << " saves at the last logged state, " << handingOver
                   << " at the state being handed over, " << older << " at an older one; "
-                  << distinct.size() << " different saves of " << states_.size()
-                  << " logged states; kills at most " << latest << " ticks after their tick; "
-                  << replayed_ << " runs ended before their kill and were played again\n";
+                  << distinct.size() << " different saves of " << differentStates()
+                  << " different states logged; kills at most " << latest
+                  << " ticks after their tick; " << replayed_
+                  << " runs ended before their kill and were played again\n";
     }
 
     fs::path folder_, script_, seed_file_;
