@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,7 @@ constexpr int kDefaultKills = 20;
 // Kills stay this many ticks before the end of the session, so every run is still playing.
 constexpr int64_t kEndMargin = 60;
 constexpr int kMostReplays = 3;
+constexpr int kNoState = INT_MIN;  // a killed save that is none of the states
 
 // The session, on a save that has won ten battles, read every hint, spent ten action points
 // and holds 13 items in the bag and one in the keeping box (see makeSeed). Battles end well
@@ -129,10 +131,11 @@ tap 46 20
 wait 120
 )";
 
-// A new game from its very first start: the title, then the hub.
+// A new game from its very first start: the title, then the hub, where it waits long enough
+// that even an optimised build is still playing when the last kill comes.
 constexpr const char* kNewGame = R"(wait 240
 tap 284 160
-wait 120
+wait 6000
 )";
 
 int envNumber(const char* name, int fallback) {
@@ -376,8 +379,8 @@ protected:
     fs::path runFolder(size_t i) const { return folder_ / ("kill" + std::to_string(i)); }
     std::string savePath(size_t i) const { return (runFolder(i) / "save.db").string(); }
 
-    // Checks one killed run; returns how far its save lies from its last logged state
-    // (0 that state, 1 the one it was handing over, negative older ones).
+    // Checks one killed run; returns how far its save lies from its last logged line
+    // (0 that line's state, 1 the one it was handing over, negative older lines' states).
     int checkKilled(const Killed& k) {
         SCOPED_TRACE("kill at tick " + std::to_string(k.plan.tick) + " +" +
                      std::to_string(k.plan.delayUs) + " us, log up to tick " +
@@ -406,7 +409,7 @@ protected:
             if (states_[at] == k.dumpDigest) return int(at) - int(lastLogged);
         ADD_FAILURE() << "the killed save (" << k.dumpDigest << ") is none of the states " << oldest
                       << " to " << newest << " of the session";
-        return -1000;
+        return kNoState;
     }
 
     // Checks every kill and says where they landed.
@@ -419,7 +422,7 @@ protected:
             const int where = checkKilled(k);
             if (where == 1) ++handingOver;
             if (where == 0) ++last;
-            if (where < 0 && where > -1000) ++older;
+            if (where < 0 && where != kNoState) ++older;
             if (std::find(distinct.begin(), distinct.end(), k.dumpDigest) == distinct.end())
                 distinct.push_back(k.dumpDigest);
         }
@@ -473,8 +476,8 @@ TEST_F(CrashSession, AKilledFirstStartLeavesNoGameOrAWholeNewOne) {
     ASSERT_NE(reference_.store.front().digest, seedDigest_) << "the start wrote nothing";
 
     std::mt19937 random(seed_);
-    // The start takes a few milliseconds after the first line of the log.
-    std::uniform_int_distribution<int> delay(0, 8000);
+    // The start takes a millisecond or a few after the first line of the log.
+    std::uniform_int_distribution<int> delay(0, 3000);
     std::vector<KillPlan> plans;
     for (int i = 0; i < std::max(1, kills_ / 2); ++i) plans.push_back({0, delay(random)});
     checkAll(killAll(plans));
