@@ -221,9 +221,23 @@ protected:
         seed_file_ = seed != nullptr ? *seed : fs::path();
         const fs::path save = startingCopy(folder_ / "reference");
         const fs::path log = folder_ / "reference" / "log.txt";
-        ASSERT_EQ(
-            crashtest::runToEnd(sessionArgs(save, log), folder_ / "reference" / "out.txt", true), 0)
+        // Watched like a killed run, to time its start: from the log's first line to the
+        // first store line, which start-up writes once it is done.
+        GameProcess run(sessionArgs(save, log), folder_ / "reference" / "out.txt", true);
+        LogFollower follower(log);
+        std::chrono::steady_clock::time_point firstLine{}, started{};
+        int status = 0;
+        while (!run.ended(status, false)) {
+            const bool anyLine = follower.poll() >= 0;
+            const auto now = std::chrono::steady_clock::now();
+            if (anyLine && firstLine == std::chrono::steady_clock::time_point{}) firstLine = now;
+            if (follower.sawStoreLine() && started == std::chrono::steady_clock::time_point{})
+                started = now;
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << crashtest::readWhole(folder_ / "reference" / "out.txt");
+        startUp_ = std::chrono::duration_cast<std::chrono::microseconds>(started - firstLine);
         reference_ = crashtest::readRunLog(log);
         ASSERT_FALSE(reference_.store.empty()) << "no store lines: GW_SAVE_DIGESTS is not read";
         ASSERT_TRUE(reference_.store.front().synced && reference_.store.back().synced);
@@ -440,6 +454,7 @@ protected:
     unsigned seed_ = 0;
     int parallel_ = 2;
     int replayed_ = 0;  // runs that ended before their kill and were played again
+    std::chrono::microseconds startUp_{0};  // the reference's start, as the watching saw it
     RunLog reference_;
     std::vector<std::string> states_;
     std::string seedDigest_;
@@ -476,8 +491,9 @@ TEST_F(CrashSession, AKilledFirstStartLeavesNoGameOrAWholeNewOne) {
     ASSERT_NE(reference_.store.front().digest, seedDigest_) << "the start wrote nothing";
 
     std::mt19937 random(seed_);
-    // The start takes a millisecond or a few after the first line of the log.
-    std::uniform_int_distribution<int> delay(0, 3000);
+    // Kills spread over the start as long as the reference's took, and as long again.
+    std::uniform_int_distribution<int> delay(0, std::max(200, int(startUp_.count()) * 2));
+    std::cout << "the reference's start took " << startUp_.count() << " us\n";
     std::vector<KillPlan> plans;
     for (int i = 0; i < std::max(1, kills_ / 2); ++i) plans.push_back({0, delay(random)});
     checkAll(killAll(plans));

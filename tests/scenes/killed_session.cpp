@@ -113,6 +113,7 @@ int64_t LogFollower::poll() {
         RunLog line;
         readLine(partial_.substr(start, end - start), line);
         if (line.lastTick > lastTick_) lastTick_ = line.lastTick;
+        if (!line.store.empty()) sawStoreLine_ = true;
     }
     partial_.erase(0, start);
     return lastTick_;

@@ -53,12 +53,14 @@ class LogFollower {
 public:
     explicit LogFollower(std::filesystem::path file) : file_(std::move(file)) {}
     int64_t poll();
+    bool sawStoreLine() const { return sawStoreLine_; }
 
 private:
     std::filesystem::path file_;
     uint64_t offset_ = 0;
     std::string partial_;
     int64_t lastTick_ = -1;
+    bool sawStoreLine_ = false;
 };
 
 // Runs the binary to its end and returns its exit code (-1 when it did not exit).
