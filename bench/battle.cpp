@@ -6,7 +6,11 @@
 // Goal: under 10 µs a tick in a Release build.
 //
 // BM_WholeBattle: whole seeded battles the way the simulator runs them (a new game's knight
-// against the encounter of a scan), start to end, on one core. Goal: at least 100 a second.
+// against the encounter of a scan), start to end and through the result (the fades, the
+// reward, the EXP bar and the save), on one core. Goal: at least 100 a second.
+//
+// BM_KeptCareer: the same battles one after another on one saved game, each result kept
+// (sim --keep), so the knight levels, the monsters learn and the bag fills.
 #include <benchmark/benchmark.h>
 
 #include "app/options.h"
@@ -94,6 +98,25 @@ void BM_WholeBattle(benchmark::State& state) {
     state.counters["ticks_per_battle"] = double(ticks) / double(state.iterations());
 }
 BENCHMARK(BM_WholeBattle)->Unit(benchmark::kMillisecond);
+
+void BM_KeptCareer(benchmark::State& state) {
+    UseGeneratedAssets();
+    SimulationSetup setup;
+    setup.request.barcode = 8801234567890;
+    setup.clock = 1'721'044'800;
+    setup.keep = true;
+    BattleSimulation sim(setup);
+    long seed = 1;
+    int64_t ticks = 0;
+    for (auto _ : state) {
+        const SimulatedBattle b = sim.Run(seed++);
+        ticks += b.ticks;
+        benchmark::DoNotOptimize(b.level_after);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["ticks_per_battle"] = double(ticks) / double(state.iterations());
+}
+BENCHMARK(BM_KeptCareer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -24,8 +24,9 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: sim (--barcode N [--tier T] | --chapter S | --dungeon | --duel CODE) [--speed 1|2|3] "
-    "[--runs K] [--seed S] [--jobs J] [--each] [--level L] [--weapon ITEM] [--armour ITEM] "
-    "[--helmet ITEM] [--mercenary LEVEL:W:A:H|none]   (ITEM = ROW[:PROPERTY[:PLUS]])";
+    "[--runs K] [--seed S] [--jobs J] [--each] [--keep] [--level L] [--weapon ITEM] "
+    "[--armour ITEM] [--helmet ITEM] [--mercenary LEVEL:W:A:H|none]   "
+    "(ITEM = ROW[:PROPERTY[:PLUS]]; --keep needs the global --save FILE before sim)";
 constexpr int kMaxRuns = 10'000'000;
 constexpr int kMaxJobs = 256;
 
@@ -54,16 +55,24 @@ bool ReadMercenary(const std::string& word, MercenaryRecord& out) {
     return true;
 }
 
+constexpr const char* kNoItem = "-";
+
 std::string Serialise(const SimulatedBattle& b) {
     return std::to_string(b.seed) + " " + b.outcome + " " + std::to_string(b.ticks) + " " +
            std::to_string(b.exp) + " " + std::to_string(b.gold) + " " + std::to_string(b.reward) +
-           " " + ShortestText(b.knight_hp) + "\n";
+           " " + ShortestText(b.knight_hp) + " " + std::to_string(b.reward_kind) + " " +
+           std::to_string(b.reward_amount) + " " +
+           (b.reward_item.empty() ? kNoItem : b.reward_item) + " " + std::to_string(b.level_after) +
+           " " + std::to_string(b.exp_after) + "\n";
 }
 
 bool Deserialise(const std::string& line, SimulatedBattle& b) {
     std::istringstream in(line);
-    return static_cast<bool>(in >> b.seed >> b.outcome >> b.ticks >> b.exp >> b.gold >> b.reward >>
-                             b.knight_hp);
+    if (!(in >> b.seed >> b.outcome >> b.ticks >> b.exp >> b.gold >> b.reward >> b.knight_hp >>
+          b.reward_kind >> b.reward_amount >> b.reward_item >> b.level_after >> b.exp_after))
+        return false;
+    if (b.reward_item == kNoItem) b.reward_item.clear();
+    return true;
 }
 
 std::vector<SimulatedBattle> RunChunk(const SimulationSetup& setup, long first, long count) {
@@ -72,6 +81,35 @@ std::vector<SimulatedBattle> RunChunk(const SimulationSetup& setup, long first, 
     BattleSimulation sim(setup);
     for (long i = 0; i < count; ++i) out.push_back(sim.Run(first + i));
     return out;
+}
+
+// The battles one after another on one saved game; after each, what it left is written to
+// the saved game's file, so every result is kept as the player's would be.
+std::vector<SimulatedBattle> RunKept(const SimulationSetup& setup, long first, long count,
+                                     storage::SettingsStore& file) {
+    std::vector<SimulatedBattle> out;
+    out.reserve(static_cast<size_t>(count));
+    BattleSimulation sim(setup);
+    for (long i = 0; i < count; ++i) {
+        out.push_back(sim.Run(first + i));
+        for (const auto& [key, value] : sim.saved_game()) {
+            if (const int* v = std::get_if<int>(&value))
+                file.setInt(key, *v);
+            else
+                file.setString(key, std::get<std::string>(value));
+        }
+        file.flush();
+    }
+    file.sync();
+    return out;
+}
+
+nlohmann::ordered_json RewardJson(const SimulatedBattle& b) {
+    if (b.reward_kind == 0) return nullptr;
+    return {{"kind", b.reward_kind},
+            {"amount", b.reward_amount},
+            {"item", b.reward_item.empty() ? nlohmann::ordered_json(nullptr)
+                                           : nlohmann::ordered_json(b.reward_item)}};
 }
 
 // Splits the runs over `jobs` processes; each sends its battles back through a pipe.
@@ -183,8 +221,11 @@ nlohmann::ordered_json Summary(const std::vector<SimulatedBattle>& battles, bool
                             {"ticks", b.ticks},
                             {"exp", b.exp},
                             {"gold", b.gold},
-                            {"reward", b.reward},
-                            {"knight_hp", ShortestFloat(b.knight_hp)}});
+                            {"reward_sum", b.reward},
+                            {"knight_hp", ShortestFloat(b.knight_hp)},
+                            {"reward", RewardJson(b)},
+                            {"level_after", b.level_after},
+                            {"exp_after", b.exp_after}});
         out["battles"] = list;
     }
     return out;
@@ -201,7 +242,8 @@ int runSimCommand(CommandContext& ctx) {
     for (const char* o : {"--speed", "--runs", "--seed", "--jobs", "--level", "--weapon",
                           "--armour", "--helmet", "--mercenary"})
         valued.insert(o);
-    const auto words = CommandWords::Parse(ctx.args, valued, {kBattleFlagOption, "--each"}, error);
+    const auto words =
+        CommandWords::Parse(ctx.args, valued, {kBattleFlagOption, "--each", "--keep"}, error);
     if (!words) return Refuse(ctx, error);
     if (!words->positionals().empty())
         return Refuse(ctx, "unexpected word " + words->positionals()[0]);
@@ -245,16 +287,30 @@ int runSimCommand(CommandContext& ctx) {
         if (!ReadMercenary(*w, m)) return Refuse(ctx, "--mercenary takes LEVEL:W:A:H or none");
         setup.party.mercenary = m;
     }
+    const bool keep = words->flag("--keep");
+    const std::string savePath = ctx.options != nullptr ? ctx.options->savePath : std::string();
+    if (keep && savePath.empty())
+        return Refuse(ctx,
+                      "--keep writes the results into a saved game: give --save FILE before sim");
+    if (keep && jobs > 1) return Refuse(ctx, "--keep plays the battles in turn: no --jobs");
     if (ctx.options != nullptr) {
-        if (!ctx.options->savePath.empty()) setup.saved_game = storage::current().snapshot();
+        if (!savePath.empty()) setup.saved_game = storage::current().snapshot();
         setup.clock = ctx.options->clockEpoch;
     }
-    // Nothing the battles change reaches the saved game: they run on copies in memory.
+    setup.keep = keep;
+    // The battles run on copies in memory; only --keep writes what they left into the file.
     storage::setCurrent(storage::SettingsStore::inMemory());
 
     std::vector<SimulatedBattle> battles;
     jobs = std::min(jobs, runs);
-    if (jobs == 1) {
+    if (keep) {
+        const std::unique_ptr<storage::SettingsStore> file = storage::SettingsStore::open(savePath);
+        if (!file->persistent()) {
+            ctx.err << "sim: cannot write the saved game " << savePath << "\n";
+            return 1;
+        }
+        battles = RunKept(setup, static_cast<long>(seed), runs, *file);
+    } else if (jobs == 1) {
         battles = RunChunk(setup, static_cast<long>(seed), runs);
     } else if (!RunForked(setup, static_cast<long>(seed), runs, jobs, battles, error)) {
         ctx.err << "sim: " << error << "\n";

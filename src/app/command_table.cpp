@@ -74,6 +74,14 @@ const std::vector<CommandEntry>& commandTable() {
          "  --wins W    duel wins, a 32-bit integer\n"
          "  decode CODE what a code reads as, and the enemy knight built from it\n",
          Needs::Nothing},
+        {"duel-card", runDuelCardCommand, "duel-card --out FILE.png",
+         "Writes the saved game's duel code as a card a friend can scan: a Code 128 barcode\n"
+         "of the code, with the knight's name and his rank on the local leaderboard under it.\n"
+         "In the desktop duel lobby the camera takes such a card (its picture dropped or its\n"
+         "path typed, or the code typed) as the opponent.\n"
+         "  --out FILE.png   where the picture goes\n"
+         "It prints {\"file\", \"code\", \"name\", \"rank\"}.\n",
+         Needs::Game},
         {"inventory", runInventoryCommand,
          "inventory list | give KIND ROW [PROPERTY] | sell POS | equip TAB POS | sort",
          std::string("The knight's bag in the saved game; each prints the bag afterwards.\n"
@@ -120,16 +128,21 @@ const std::vector<CommandEntry>& commandTable() {
          Needs::Game},
         {"sim", runSimCommand,
          "sim (--barcode N [--tier T] | --chapter S | --dungeon | --duel CODE) [--speed 1|2|3] "
-         "[--runs K] [--seed S] [--jobs J] [--each] [--level L] [--weapon ITEM] [--armour ITEM] "
-         "[--helmet ITEM] [--mercenary LEVEL:W:A:H|none]",
-         "Runs whole battles headless at full speed with the real battle code and prints one\n"
-         "summary. Battle i is seeded with S + i, so a run repeats with the same --seed and\n"
-         "--clock. The saved game is never written; its party is used only with --save.\n"
+         "[--runs K] [--seed S] [--jobs J] [--each] [--keep] [--level L] [--weapon ITEM] "
+         "[--armour ITEM] [--helmet ITEM] [--mercenary LEVEL:W:A:H|none]",
+         "Runs whole battles headless at full speed with the real battle code, each through its\n"
+         "result (reward, EXP bar, save), and prints one summary. Battle i is seeded with S + i,\n"
+         "so a run repeats with the same --seed and --clock. exp and gold are what the saved\n"
+         "game gains. The saved game is never written unless --keep; its party is used only\n"
+         "with --save.\n"
          "  --speed 1|2|3    the battle speed (default 1)\n"
          "  --runs K         how many battles (default 1); --seed S the first seed (default 1)\n"
          "  --jobs J         split the battles over J processes and merge their results\n"
-         "  --each           also list every battle: seed, outcome, ticks, exp, gold, reward,\n"
-         "                   the knight's hit points left\n"
+         "  --each           also list every battle: seed, outcome, ticks, exp, gold,\n"
+         "                   reward_sum, the knight's hit points left, the reward {kind,\n"
+         "                   amount, item}, level_after and exp_after\n"
+         "  --keep           with --save FILE: play the battles in turn on that saved game\n"
+         "                   and keep every result in it, as if the player had fought them\n"
          "  --level L        the knight's level 1-999\n"
          "  --weapon ITEM    ROW[:PROPERTY[:PLUS]] for the worn weapon; --armour, --helmet too\n"
          "  --mercenary M    LEVEL:WEAPON:ARMOUR:HELMET rows of a hired mercenary, or none\n"

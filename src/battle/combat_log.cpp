@@ -64,4 +64,18 @@ void End(const std::string& outcome, int gold, int exp, int reward, int ticks) {
          " ticks=" + N(ticks));
 }
 
+void Reward(int kind, float factor, int amount, const std::string& item) {
+    std::string text = "reward kind=" + N(kind) + " factor=" + N(factor) + " amount=" + N(amount);
+    if (!item.empty()) text += " item=" + item;
+    Line(std::move(text));
+}
+
+void LevelUp(int level, int apMax) {
+    Line("levelup level=" + N(level) + " ap_max=" + N(apMax));
+}
+
+void Saved(int gold, int level, int exp) {
+    Line("saved gold=" + N(gold) + " level=" + N(level) + " exp=" + N(exp));
+}
+
 }  // namespace combat_log

@@ -29,4 +29,14 @@ void Dies(const std::string& name);
 // outcome: "victory", "walk-off" or "defeat".
 void End(const std::string& outcome, int gold, int exp, int reward, int ticks);
 
+// The result of a won battle. kind 1 gold (factor the multiplier; 1 for a chapter's gold),
+// 2 an item (factor its rank; amount 0), 3 action points in a duel (factor 0) or AP potions
+// in a chapter (factor 1); amount what was given. item: "KIND:ROW:PROPERTY" for an item,
+// empty otherwise.
+void Reward(int kind, float factor, int amount, const std::string& item);
+// The knight reached `level` in the EXP animation; ap_max the action-point maximum now.
+void LevelUp(int level, int apMax);
+// The result has stored the knight's level and EXP and the gold (the stored total).
+void Saved(int gold, int level, int exp);
+
 }  // namespace combat_log

@@ -781,3 +781,18 @@ TEST_F(GeneratedAssets, TheSpeedStreaksLieLevelWithTheDash) {
     EXPECT_LE(longestRun(p, false), p.height / 4) << "and are thin across them";
     EXPECT_GT(centroidX(p), 0.5) << "bright at the runner's end, on the right";
 }
+
+// The message and item popups write dark ink on their boxes in every language, so the boxes
+// must stay light: a dark box here makes every question of the game unreadable.
+TEST_F(GeneratedAssets, TheBoxesThatCarryDarkInkAreLight) {
+    for (const char* name : {"yesno_background.png", "popup_iteminfo1.png"}) {
+        SCOPED_TRACE(name);
+        const Pixels box = decode(name);
+        ASSERT_GT(box.width, 0);
+        const uint32_t centre =
+            box.argb[size_t(box.height / 2) * size_t(box.width) + box.width / 2];
+        const double luminance =
+            0.3 * ((centre >> 16) & 0xff) + 0.59 * ((centre >> 8) & 0xff) + 0.11 * (centre & 0xff);
+        EXPECT_GT(luminance, 180.0);
+    }
+}

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "battle/battle_rewards.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/label.h"
 #include "platform/engine/node.h"
 #include "platform/engine/node_handle.h"
+#include "platform/engine/singleton.h"
 #include "platform/engine/sprite.h"
 
 class BattleScene;
@@ -78,6 +81,8 @@ public:
 
     SpriteHandle result_black, result_panel, result_ok;
     std::vector<engine::NodeHandle<engine::Node>> result_pieces;
+    LabelHandle result_level;
+    SpriteHandle result_exp_bar, levelup_marks[2];
 
     int shown_fighter = 0;
     int shown_slot = 0;
@@ -88,11 +93,15 @@ public:
     int result_exp = 0;
     int reward_kind = 0;
     float reward_factor = 0;
+    GivenReward given_reward;   // what the won battle's result gave
+    int result_exp_given = 0;   // EXP that has flowed into the bar so far
+    bool result_saved = false;  // the EXP animation has ended and the scene has saved
 
     static constexpr int kSkillGaugeFull = 540;
     static constexpr int kUntouched = 100;
 
 private:
+    friend engine::Singleton<BattleInterface>;
     explicit BattleInterface(BattleScene* scene);
     ~BattleInterface();
 
@@ -109,7 +118,20 @@ private:
     void TintBar(SpriteHandle& bar, LabelHandle& name, engine::Color3 color);
     engine::Sprite* Place(const char* file, engine::Vec2 anchor, engine::Vec2 at, uint8_t opacity,
                           int z);
+    // The result (battle_interface_result*.cpp).
     void ResultNumber(int value, engine::Vec2 at, int z);
+    engine::Node* ResultPiece(engine::Node* node);
+    engine::Sprite* ResultSprite(const char* file, engine::Vec2 anchor, engine::Vec2 at, int z);
+    engine::Node* ResultText(const std::string& text, engine::Vec2 anchor, engine::Vec2 at,
+                             float scale, int z);
+    void ResultLevelAndBar(engine::Vec2 levelAt, engine::Vec2 barAt);
+    void GiveChapterReward();
+    void GiveBattleReward();
+    void GiveItem();
+    void AdvanceChapter();
+    void ShowRewardIcon(const char* file, const std::string& text);
+    void ShowItem(int kind, int row, int property);
+    void ShowLevelUp();
 
     BattleScene* scene_;
     engine::Node* layer_;

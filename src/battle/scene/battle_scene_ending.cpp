@@ -7,6 +7,7 @@
 #include "battle/scene/battle_scene.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "state/record_rules.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void BattleScene::CallExpAni() {
 
 void BattleScene::UnCallExpAni() {
     data_->CISave();
-    if (gold_tally_ > 0) data_->GSave(data_->GLoad() + static_cast<int>(gold_tally_));
+    if (gold_tally_ > 0) data_->GSave(AddMoney(data_->GLoad(), static_cast<int>(gold_tally_)));
     exp_animation_ = false;
     leave_allowed_ = true;
     unschedule(kTickKey);

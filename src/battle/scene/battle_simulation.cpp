@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "battle/actors/character_manager.h"
+#include "battle/scene/battle_interface.h"
 #include "battle/scene/battle_scene.h"
 #include "economy/item_manager.h"
 #include "economy/saved_game_start.h"
@@ -62,6 +63,7 @@ void BattleSimulation::Start(long seed) {
     engine::EventLog::instance().clear();
     srand48(seed);
     LoadSavedGameAtStart();
+    gold_before_ = DataManager::get_instance()->GLoad();
     ApplyPartyChanges(setup_.party);
     d_BtGameSpeed = setup_.speed;
     PrepareBattle(setup_.request);
@@ -72,6 +74,11 @@ void BattleSimulation::Start(long seed) {
 bool BattleSimulation::Ended() const {
     const BattleScene* battle = BattleScene::running();
     return battle == nullptr || battle->outcome().ended;
+}
+
+bool BattleSimulation::Settled() const {
+    const BattleScene* battle = BattleScene::running();
+    return battle == nullptr || battle->leave_allowed();
 }
 
 bool BattleSimulation::Step() {
@@ -93,14 +100,25 @@ SimulatedBattle BattleSimulation::Finish() {
         }
         result.ticks = battle->battle_ticks();
         result.knight_hp = CharacterManager::get_instance()->fighters[kFighterKnight].stats.hp;
+        if (const BattleInterface* hud = BattleInterface::instance()) {
+            result.exp = hud->result_exp_given;
+            if (hud->given_reward.given) {
+                result.reward_kind = hud->given_reward.kind;
+                result.reward_amount = hud->given_reward.amount;
+                result.reward_item = hud->given_reward.ItemText();
+            }
+        }
+        result.gold = DataManager::get_instance()->GLoad() - gold_before_;
     }
+    result.level_after = chardata_info.level;
+    result.exp_after = chardata_info.exp;
+    if (setup_.keep) setup_.saved_game = storage::current().snapshot();
     engine::Director::instance().reset();
     return result;
 }
 
 SimulatedBattle BattleSimulation::Run(long seed) {
     Start(seed);
-    for (int64_t t = 0; t < kSimulationTickLimit && Step(); ++t) {
-    }
+    for (int64_t t = 0; t < kSimulationTickLimit && !Settled(); ++t) Step();
     return Finish();
 }
