@@ -6,7 +6,8 @@
 // (or the one it was handing over when it died) and no older than its last synced line.
 //
 // GW_CRASH_KILLS=N sets the number of kills (20 by default), GW_CRASH_JOBS=J how many
-// sessions play at once, GW_CRASH_SEED=S repeats a run's choice of kill ticks.
+// sessions play at once, GW_CRASH_SEED=S repeats a run's choice of kill ticks, GW_CRASH_KEEP=1
+// keeps the runs' folders (the saves, logs and script) for a look.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -67,7 +68,7 @@ wait 150
 tap 447 67
 wait 120
 tap 513 30
-wait 500
+wait 700
 tap 284 50
 wait 150
 # the shop: take the kept item, gold for ten potions, the bronze box for gold (into the
@@ -105,7 +106,7 @@ wait 150
 tap 447 67
 wait 120
 tap 513 30
-wait 400
+wait 700
 tap 284 50
 wait 150
 tap 500 200
@@ -115,7 +116,7 @@ wait 150
 tap 447 67
 wait 120
 tap 513 30
-wait 400
+wait 700
 tap 284 50
 wait 150
 # the shop again: sell the kept item (a rank that asks twice), back to the hub
@@ -171,7 +172,9 @@ protected:
             1, envNumber("GW_CRASH_JOBS",
                          int(std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u))));
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override {
+        if (envNumber("GW_CRASH_KEEP", 0) == 0) fs::remove_all(folder_);
+    }
 
     // The save the session starts from, made in this process through the game's own rules.
     void makeSeed(const fs::path& save) {
@@ -189,6 +192,7 @@ protected:
         data->GSave(2000);
         data->CSave(30);
         // Points short of the cap, so coming back from ten minutes away catches them up.
+        data->APtotalSave(100);
         data->APpresentSave(90);
         data->DeTSave(kClock);
         data->TutoWinSave(10);  // the shop is open

@@ -56,7 +56,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(FileAndMemory, StoreChangeCount, testing::Bool(),
-                         [](const auto& info) { return info.param ? "File" : "Memory"; });
+                         [](const auto& kind) { return kind.param ? "File" : "Memory"; });
 
 TEST_P(StoreChangeCount, RisesWithEveryChangeAndOnlyThen) {
     const uint64_t start = s_->changeCount();
