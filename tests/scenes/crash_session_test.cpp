@@ -166,7 +166,10 @@ protected:
         ASSERT_TRUE(fs::exists(crashtest::gameBinary())) << "build the glyphwarden target first";
         folder_ = testsupport::makeTestFolder("gw-crash-session");
         kills_ = std::max(1, envNumber("GW_CRASH_KILLS", kDefaultKills));
-        seed_ = static_cast<unsigned>(envNumber("GW_CRASH_SEED", int(std::random_device{}())));
+        const char* seed = std::getenv("GW_CRASH_SEED");
+        seed_ = seed != nullptr && *seed != '\0'
+                    ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10))
+                    : std::random_device{}();
         // More runs at once than half the cores and the watching falls behind the runs.
         parallel_ = std::max(
             1, envNumber("GW_CRASH_JOBS",
