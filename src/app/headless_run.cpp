@@ -4,6 +4,7 @@
 
 #include "app/first_scene.h"
 #include "app/frame_capture.h"
+#include "app/save_digest_log.h"
 #include "app/script.h"
 #include "platform/engine/director.h"
 #include "platform/engine/services.h"
@@ -30,6 +31,7 @@ int runHeadless(const GlobalOptions& options) {
     addStateHostAnswers(hooks);
     if (auto* recording = dynamic_cast<host::RecordingHost*>(&host::bridge()))
         addRecordingHostAnswers(hooks, *recording);
+    const bool digests = SaveDigestsWanted();
 
     // The opening clock and service lines hold before the game launches, as they did when a
     // session was recorded.
@@ -41,9 +43,11 @@ int runHeadless(const GlobalOptions& options) {
     if (code == 0) {
         app = makeFirstApplication();
         app->applicationDidFinishLaunching();
+        if (digests) StartSaveDigestLog(hooks);
         code = runScript(play, hooks, error);
     }
     if (code != 0) std::cerr << error << "\n";
     storage::current().sync();
+    if (digests) LogSyncedSaveDigest();
     return code;
 }
