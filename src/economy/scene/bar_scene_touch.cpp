@@ -18,6 +18,7 @@
 #include "ui/common_interface.h"
 #include "ui/image_loading.h"
 #include "ui/item_popups.h"
+#include "ui/list_row_at.h"
 #include "ui/list_scroll_view.h"
 #include "ui/scroll_view_manager.h"
 
@@ -85,12 +86,8 @@ void BarScene::onTouchBegan(const engine::Touch& touch) {
 }
 
 bool BarScene::touchBeganOnRow(engine::Vec2 point) {
-    ListScrollView* list = list_.get();
-    if (list == nullptr) return false;
-    const engine::Rect window{{list->positionX(), list->positionY()}, list->getViewSize()};
-    if (!window.contains(point)) return false;
-    const int index = Common::ScrollXY(point, list, kRowPitch);
-    if (index < 0 || index >= int(rows_.size())) return false;
+    const int index = ListRowAt(list_.get(), point, kRowPitch, int(rows_.size()));
+    if (index < 0) return false;
     ScrollViewManager* row = rows_[index];
     if (ScrollViewManager::IsButtonLive(row->hireButton) && HitsButton(row->hireButton, point)) {
         pressedRow_ = index;
