@@ -15,6 +15,7 @@
 #include "ui/common_interface.h"
 #include "ui/image_loading.h"
 #include "ui/item_popups.h"
+#include "ui/list_row_at.h"
 #include "ui/scroll_view_manager.h"
 
 namespace {
@@ -53,12 +54,8 @@ void ForgeScene::onTouchBegan(const engine::Touch& touch) {
 }
 
 bool ForgeScene::touchBeganOnRow(engine::Vec2 point) {
-    ListScrollView* list = list_.get();
-    if (list == nullptr) return false;
-    const engine::Rect window{{list->positionX(), list->positionY()}, list->getViewSize()};
-    if (!window.contains(point)) return false;
-    const int index = Common::ScrollXY(point, list, kRowPitch);
-    if (index < 0 || index >= int(rows_.size())) return false;
+    const int index = ListRowAt(list_.get(), point, kRowPitch, int(rows_.size()));
+    if (index < 0) return false;
     engine::Sprite* button = rows_[index]->forgeButton;
     // A dimmed button: the gold does not cover the job.
     if (!ScrollViewManager::IsButtonLive(button) || button->opacity() != 255) return false;
