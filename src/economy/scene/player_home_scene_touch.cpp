@@ -16,6 +16,7 @@
 #include "ui/common.h"
 #include "ui/common_interface.h"
 #include "ui/item_popups.h"
+#include "ui/list_row_at.h"
 #include "ui/scroll_view_manager.h"
 
 namespace {
@@ -92,12 +93,8 @@ bool PlayerHomeScene::touchBeganOnWeaponButton(engine::Vec2 point) {
 }
 
 bool PlayerHomeScene::touchBeganOnRow(engine::Vec2 point) {
-    ListScrollView* list = list_.get();
-    if (list == nullptr) return false;
-    const engine::Rect window{{list->positionX(), list->positionY()}, list->getViewSize()};
-    if (!window.contains(point)) return false;
-    const int index = Common::ScrollXY(point, list, kRowPitch);
-    if (index < 0 || index >= int(rows_.size())) return false;
+    const int index = ListRowAt(list_.get(), point, kRowPitch, int(rows_.size()));
+    if (index < 0) return false;
     ScrollViewManager* row = rows_[index];
     struct Candidate {
         engine::Sprite* sprite;
