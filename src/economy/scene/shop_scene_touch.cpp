@@ -15,6 +15,7 @@
 #include "platform/host/host_bridge.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "ui/ap_potion.h"
 #include "ui/button_press.h"
 #include "ui/button_sound.h"
 #include "ui/common.h"
@@ -220,11 +221,7 @@ void ShopScene::actOnPopupAnswer(bool yes) {
             sellFromBox();
             break;
         case kUsePotionAsked:
-            if (UseAPPotion()) {
-                ui_->RefreshPotions();
-                ui_->RefreshAP();
-                if (data_->APpresentLoad() >= data_->APtotalLoad()) ui_->HideRecoveryTimer();
-            }
+            DrinkAPPotion(*ui_);
             break;
         case kNoGoldAsked:
             reopenOn(2);
