@@ -13,6 +13,7 @@
 #include "platform/engine/director.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "ui/ap_potion.h"
 #include "ui/button_press.h"
 #include "ui/common.h"
 #include "ui/common_interface.h"
@@ -217,11 +218,7 @@ void BarScene::actOnPopupAnswer(bool yes) {
             goToShop(2);
             break;
         case kUsePotionAsked:
-            if (UseAPPotion()) {
-                ui_->RefreshPotions();
-                ui_->RefreshAP();
-                if (data_->APpresentLoad() >= data_->APtotalLoad()) ui_->HideRecoveryTimer();
-            }
+            DrinkAPPotion(*ui_);
             break;
         case kRefreshAsked:
             if (RefreshCandidatesWithPotion()) {
