@@ -10,6 +10,7 @@
 #include "economy/shop_trades.h"
 #include "platform/engine/audio.h"
 #include "state/data_manager.h"
+#include "ui/ap_potion.h"
 #include "ui/button_press.h"
 #include "ui/common.h"
 #include "ui/common_interface.h"
@@ -197,11 +198,7 @@ void ForgeScene::answer(bool yes) {
         openShopForPotions();
         return;
     }
-    if (state == kUsePotionAsked && UseAPPotion()) {
-        ui_->RefreshPotions();
-        ui_->RefreshAP();
-        if (data_->APpresentLoad() >= data_->APtotalLoad()) ui_->HideRecoveryTimer();
-    }
+    if (state == kUsePotionAsked) DrinkAPPotion(*ui_);
 }
 
 void ForgeScene::closePopup() {
