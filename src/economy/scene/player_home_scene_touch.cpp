@@ -11,6 +11,7 @@
 #include "economy/shop_trades.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "ui/ap_potion.h"
 #include "ui/button_press.h"
 #include "ui/button_sound.h"
 #include "ui/common.h"
@@ -220,11 +221,7 @@ void PlayerHomeScene::answer(bool yes) {
             buySlot(false);
             break;
         case kUsePotionAsked:
-            if (UseAPPotion()) {
-                ui_->RefreshPotions();
-                ui_->RefreshAP();
-                if (data_->APpresentLoad() >= data_->APtotalLoad()) ui_->HideRecoveryTimer();
-            }
+            DrinkAPPotion(*ui_);
             break;
         case kNoPotionsAsked:
             openShop(kShopPotionTab);
