@@ -12,6 +12,7 @@
 #include "shell/home_scene.h"
 #include "shell/hub_destinations.h"
 #include "state/data_manager.h"
+#include "ui/ap_potion.h"
 #include "ui/button_press.h"
 #include "ui/common.h"
 #include "ui/common_interface.h"
@@ -171,14 +172,7 @@ void LibraryScene::apButtonReleased() {
 
 void LibraryScene::useAPPotion() {
     closePopup();
-    data_->CSave(data_->CLoad() - 1);
-    ui_->RefreshPotions();
-    const int cap = data_->APtotalLoad();
-    if (data_->APpresentLoad() < cap) {
-        data_->APpresentSave(cap);
-        ui_->RefreshAP();
-    }
-    if (data_->APpresentLoad() >= cap) ui_->HideRecoveryTimer();
+    DrinkAPPotion(*ui_);
 }
 
 void LibraryScene::openTreasure(int k) {
