@@ -20,6 +20,7 @@
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "ui/animation_manager.h"
+#include "ui/ap_potion.h"
 #include "ui/button_press.h"
 #include "ui/button_sound.h"
 #include "ui/common.h"
@@ -317,15 +318,7 @@ void HomeScene::apShortagePrompt() {
 
 void HomeScene::useAPPotion() {
     closeYesNo();
-    data_->CSave(data_->CLoad() - 1);
-    ui_->RefreshPotions();
-    const int cap = data_->APtotalLoad();
-    if (data_->APpresentLoad() < cap) {
-        data_->APpresentSave(cap);
-        ui_->RefreshAP();
-    }
-    // The potion is spent even when AP was already full.
-    if (data_->APpresentLoad() >= cap) ui_->HideRecoveryTimer();
+    DrinkAPPotion(*ui_);  // the potion is spent even when AP was already full
 }
 
 void HomeScene::goToShop(int tab) {
