@@ -28,6 +28,7 @@
 #include "state/game_state.h"
 #include "support/fresh_game.h"
 #include "support/picture_folder.h"
+#include "support/saved_game_file.h"
 
 namespace {
 
@@ -190,11 +191,7 @@ TEST_F(ForgeSession, AForgedSaberIsWornInTheSaveTheScreenAndTheNextBattle) {
     CharacterManager::releaseinstance();
     ItemManager::releaseinstance();
     DataManager::releaseinstance();
-    storage::current().sync();
-    storage::setCurrent(storage::SettingsStore::inMemory());
-    ResetGameState();
-    storage::setCurrent(storage::SettingsStore::open((folder_ / "save.db").string()));
-    LoadSavedGameAtStart();
+    testsupport::ReloadSaveFile(folder_ / "save.db");
     EXPECT_EQ(itemi_info[0].row, kSaber);
     EXPECT_EQ(itemi_info[0].enhance, 1);
     CharacterManager::get_instance()->CharacterInfoLoad();
