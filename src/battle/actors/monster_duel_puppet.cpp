@@ -4,6 +4,7 @@
 #include "content/numbered_text.h"
 #include "effects/effect_manager.h"
 #include "effects/swing_effects.h"
+#include "ui/image_draw.h"
 #include "ui/image_loading.h"
 
 namespace {
@@ -16,15 +17,12 @@ constexpr engine::Vec2 kFeet{0.5f, 0.0f};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr int kBowClass = 2;
 
+// A part of the knight's puppet, turned to face left.
 engine::Sprite* AddMirrored(engine::Node* parent, const std::string& file, engine::Vec2 anchor,
                             engine::Vec2 at, int z) {
-    if (parent == nullptr) return nullptr;
-    auto made = engine::Sprite::create(file);
-    if (!made) return nullptr;
-    made->setAnchorPoint(anchor);
-    made->setPosition(at);
-    made->setFlipX(true);
-    return parent->addChild(std::move(made), z);
+    engine::Sprite* made = ImageDraw(parent, file, anchor, 255, at, z);
+    if (made != nullptr) made->setFlipX(true);
+    return made;
 }
 
 // The enemy's weapon poses, mirrored from the knight's so that it faces left.
