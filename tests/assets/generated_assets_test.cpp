@@ -781,3 +781,30 @@ TEST_F(GeneratedAssets, TheSpeedStreaksLieLevelWithTheDash) {
     EXPECT_LE(longestRun(p, false), p.height / 4) << "and are thin across them";
     EXPECT_GT(centroidX(p), 0.5) << "bright at the runner's end, on the right";
 }
+
+namespace {
+
+// 0–255 brightness of one pixel, as the eye weighs the channels.
+int luminance(const Pixels& p, int x, int y) {
+    const uint32_t c = p.argb[size_t(y) * size_t(p.width) + size_t(x)];
+    return int(0.299 * double(c >> 16 & 0xFF) + 0.587 * double(c >> 8 & 0xFF) +
+               0.114 * double(c & 0xFF));
+}
+
+// The mean brightness of a box given as the layouts measure it: x from the left, y up from
+// the bottom edge.
+int meanLuminance(const Pixels& p, int x, int yUp, int w, int h) {
+    long sum = 0;
+    for (int y = 0; y < h; ++y)
+        for (int i = 0; i < w; ++i) sum += luminance(p, x + i, p.height - 1 - (yUp + y));
+    return int(sum / (long(w) * h));
+}
+
+}  // namespace
+
+TEST_F(GeneratedAssets, MessagePopupsAreLightWhereTheGameWritesInDarkInk) {
+    // The yes/no and fairy messages are written in dark brown; on a dark panel they vanish.
+    const Pixels p = decode("yesno_background.png");
+    ASSERT_EQ(p.width, 420);
+    EXPECT_GT(meanLuminance(p, 60, 60, 300, 80), 170);
+}
