@@ -171,12 +171,12 @@ TEST_F(GeneratedAssets, EveryFamilyTheGameAsksForIsThereAtTheSizesItsLayoutsUse)
     std::vector<Expect> expected = {
         // Sizes given outright, and the popups whose children are placed in them.
         {"yesno_background.png", 420, 192},
-        {"popup_tuto01kr.png", 460, 192},
-        {"popup_tuto01en.png", 460, 192},
-        {"popup_tuto01jp.png", 460, 192},
-        {"popup_tuto17kr.png", 460, 192},
-        {"popup_tuto17en.png", 460, 192},
-        {"popup_tuto17jp.png", 460, 192},
+        {"popup_tuto01kr.png", 520, 192},
+        {"popup_tuto01en.png", 520, 192},
+        {"popup_tuto01jp.png", 520, 192},
+        {"popup_tuto17kr.png", 520, 192},
+        {"popup_tuto17en.png", 520, 192},
+        {"popup_tuto17jp.png", 520, 192},
         {"black.png", 568, 320},
         {"middleland.png", 568, 320},
         {"main_background.png", 568, 320},
@@ -439,7 +439,7 @@ TEST_F(GeneratedAssets, EveryFamilyTheGameAsksForIsThereAtTheSizesItsLayoutsUse)
     }
     for (int k = 1; k <= 17; ++k) {
         for (const char* lang : {"kr", "en", "jp"}) {
-            expected.push_back({format("popup_tuto%02d", k) + lang + ".png", 460, 192});
+            expected.push_back({format("popup_tuto%02d", k) + lang + ".png", 520, 192});
         }
     }
     for (const Expect& e : expected) {
