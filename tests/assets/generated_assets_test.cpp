@@ -808,3 +808,15 @@ TEST_F(GeneratedAssets, MessagePopupsAreLightWhereTheGameWritesInDarkInk) {
     ASSERT_EQ(p.width, 420);
     EXPECT_GT(meanLuminance(p, 60, 60, 300, 80), 170);
 }
+
+TEST_F(GeneratedAssets, TheInfoBarMarksWhatItsNumbersCount) {
+    // Gold, action points and potions are bare numbers on the bar; a pictogram stands just
+    // left of each, where the bar is otherwise plain.
+    const Pixels p = decode("top_background.png");
+    ASSERT_EQ(p.width, 568);
+    const int plain = meanLuminance(p, 200, 12, 8, 8);
+    for (int x : {95, 268, 443}) {
+        SCOPED_TRACE(x);
+        EXPECT_GT(std::abs(meanLuminance(p, x - 3, 13, 6, 6) - plain), 40);
+    }
+}

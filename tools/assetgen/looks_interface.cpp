@@ -218,6 +218,7 @@ void panel(Canvas& c, const Asset& a) {
         drawCaption(c, a, a.caption, W / 2, std::min(22.0f, H * 0.12f) + t, W * 0.8f, 26, 16,
                     colorOption(a, "ink", darker(border, 0.3f)));
     }
+    drawMarks(c, a);
 }
 
 void button(Canvas& c, const Asset& a) {
@@ -357,6 +358,7 @@ void badge(Canvas& c, const Asset& a) {
         drawIcon(c, icon, (W - s) / 2, (H - s) / 2, s, colorOption(a, "iconcolor", kWhite));
     }
     drawCaption(c, a, a.caption, W / 2, H / 2, W - 4, H - 2, H * 0.62f);
+    drawMarks(c, a);
     // Row names down the left edge ("LV|HP|ATK"), for plates the game writes numbers onto
     // beside them, one evenly spaced row each.
     std::string rows = a.option("rowlabels");
