@@ -820,3 +820,37 @@ TEST_F(GeneratedAssets, TheInfoBarMarksWhatItsNumbersCount) {
         EXPECT_GT(std::abs(meanLuminance(p, x - 3, 13, 6, 6) - plain), 40);
     }
 }
+
+namespace {
+
+// Whether two pixels differ clearly in some channel.
+bool clearlyDiffer(uint32_t a, uint32_t b) {
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 50) return true;
+    return false;
+}
+
+uint32_t pixel(const Pixels& p, int x, int yUp) {
+    return p.argb[size_t(p.height - 1 - yUp) * size_t(p.width) + size_t(x)];
+}
+
+}  // namespace
+
+TEST_F(GeneratedAssets, WeaponClassButtonsShowTheirPictogramWholeInTheMiddle) {
+    for (const char* name : {"button_weapon1.png", "button_weapon2.png", "button_weapon3.png"}) {
+        SCOPED_TRACE(name);
+        const Pixels p = decode(name);
+        ASSERT_EQ(p.width, 56);
+        // Columns where the picture differs clearly from its own plain right-hand side.
+        int first = p.width, last = -1;
+        for (int y = 8; y < p.height - 8; ++y)
+            for (int x = 4; x < p.width - 4; ++x)
+                if (clearlyDiffer(pixel(p, x, y), pixel(p, p.width - 6, y))) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_GE(last, first);
+        EXPECT_GE(last - first, 10) << "big enough to tell the classes apart";
+        EXPECT_LE(std::abs((first + last) / 2 - p.width / 2), 8) << first << ".." << last;
+    }
+}

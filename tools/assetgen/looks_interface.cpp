@@ -241,7 +241,12 @@ void button(Canvas& c, const Asset& a) {
     if (state == "pressed") c.fillRoundRect(1.5f, 1.5f, W - 3, H - 4, r - 1, withAlpha(kInk, 90));
     std::string icon = a.option("icon");
     float textX = W / 2, textW = W - 8;
-    if (!icon.empty()) {
+    if (!icon.empty() && a.option("iconplace") == "middle") {
+        // A button that is only its pictogram (the weapon classes) shows it whole, in the
+        // middle; the left place is kept for buttons the game writes a number on.
+        float s = std::min(H, W) - 12;
+        drawIcon(c, icon, (W - s) / 2, (H - s) / 2, s, colorOption(a, "iconcolor", rgb(0xffd040)));
+    } else if (!icon.empty()) {
         float s = std::min(H - 8, W * 0.35f);
         drawIcon(c, icon, 5, (H - s) / 2, s, colorOption(a, "iconcolor", rgb(0xffd040)));
         textX = 5 + s + (W - 5 - s) / 2;
