@@ -854,3 +854,34 @@ TEST_F(GeneratedAssets, WeaponClassButtonsShowTheirPictogramWholeInTheMiddle) {
         EXPECT_LE(std::abs((first + last) / 2 - p.width / 2), 8) << first << ".." << last;
     }
 }
+
+namespace {
+
+// The share (0–1) of a box, measured as the layouts measure, that differs clearly from `plain`.
+double markedShare(const Pixels& p, int x, int yUp, int w, int h, uint32_t plain) {
+    int marked = 0;
+    for (int y = 0; y < h; ++y)
+        for (int i = 0; i < w; ++i) marked += clearlyDiffer(pixel(p, x + i, yUp + y), plain);
+    return double(marked) / double(w * h);
+}
+
+}  // namespace
+
+TEST_F(GeneratedAssets, ResultPanelsGiveTheirWhiteNumbersADarkWellAndALabel) {
+    // The game writes the gold and EXP at x = 80 and the EXP bar from x = 260, in white.
+    struct Panel {
+        const char* name;
+        int goldY;  // the gold row's middle, up from the bottom; EXP is 20 below
+    };
+    for (const Panel& panel : {Panel{"win_background.png", 48}, Panel{"lose_background.png", 72}}) {
+        SCOPED_TRACE(panel.name);
+        const Pixels p = decode(panel.name);
+        ASSERT_EQ(p.width, 400) << "the EXP bar, 120 wide from x = 260, ends inside the frame";
+        const uint32_t frame = pixel(p, 170, panel.goldY + 24);
+        for (int y : {panel.goldY, panel.goldY - 20}) {
+            EXPECT_LT(meanLuminance(p, 90, y - 3, 60, 6), 110) << "the number's well at " << y;
+            EXPECT_GT(markedShare(p, 40, y - 6, 30, 12, frame), 0.15) << "the label at " << y;
+        }
+        EXPECT_LT(meanLuminance(p, 270, panel.goldY - 23, 100, 6), 110) << "the bar's trough";
+    }
+}
