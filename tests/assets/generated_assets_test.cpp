@@ -885,3 +885,22 @@ TEST_F(GeneratedAssets, ResultPanelsGiveTheirWhiteNumbersADarkWellAndALabel) {
         EXPECT_LT(meanLuminance(p, 270, panel.goldY - 23, 100, 6), 110) << "the bar's trough";
     }
 }
+
+TEST_F(GeneratedAssets, PubRowsMarkTheFourStatsTheGameWritesOnThem) {
+    // HP, attack, defence and speed are bare numbers at x = 138 (140 for the hired one),
+    // 17 apart; a pictogram just left of each tells them apart.
+    struct Row {
+        const char* name;
+        int x, topY;
+    };
+    for (const Row& row : {Row{"list_bar.png", 128, 73}, Row{"list_bar_equiped.png", 129, 70}}) {
+        SCOPED_TRACE(row.name);
+        const Pixels p = decode(row.name);
+        ASSERT_EQ(p.width, 340);
+        const uint32_t plain = pixel(p, 240, 56);
+        for (int k = 0; k < 4; ++k) {
+            const int y = row.topY - 17 * k;
+            EXPECT_GT(markedShare(p, row.x - 5, y - 5, 10, 10, plain), 0.1) << "row " << k;
+        }
+    }
+}

@@ -318,7 +318,7 @@ void listRow(Canvas& c, const Asset& a) {
     if (!a.caption.empty()) {
         drawCaption(c, a, a.caption, W / 2 + 40, H / 2, W - 120, H - 20, 16,
                     withAlpha(darker(base, 0.45f), 170));
-    }
+    }    drawMarks(c, a);
 }
 
 void card(Canvas& c, const Asset& a) {
