@@ -904,3 +904,17 @@ TEST_F(GeneratedAssets, PubRowsMarkTheFourStatsTheGameWritesOnThem) {
         }
     }
 }
+
+TEST_F(GeneratedAssets, OptionsButtonsStandTheirPictogramOverTheirWord) {
+    // As the sound and music switches beside them: squeezed beside the pictogram, the word
+    // came out too small to read.
+    for (const char* name : {"button_googleranking.png", "button_googleachievements.png",
+                             "button_facebook_in.png", "button_facebook_off.png"}) {
+        SCOPED_TRACE(name);
+        const Pixels p = decode(name);
+        ASSERT_EQ(p.width, 90);
+        const uint32_t plain = pixel(p, 10, p.height / 2);
+        EXPECT_GT(markedShare(p, 35, p.height - 26, 20, 20, plain), 0.2) << "pictogram on top";
+        EXPECT_GT(markedShare(p, 15, 8, 60, 10, plain), 0.15) << "the word across the bottom";
+    }
+}

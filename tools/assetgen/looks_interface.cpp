@@ -240,6 +240,16 @@ void button(Canvas& c, const Asset& a) {
     c.verticalGradient(4, 3, W - 8, H * 0.35f, lighter(base, 0.45f), lighter(base, 0.15f));
     if (state == "pressed") c.fillRoundRect(1.5f, 1.5f, W - 3, H - 4, r - 1, withAlpha(kInk, 90));
     std::string icon = a.option("icon");
+    std::string place = a.option("text", "middle");
+    Rgba ink = state == "off" ? rgb(0xd8d8d8) : kWhite;
+    if (!icon.empty() && place == "below") {
+        // Pictogram over its word, as the sound and music switches beside these buttons: a
+        // word squeezed beside the pictogram came out too small to read.
+        float s = H * 0.5f;
+        drawIcon(c, icon, W / 2 - s / 2, 4, s, colorOption(a, "iconcolor", rgb(0xffd040)));
+        drawCaption(c, a, a.caption, W / 2, H * 0.77f, W - 8, H * 0.4f, H * 0.26f, ink);
+        return;
+    }
     float textX = W / 2, textW = W - 8;
     if (!icon.empty() && a.option("iconplace") == "middle") {
         // A button that is only its pictogram (the weapon classes) shows it whole, in the
@@ -252,11 +262,10 @@ void button(Canvas& c, const Asset& a) {
         textX = 5 + s + (W - 5 - s) / 2;
         textW = W - s - 12;
     }
-    std::string place = a.option("text", "middle");
     float textY = place == "top" ? H * 0.32f : H / 2 - 1;
     float textH = place == "top" ? H * 0.55f : H - 6;
     drawCaption(c, a, a.caption, textX, textY, textW, textH, H * (place == "top" ? 0.38f : 0.5f),
-                state == "off" ? rgb(0xd8d8d8) : kWhite);
+                ink);
 }
 
 void tab(Canvas& c, const Asset& a) {
@@ -318,7 +327,8 @@ void listRow(Canvas& c, const Asset& a) {
     if (!a.caption.empty()) {
         drawCaption(c, a, a.caption, W / 2 + 40, H / 2, W - 120, H - 20, 16,
                     withAlpha(darker(base, 0.45f), 170));
-    }    drawMarks(c, a);
+    }
+    drawMarks(c, a);
 }
 
 void card(Canvas& c, const Asset& a) {
