@@ -918,3 +918,12 @@ TEST_F(GeneratedAssets, OptionsButtonsStandTheirPictogramOverTheirWord) {
         EXPECT_GT(markedShare(p, 15, 8, 60, 10, plain), 0.15) << "the word across the bottom";
     }
 }
+
+TEST_F(GeneratedAssets, TheHireButtonHoldsThePriceThePubRowWritesOnIt) {
+    // The row centres a price of four or five digits (about 46 points wide) 32 points left of
+    // the button's middle; on a 100-wide button it hung out over the left edge.
+    const Pixels p = decode("button_hire.png");
+    ASSERT_FALSE(p.argb.empty());
+    EXPECT_GE(p.width / 2, 32 + 23 + 4);
+    EXPECT_GT(markedShare(p, 64, 6, 10, 10, pixel(p, 100, 11)), 0.3) << "the coin after it";
+}

@@ -266,6 +266,7 @@ void button(Canvas& c, const Asset& a) {
     float textH = place == "top" ? H * 0.55f : H - 6;
     drawCaption(c, a, a.caption, textX, textY, textW, textH, H * (place == "top" ? 0.38f : 0.5f),
                 ink);
+    drawMarks(c, a);
 }
 
 void tab(Canvas& c, const Asset& a) {
