@@ -927,3 +927,12 @@ TEST_F(GeneratedAssets, TheHireButtonHoldsThePriceThePubRowWritesOnIt) {
     EXPECT_GE(p.width / 2, 32 + 23 + 4);
     EXPECT_GT(markedShare(p, 64, 6, 10, 10, pixel(p, 100, 11)), 0.3) << "the coin after it";
 }
+
+TEST_F(GeneratedAssets, TheBattleBandReachesBelowTheLevelsWrittenOnIt) {
+    // Both levels hang from 52 points under the top edge and stand about 16 tall; a 60-tall
+    // band left their lower half on the sky.
+    const Pixels p = decode("hp_background.png");
+    ASSERT_FALSE(p.argb.empty());
+    EXPECT_GE(p.height, 52 + 16 + 2);
+    EXPECT_GT(p.alpha(10, 52 + 16), 100);
+}
