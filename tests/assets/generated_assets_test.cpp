@@ -936,3 +936,18 @@ TEST_F(GeneratedAssets, TheBattleBandReachesBelowTheLevelsWrittenOnIt) {
     EXPECT_GE(p.height, 52 + 16 + 2);
     EXPECT_GT(p.alpha(10, 52 + 16), 100);
 }
+
+TEST_F(GeneratedAssets, BuildingsUnderAnApSignCarryTheirPictogramInTheGable) {
+    // The hub hangs the AP-cost sign (60 × 28) centred 14 points above these buildings' foot;
+    // a pictogram at the front's lower left stuck out from under it in pieces.
+    for (const char* name : {"button_novice.png", "button_camera.png", "button_highlevel.png",
+                             "button_random.png", "button_campaign.png"}) {
+        SCOPED_TRACE(name);
+        const Pixels p = decode(name);
+        ASSERT_EQ(p.width, 100);
+        const uint32_t wall = pixel(p, 20, 40);
+        EXPECT_LT(markedShare(p, 14, 10, 22, 22, wall), 0.05) << "the front's lower left is bare";
+        const uint32_t roof = pixel(p, 30, p.height - 34);
+        EXPECT_GT(markedShare(p, 44, p.height - 30, 12, 12, roof), 0.2) << "the gable's pictogram";
+    }
+}

@@ -298,7 +298,13 @@ void building(Canvas& c, const Asset& a) {
     float signH = H * 0.2f, signY = lowSign ? H - signH - 6 : roofH + 6;
     c.fillRoundRect(W * 0.12f, signY, W * 0.76f, signH, 4, rgb(0x5a3a1a));
     std::string icon = a.option("icon");
-    if (!icon.empty()) {
+    if (!icon.empty() && a.option("iconat") == "roof") {
+        // The hub hangs an AP-cost sign over the front of this building, just where the
+        // pictogram would stand: it goes in the gable instead.
+        float s = roofH * 0.5f;
+        drawIcon(c, icon, W / 2 - s / 2, roofH * 0.42f, s,
+                 colorOption(a, "iconcolor", rgb(0xffd040)));
+    } else if (!icon.empty()) {
         float s = H * 0.18f;
         drawIcon(c, icon, W * 0.14f, lowSign ? H * 0.56f : H * 0.7f, s,
                  colorOption(a, "iconcolor", rgb(0xffd040)));
