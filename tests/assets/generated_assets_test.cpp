@@ -951,3 +951,22 @@ TEST_F(GeneratedAssets, BuildingsUnderAnApSignCarryTheirPictogramInTheGable) {
         EXPECT_GT(markedShare(p, 44, p.height - 30, 12, 12, roof), 0.2) << "the gable's pictogram";
     }
 }
+
+TEST_F(GeneratedAssets, ItemAndMercenaryPopupsAreDarkUnderTheirWhiteAndYellowWords) {
+    // Their names, values and properties are written in white and yellow, which vanished on
+    // the cream these panels had; the forge popup's dark panel lets them read.
+    for (const char* name : {"popup_iteminfo1.png", "popup_iteminfo2.png", "popup_iteminfo3.png",
+                             "popup_bar.png", "popup_forge.png"}) {
+        SCOPED_TRACE(name);
+        const Pixels p = decode(name);
+        ASSERT_GT(p.width, 200);
+        EXPECT_LT(meanLuminance(p, 40, 40, p.width - 80, 100), 100);
+    }
+    // and the mercenary popup marks which of the four numbers across its top is which.
+    const Pixels bar = decode("popup_bar.png");
+    const uint32_t plain = pixel(bar, 100, 170);
+    for (int x : {68, 125, 183, 239}) {
+        SCOPED_TRACE(x);
+        EXPECT_GT(markedShare(bar, x - 4, 199, 8, 8, plain), 0.2);
+    }
+}
