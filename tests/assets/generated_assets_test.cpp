@@ -970,3 +970,30 @@ TEST_F(GeneratedAssets, ItemAndMercenaryPopupsAreDarkUnderTheirWhiteAndYellowWor
         EXPECT_GT(markedShare(bar, x - 4, 199, 8, 8, plain), 0.2);
     }
 }
+
+TEST_F(GeneratedAssets, ItemRowsGiveTheirTwoWhiteValuesAWellAndSayWhichIsWhich) {
+    // The values are written in white from x = 244 and 289, at y = 72 (75 in the forge rows).
+    struct Row {
+        std::string name;
+        int y;
+        bool firstMarked;  // a weapon's class picture, drawn by the game, marks its first value
+    };
+    std::vector<Row> rows;
+    for (const char* kind : {"weapon", "armor", "helmet"}) {
+        const bool weapon = std::string(kind) == "weapon";
+        for (const char* place : {"save", "home", "home_equiped"})
+            rows.push_back({std::string("list_") + kind + place + ".png", 72, !weapon});
+        rows.push_back({std::string("list_") + kind + "forge.png", 75, !weapon});
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Pixels p = decode(row.name);
+        ASSERT_EQ(p.width, 340);
+        EXPECT_LT(meanLuminance(p, 246, row.y - 3, 20, 6), 110) << "the well";
+        const uint32_t well = pixel(p, 300, row.y - 6);
+        EXPECT_GT(markedShare(p, 276, row.y - 4, 9, 9, well), 0.2) << "the second value's mark";
+        if (row.firstMarked) {
+            EXPECT_GT(markedShare(p, 232, row.y - 4, 9, 9, well), 0.2) << "the first's";
+        }
+    }
+}
