@@ -997,3 +997,27 @@ TEST_F(GeneratedAssets, ItemRowsGiveTheirTwoWhiteValuesAWellAndSayWhichIsWhich) 
         }
     }
 }
+
+TEST_F(GeneratedAssets, MonsterPlateNamesStandLevelWithTheNumbersBesideThem) {
+    // The battle popup writes level, HP and attack so that they show 8.5, 28 and 47.5 pixels
+    // under the plate's top; evenly spaced names sat lower and lower beside them.
+    const Pixels p = decode("info_monster.png");
+    ASSERT_EQ(p.height, 62);
+    const uint32_t plate = pixel(p, 80, 30);
+    std::vector<int> inked;  // rows, from the top, with name ink in the left column
+    for (int y = 0; y < p.height; ++y) {
+        bool ink = false;
+        for (int x = 8; x < 44 && !ink; ++x)
+            ink = clearlyDiffer(pixel(p, x, p.height - 1 - y), plate);
+        if (ink) inked.push_back(y);
+    }
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const double centre = 8.5 + 19.5 * k;
+        std::vector<int> band;
+        for (int y : inked)
+            if (std::abs(y - centre) < 9) band.push_back(y);
+        ASSERT_FALSE(band.empty());
+        EXPECT_NEAR((band.front() + band.back()) / 2.0, centre, 2.5);
+    }
+}

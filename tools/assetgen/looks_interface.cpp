@@ -393,11 +393,15 @@ void badge(Canvas& c, const Asset& a) {
             start = bar + 1;
         }
         const float rowH = H / float(names.size());
+        // rowfirst= and rowpitch= (pixels from the top) put the names level with numbers
+        // the game writes at its own spacing.
+        const float first = a.has("rowfirst") ? std::stof(a.option("rowfirst")) : rowH * 0.5f;
+        const float pitch = a.has("rowpitch") ? std::stof(a.option("rowpitch")) : rowH;
         TextStyle style;
         style.size = std::min(rowH * 0.7f, 12.0f);
         style.color = rgb(0xf0d878);
         for (size_t i = 0; i < names.size(); ++i)
-            drawText(c, names[i], W * 0.22f, rowH * (float(i) + 0.5f), W * 0.4f, rowH, style);
+            drawText(c, names[i], W * 0.22f, first + pitch * float(i), W * 0.4f, rowH, style);
     }
 }
 
