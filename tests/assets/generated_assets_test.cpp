@@ -1021,3 +1021,11 @@ TEST_F(GeneratedAssets, MonsterPlateNamesStandLevelWithTheNumbersBesideThem) {
         EXPECT_NEAR((band.front() + band.back()) / 2.0, centre, 2.5);
     }
 }
+
+TEST_F(GeneratedAssets, TheSmallCoinClearsTheAmountWrittenBesideIt) {
+    // The shop's gold rows write the amount from 10 points right of the coin's middle; a
+    // 24-wide coin lay under its first digit.
+    int w = 0, h = 0;
+    ASSERT_TRUE(pngSize(assetFolder() / "gold.png", w, h));
+    EXPECT_LE(w / 2, 9);
+}
