@@ -1029,3 +1029,21 @@ TEST_F(GeneratedAssets, TheSmallCoinClearsTheAmountWrittenBesideIt) {
     ASSERT_TRUE(pngSize(assetFolder() / "gold.png", w, h));
     EXPECT_LE(w / 2, 9);
 }
+
+TEST_F(GeneratedAssets, TheTitleCastleStandsBelowTheLogo) {
+    // The title screen shows its logo about 120 points from the top; a castle drawn up there
+    // vanished behind it but for a grey box under the letters.
+    const Pixels p = decode("title_background.png");
+    ASSERT_EQ(p.height, 320);
+    auto isStone = [](uint32_t c) {  // the castle's stone, 5a6478
+        return std::abs(int(c >> 16 & 0xFF) - 0x5A) < 10 &&
+               std::abs(int(c >> 8 & 0xFF) - 0x64) < 10 && std::abs(int(c & 0xFF) - 0x78) < 10;
+    };
+    int underLogo = 0, belowLogo = 0;
+    for (int x = 180; x < 388; ++x) {
+        for (int y = 90; y < 150; ++y) underLogo += isStone(pixel(p, x, p.height - 1 - y));
+        for (int y = 170; y < 250; ++y) belowLogo += isStone(pixel(p, x, p.height - 1 - y));
+    }
+    EXPECT_EQ(underLogo, 0);
+    EXPECT_GT(belowLogo, 1000) << "the castle is still there";
+}

@@ -123,18 +123,21 @@ void backdrop(Canvas& c, const Asset& a) {
             c.fillRect(0, H * 0.86f, W, H * 0.14f, darker(ground, 0.05f));
             c.fillRect(0, H * 0.9f, W, H * 0.03f, rgb(0xc8a878));
         } else if (style == "title") {
-            // A castle on the far hill.
-            float cx = W * 0.5f, base = H * 0.66f;
+            // A castle on the near hill, below the logo the title screen shows at 120 points
+            // from the top: drawn higher, the logo covered its towers and left a grey box.
+            float cx = W * 0.5f, base = H * 0.78f, k = 0.65f;
             Rgba stone = rgb(0x5a6478);
-            c.fillRect(cx - 60, base - 60, 120, 60, stone);
+            c.fillRect(cx - 60 * k, base - 60 * k, 120 * k, 60 * k, stone);
             for (int t = -1; t <= 1; t += 2) {
-                c.fillRect(cx + float(t) * 70 - 14, base - 96, 28, 96, stone);
-                c.fillPolygon({{cx + float(t) * 70 - 18, base - 96},
-                               {cx + float(t) * 70, base - 124},
-                               {cx + float(t) * 70 + 18, base - 96}},
+                const float tx = cx + float(t) * 70 * k;
+                c.fillRect(tx - 14 * k, base - 96 * k, 28 * k, 96 * k, stone);
+                c.fillPolygon({{tx - 18 * k, base - 96 * k},
+                               {tx, base - 124 * k},
+                               {tx + 18 * k, base - 96 * k}},
                               rgb(0x8a3030));
+                c.fillRect(tx - 4 * k, base - 80 * k, 8 * k, 12 * k, rgb(0x2a2a34));
             }
-            c.fillRect(cx - 12, base - 30, 24, 30, rgb(0x2a2a34));
+            c.fillRect(cx - 12 * k, base - 30 * k, 24 * k, 30 * k, rgb(0x2a2a34));
             c.fillRect(0, H * 0.8f, W, H * 0.2f, darker(ground, 0.2f));
         } else {
             c.fillRect(0, H * 0.8f, W, H * 0.2f, ground);
