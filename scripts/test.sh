@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test.
+# Installs what is missing, checks the formatting, then builds and runs every test twice:
+# with AddressSanitizer and UndefinedBehaviorSanitizer, and optimised without them (where
+# faults that depend on the allocator show). Warnings are errors in both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+scripts/check_style.sh
 jobs=$(nproc)
-cmake --preset debug >/dev/null
-cmake --build --preset debug -j "$jobs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # No display and no sound card on CI: SDL uses its dummy drivers.
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-ctest --preset debug -j "$jobs"
+for build in debug release; do
+    cmake --preset "$build" >/dev/null
+    cmake --build --preset "$build" -j "$jobs"
+    ctest --preset "$build" -j "$jobs"
+done

@@ -74,6 +74,14 @@ const std::vector<CommandEntry>& commandTable() {
          "  --wins W    duel wins, a 32-bit integer\n"
          "  decode CODE what a code reads as, and the enemy knight built from it\n",
          Needs::Nothing},
+        {"duel-card", runDuelCardCommand, "duel-card --out FILE.png",
+         "Writes the saved game's duel code as a card a friend can scan: a Code 128 barcode\n"
+         "of the code, with the knight's name and his rank on the local leaderboard under it.\n"
+         "In the desktop duel lobby the camera takes such a card (its picture dropped or its\n"
+         "path typed, or the code typed) as the opponent.\n"
+         "  --out FILE.png   where the picture goes\n"
+         "It prints {\"file\", \"code\", \"name\", \"rank\"}.\n",
+         Needs::Game},
         {"inventory", runInventoryCommand,
          "inventory list | give KIND ROW [PROPERTY] | sell POS | equip TAB POS | sort",
          std::string("The knight's bag in the saved game; each prints the bag afterwards.\n"

@@ -50,6 +50,7 @@ int runMonsterCommand(CommandContext& ctx);
 int runKnightCommand(CommandContext& ctx);
 int runMercenaryCommand(CommandContext& ctx);
 int runDuelCodeCommand(CommandContext& ctx);
+int runDuelCardCommand(CommandContext& ctx);
 int runInventoryCommand(CommandContext& ctx);
 int runBoxCommand(CommandContext& ctx);
 int runForgeCommand(CommandContext& ctx);

@@ -5,11 +5,13 @@
 
 #include "app/first_scene.h"
 #include "app/save_trouble_texts.h"
+#include "encounters/duel_hand_over.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/host/host_bridge.h"
 #include "platform/store/current_store.h"
 #include "platform/store/settings_store.h"
+#include "state/game_state.h"
 #include "state/host_answers.h"
 
 namespace {
@@ -24,20 +26,23 @@ public:
     void opponentInfo(int64_t code, const std::string& name, int64_t rank) override {
         HostOpponent(code, name, rank);
     }
+    bool duelCard(int64_t code, const std::string& name, int64_t rank) override {
+        return OfferDuelCard(code, name, rank);
+    }
+    void duelCardRefused() override { RefuseDuelCard(); }
+    bool duelLobbyOpen() const override { return b_isPVP != 0; }
     void purchased(int pack) override { HostPurchase(pack); }
     void purchaseFailed() override { HostPurchaseFail(); }
 };
 
-// The leaderboard files sit beside the saved game, so a --save elsewhere (a test, a second
-// player) brings its own duel code and opponents.
-std::filesystem::path dataFolder(const GlobalOptions& options) {
+}  // namespace
+
+std::filesystem::path desktopDataFolder(const GlobalOptions& options) {
     std::filesystem::path save =
         options.savePath.empty() ? storage::defaultSavePath() : options.savePath;
     std::filesystem::path folder = save.parent_path();
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
-
-}  // namespace
 
 int runDesktop(const GlobalOptions& options) {
     desktop::DesktopWindow window;
@@ -48,7 +53,7 @@ int runDesktop(const GlobalOptions& options) {
         return 2;
     }
     GameEntryPoints entryPoints;
-    desktop::DesktopHost desktopHost(entryPoints, dataFolder(options));
+    desktop::DesktopHost desktopHost(entryPoints, desktopDataFolder(options));
     desktopHost.setOverlays(&window);
     window.setHost(&desktopHost);
     host::setBridge(&desktopHost);

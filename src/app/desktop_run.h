@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "app/options.h"
@@ -7,6 +8,10 @@
 // Opens the game window and plays until it is closed. Without a display (or in a build
 // without the desktop backend) it prints "no display: use --headless" and returns 2.
 int runDesktop(const GlobalOptions& options);
+
+// The folder of the desktop's local leaderboard: beside the saved game, so a --save
+// elsewhere (a test, a second player) brings its own duel code, opponents and cards.
+std::filesystem::path desktopDataFolder(const GlobalOptions& options);
 
 // Shows `line` in a window until the player closes it or presses a key (nothing when there
 // is no display): the game cannot start and the player should not be left with a terminal

@@ -2,6 +2,7 @@
 
 #include "app/command_words.h"
 #include "app/script.h"
+#include "encounters/duel_hand_over.h"
 #include "state/host_answers.h"
 
 namespace {
@@ -57,6 +58,7 @@ const std::vector<HostAnswerForm>& hostAnswerForms() {
         {"camera-close", "camera-close", checkNothing},
         {"me", "me NAME RANK", checkMe},
         {"opponent", "opponent CODE NAME RANK", checkOpponent},
+        {"card", "card CODE NAME RANK", checkOpponent},
         {"purchase", "purchase PACK", checkPurchase},
         {"purchase-fail", "purchase-fail", checkNothing},
     };
@@ -94,6 +96,16 @@ void addStateHostAnswers(ScriptHooks& hooks) {
         ReadInt64(w[0], code);
         ReadInt64(w[2], rank);
         HostOpponent(code, w[1], rank);
+        return true;
+    };
+    // A friend's duel card shown to the desktop's camera: taken like the service's opponent
+    // when its code reads cleanly, refused with the lobby's message otherwise.
+    hooks.host["card"] = [](const Words& w, std::string& error) {
+        if (!checkedThen(w, error, checkOpponent)) return false;
+        int64_t code = 0, rank = 0;
+        ReadInt64(w[0], code);
+        ReadInt64(w[2], rank);
+        OfferDuelCard(code, w[1], rank);
         return true;
     };
     hooks.host["purchase"] = [](const Words& w, std::string& error) {

@@ -7,22 +7,6 @@
 #include "economy/item_tables.h"
 #include "state/data_manager.h"
 
-namespace {
-
-ItemManager* instance = nullptr;
-
-}  // namespace
-
-ItemManager* ItemManager::get_instance() {
-    if (instance == nullptr) instance = new ItemManager();
-    return instance;
-}
-
-void ItemManager::releaseinstance() {
-    delete instance;
-    instance = nullptr;
-}
-
 ItemManager::ItemManager() {
     std::fill(std::begin(best_copy), std::end(best_copy), -1);
     std::fill(std::begin(second_copy), std::end(second_copy), -1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/singleton.h"
 #include "state/game_state.h"
 
 namespace engine {
@@ -26,15 +27,9 @@ class Node;
 // The slot count never exceeds the 200 inventory records: a stored count above 200 reads as
 // 200, and once it is reached no further slot is offered for sale (CanBuySlot), so every
 // bought slot can be filled.
-class ItemManager {
+class ItemManager : public engine::Singleton<ItemManager> {
 public:
     static constexpr int kTallyRows = 200;  // more than any equipment table has rows
-
-    static ItemManager* get_instance();
-    static void releaseinstance();
-
-    ItemManager(const ItemManager&) = delete;
-    ItemManager& operator=(const ItemManager&) = delete;
 
     // --- derived tallies --------------------------------------------------------------------
     int weapon_count = 0;
@@ -149,6 +144,7 @@ public:
     bool EverythingFull() const;  // the inventory, and the keeping box's last place too
 
 private:
+    friend engine::Singleton<ItemManager>;
     ItemManager();
     ~ItemManager();
 

@@ -20,7 +20,7 @@ C_RangeBloodEffect::C_RangeBloodEffect(engine::Node* parent, engine::Vec2 p) : C
 
     PlaceSprite("bowattack.png", {0.5f, 0.5f}, {p.x + float(r1) - 10, p.y + float(r2) + 20},
                 kBloodZ, sprite);
-    if (sprite == nullptr) {
+    if (!sprite) {
         SetDestroyEffect();
         return;
     }
@@ -29,7 +29,7 @@ C_RangeBloodEffect::C_RangeBloodEffect(engine::Node* parent, engine::Vec2 p) : C
 
 void C_RangeBloodEffect::UpdateEffect() {
     if (isDestroyEffect()) return;
-    if (sprite == nullptr) {  // taken down with its parent: nothing left to fall
+    if (!sprite) {  // taken down with its parent: nothing left to fall
         SetDestroyEffect();
         return;
     }

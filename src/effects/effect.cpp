@@ -1,71 +1,35 @@
 #include "effects/effect.h"
 
-#include <cassert>
-
-// A child that draws nothing and lives exactly as long as the node it hangs under; when
-// that node is destroyed it tells the effect, which empties its handle.
-class EffectNodeWatch : public engine::Node {
-public:
-    EffectNodeWatch(std::shared_ptr<CEffect*> owner, size_t index)
-        : owner_(std::move(owner)), index_(index) {}
-    ~EffectNodeWatch() override {
-        if (CEffect* effect = *owner_) effect->Forget(index_);
-    }
-
-private:
-    std::shared_ptr<CEffect*> owner_;
-    size_t index_;
-};
-
 CEffect::CEffect(engine::Node* parentNode, int effectTag)
-    : parent(parentNode), tag(effectTag), self_(std::make_shared<CEffect*>(this)) {}
+    : effect_parent(parentNode), effect_tag(effectTag) {}
 
 CEffect::~CEffect() {
-    *self_ = nullptr;
-    // The subclass handles are gone by now; only the nodes themselves are taken off.
-    for (const Placed& p : placed_)
-        if (p.node != nullptr && !p.node->isDetached()) p.node->removeFromParent();
+    RemovePlaced();
 }
 
 engine::Sprite* CEffect::PlaceSprite(const std::string& file, engine::Vec2 anchor, engine::Vec2 at,
-                                     int z, engine::Sprite*& slot) {
-    slot = nullptr;
+                                     int z, engine::NodeHandle<engine::Sprite>& slot) {
+    slot.reset();
+    engine::Node* parent = effect_parent.get();
     if (parent == nullptr) return nullptr;
     auto made = engine::Sprite::create(file);
     if (!made) return nullptr;
     made->setAnchorPoint(anchor);
     made->setPosition(at);
-    engine::Sprite* handle = parent->addChild(std::move(made), z);
-    slot = handle;
-    Adopt(handle, [&slot] { slot = nullptr; });
-    return handle;
+    engine::Sprite* placed = parent->addChild(std::move(made), z);
+    slot = placed;
+    placed_.emplace_back(placed);
+    return placed;
 }
 
-void CEffect::AdoptLabel(engine::Label* node, engine::Label*& slot) {
+void CEffect::AdoptLabel(engine::Label* node, engine::NodeHandle<engine::Label>& slot) {
     slot = node;
-    if (node != nullptr) Adopt(node, [&slot] { slot = nullptr; });
-}
-
-void CEffect::Adopt(engine::Node* node, std::function<void()> forget) {
-    assert(node != nullptr);
-    size_t index = placed_.size();
-    placed_.push_back({node, std::move(forget)});
-    node->addChild(std::make_unique<EffectNodeWatch>(self_, index));
-}
-
-void CEffect::Forget(size_t index) {
-    if (index >= placed_.size() || placed_[index].node == nullptr) return;
-    placed_[index].node = nullptr;
-    placed_[index].forget();
+    if (node != nullptr) placed_.emplace_back(node);
 }
 
 void CEffect::RemovePlaced() {
-    for (size_t i = 0; i < placed_.size(); ++i) {
-        engine::Node* node = placed_[i].node;
-        if (node == nullptr) continue;
-        if (!node->isDetached()) node->removeFromParent();
-        Forget(i);
-    }
+    for (engine::NodeHandle<engine::Node>& node : placed_) node.remove();
+    placed_.clear();
 }
 
 void CEffect::Finish() {
@@ -74,11 +38,11 @@ void CEffect::Finish() {
 }
 
 void CEffect::PauseNodes() {
-    for (const Placed& p : placed_)
-        if (p.node != nullptr) p.node->pause();
+    for (const engine::NodeHandle<engine::Node>& node : placed_)
+        if (node) node->pause();
 }
 
 void CEffect::ResumeNodes() {
-    for (const Placed& p : placed_)
-        if (p.node != nullptr) p.node->resume();
+    for (const engine::NodeHandle<engine::Node>& node : placed_)
+        if (node) node->resume();
 }

@@ -4,20 +4,6 @@
 
 #include "platform/engine/events.h"
 
-namespace {
-CEffectManager* instance = nullptr;
-}
-
-CEffectManager* CEffectManager::get_instance() {
-    if (instance == nullptr) instance = new CEffectManager();
-    return instance;
-}
-
-void CEffectManager::releaseinstance() {
-    delete instance;
-    instance = nullptr;
-}
-
 CEffectManager::CEffectManager() {
     engine::log("CEffectManager");
 }
@@ -43,8 +29,8 @@ void CEffectManager::DestoryCheck(engine::Node* scene) {
         std::find_if(effects_.begin(), effects_.end(),
                      [](const std::unique_ptr<CEffect>& e) { return e->isDestroyEffect(); });
     if (finished == effects_.end()) return;
-    engine::Sprite* main = (*finished)->sprite;
-    if (main != nullptr && !main->isDetached() && main->parent() == scene) main->removeFromParent();
+    engine::Sprite* main = (*finished)->sprite.get();
+    if (main != nullptr && main->parent() == scene) main->removeFromParent();
     effects_.erase(finished);
 }
 

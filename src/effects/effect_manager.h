@@ -5,18 +5,13 @@
 #include <vector>
 
 #include "effects/effect.h"
+#include "platform/engine/singleton.h"
 
 // The global effect list of a battle: effects that run on their own, in the order they were
 // added. The battle tick calls UpdateCheck and DestoryCheck every tick; a finished effect
 // stays (already invisible) until DestoryCheck reaches it, one per call.
-class CEffectManager {
+class CEffectManager : public engine::Singleton<CEffectManager> {
 public:
-    static CEffectManager* get_instance();
-    static void releaseinstance();
-
-    CEffectManager(const CEffectManager&) = delete;
-    CEffectManager& operator=(const CEffectManager&) = delete;
-
     // The list owns the effect from here on; null is ignored.
     void AddEffect(CEffect* effect);
     void UpdateCheck();
@@ -33,6 +28,7 @@ public:
     engine::Node* LastScene() const { return scene_; }
 
 private:
+    friend engine::Singleton<CEffectManager>;
     CEffectManager();
     ~CEffectManager();
 

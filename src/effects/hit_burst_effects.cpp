@@ -29,7 +29,7 @@ CHitBurstEffect::CHitBurstEffect(engine::Node* parent, int a, engine::Vec2 p, co
     const float turnC = float(lrand48() % 360);
 
     const engine::Vec2 at{p.x, p.y + 40};
-    engine::Sprite** slots[4] = {&sprite, &sprite_b, &sprite_c, &sprite_d};
+    engine::NodeHandle<engine::Sprite>* slots[4] = {&sprite, &sprite_b, &sprite_c, &sprite_d};
     const float turns[4] = {turnA, turnA, turnC, turnC};
     for (int i = 0; i < 4; ++i) {
         engine::Sprite* s =
@@ -38,7 +38,7 @@ CHitBurstEffect::CHitBurstEffect(engine::Node* parent, int a, engine::Vec2 p, co
         s->setBlendMode(engine::BlendMode::Additive);
         s->setRotation(turns[i]);
     }
-    if (sprite_b == nullptr) {
+    if (!sprite_b) {
         SetDestroyEffect();
         return;
     }
@@ -52,10 +52,10 @@ CHitBurstEffect::CHitBurstEffect(engine::Node* parent, int a, engine::Vec2 p, co
         return engine::Seq(engine::ScaleTo(0.25 / speed, 1), engine::ScaleTo(0.25 / speed, 0));
     };
 
-    for (engine::Sprite* s : {sprite, sprite_b}) {
+    for (engine::Sprite* s : {sprite.get(), sprite_b.get()}) {
         if (s != nullptr) s->setScale(0);
     }
-    for (engine::Sprite* s : {sprite_c, sprite_d}) {
+    for (engine::Sprite* s : {sprite_c.get(), sprite_d.get()}) {
         if (s == nullptr) continue;
         if (look.kind == Kind::Slash)
             s->setScaleX(0);
@@ -63,7 +63,7 @@ CHitBurstEffect::CHitBurstEffect(engine::Node* parent, int a, engine::Vec2 p, co
             s->setScale(0);
         s->runAction(streak());
     }
-    if (sprite != nullptr) sprite->runAction(bloom());
+    if (sprite) sprite->runAction(bloom());
     sprite_b->runAction(engine::Seq(bloom(), engine::CallFunc([this] { SetDestroyEffect(); })));
 }
 

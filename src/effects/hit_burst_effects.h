@@ -12,9 +12,9 @@
 // once. Most take (parent, a, p) with a the size grade 1–5 that numbers the pictures.
 class CHitBurstEffect : public CEffect {
 public:
-    engine::Sprite* sprite_b = nullptr;
-    engine::Sprite* sprite_c = nullptr;
-    engine::Sprite* sprite_d = nullptr;
+    engine::NodeHandle<engine::Sprite> sprite_b;
+    engine::NodeHandle<engine::Sprite> sprite_c;
+    engine::NodeHandle<engine::Sprite> sprite_d;
 
     void PauseEffect() override { PauseNodes(); }
     void ResumeEffect() override { ResumeNodes(); }

@@ -36,9 +36,9 @@ C_Df_Font::C_Df_Font(engine::Node* parent, engine::Vec2 p, int n) : CMarkEffect(
     AdoptLabel(
         ImageFont::Create(parent, text, kFontList[kLangEnglish], kCentre, 255, p, 0.0f, kNumberZ),
         label);
-    if (label != nullptr) label->setColor(p.y == kRedRowY ? kRed : kGreen);
+    if (label) label->setColor(p.y == kRedRowY ? kRed : kGreen);
     const double s = EffectSpeed();
-    RunThenEnd(label,
+    RunThenEnd(label.get(),
                engine::Seq(engine::ScaleTo(0.2 / s, 1),
                            engine::Par(engine::EaseIn(engine::MoveTo(0.5 / s, {p.x, p.y + 60}), 2),
                                        engine::FadeOut(0.5 / s))));
@@ -49,30 +49,30 @@ C_Df_Critical::C_Df_Critical(engine::Node* parent, engine::Vec2 p, int k) : CMar
     // Drawn whether or not the picture exists, so the random sequence does not depend on it.
     const float tilt = float(lrand48() % 40 - 20);
     PlaceSprite(file, kCentre, {p.x, p.y + 40}, kMarkZ, sprite);
-    if (sprite != nullptr) sprite->setRotation(tilt);
+    if (sprite) sprite->setRotation(tilt);
     const double s = EffectSpeed();
-    RunThenEnd(sprite, engine::Seq(engine::DelayTime(0.3 / s), engine::FadeOut(0.15 / s)));
+    RunThenEnd(sprite.get(), engine::Seq(engine::DelayTime(0.3 / s), engine::FadeOut(0.15 / s)));
 }
 
 C_MoveEffect::C_MoveEffect(engine::Node* parent, e_direction facing, engine::Vec2 p)
     : CMarkEffect(parent) {
     const float turn = float(lrand48() % 360);
     PlaceSprite("dustfx.png", kCentre, {p.x, p.y - 10}, kDustZ, sprite);
-    if (sprite != nullptr) {
+    if (sprite) {
         sprite->setFlipX(facing == kFacingLeft);
         sprite->setRotation(turn);
     }
     const double t = 0.5 / EffectSpeed();
     const float dx = facing == kFacingRight ? -60.0f : 60.0f;
-    RunThenEnd(sprite, engine::Par(engine::MoveTo(t, {p.x + dx, p.y + 5}), engine::ScaleTo(t, 2),
-                                   engine::FadeOut(t)));
+    RunThenEnd(sprite.get(), engine::Par(engine::MoveTo(t, {p.x + dx, p.y + 5}),
+                                         engine::ScaleTo(t, 2), engine::FadeOut(t)));
 }
 
 C_AccelEffect::C_AccelEffect(engine::Node* parent, e_direction facing, engine::Vec2 p)
     : CMarkEffect(parent) {
     const float dx = facing == kFacingRight ? -45.0f : 45.0f;
     PlaceSprite("accelfx.png", kFeet, {p.x + dx, p.y - 10}, kDustZ, sprite);
-    if (sprite != nullptr) sprite->setFlipX(facing == kFacingLeft);
+    if (sprite) sprite->setFlipX(facing == kFacingLeft);
     const double t = 0.3 / EffectSpeed();
-    RunThenEnd(sprite, engine::Par(engine::ScaleTo(t, 1, 0), engine::FadeOut(t)));
+    RunThenEnd(sprite.get(), engine::Par(engine::ScaleTo(t, 1, 0), engine::FadeOut(t)));
 }

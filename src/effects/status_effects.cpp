@@ -33,7 +33,7 @@ CFrameCycleEffect::CFrameCycleEffect(engine::Node* parent, engine::Vec2 p, int t
     for (int i = 0; i < 4; ++i)
         cycle_[i] = engine::TextureCache::instance().get(NumberedText(look.pattern, i + 1));
     PlaceSprite(NumberedText(look.pattern, 1), kFeet, p, kAuraZ, sprite);
-    if (sprite == nullptr) return;
+    if (!sprite) return;
     sprite->setScale(kHalf);
     if (look.additive) sprite->setBlendMode(engine::BlendMode::Additive);
 }
@@ -43,7 +43,7 @@ void CFrameCycleEffect::UpdateEffect() {
     ++ticks;
     if (ticks % step_ == 0) {
         ++frame_no;
-        if (sprite != nullptr) sprite->setTexture(cycle_[frame_no % 4]);
+        if (sprite) sprite->setTexture(cycle_[frame_no % 4]);
     }
     if (ticks >= limit_) SetDestroyEffect();
 }
@@ -71,7 +71,7 @@ CFreezeAuraEffect::CFreezeAuraEffect(engine::Node* parent, engine::Vec2 p, int t
                                      const Look& look)
     : CActionAuraEffect(parent, tag) {
     PlaceSprite(kFreezePicture, kCentre, p + look.offset, kAuraZ, sprite);
-    if (sprite == nullptr) {
+    if (!sprite) {
         if (look.endsItself) SetDestroyEffect();
         return;
     }
@@ -101,7 +101,7 @@ C_Pp_IceProperty::C_Pp_IceProperty(engine::Node* parent, engine::Vec2 p, int tag
 CBlinkMarkEffect::CBlinkMarkEffect(engine::Node* parent, engine::Vec2 p, int tag, const char* file)
     : CActionAuraEffect(parent, tag) {
     PlaceSprite(file, kFeet, p, kAuraZ, sprite);
-    if (sprite == nullptr) {
+    if (!sprite) {
         SetDestroyEffect();
         return;
     }

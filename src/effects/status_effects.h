@@ -5,10 +5,10 @@
 #include "effects/effect.h"
 #include "platform/engine/texture.h"
 
-// Status auras, made by the damage rules when a status starts. `parent` is the stricken
-// actor's sprite and the effect sits in that actor's effect list; `tag` is the status code
-// the actor looks it up by. Each takes (parent, p, tag) and starts at half its picture's size
-// unless its class says otherwise.
+// Status auras, made by the damage rules when a status starts. Each takes (parent, p, tag):
+// `effect_parent` is the stricken actor's sprite and the effect sits in that actor's effect
+// list; `effect_tag` is the status code the actor looks it up by. Each starts at half its
+// picture's size unless its class says otherwise.
 
 // Frame-animated auras: a four-picture cycle shown at (0.5, 0) anchored at p, z 10. Every
 // update counts a tick; every 5 / ⌊S⌋ ticks the next picture shows, and after L / ⌊S⌋ ticks

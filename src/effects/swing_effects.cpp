@@ -21,7 +21,7 @@ CSwingEffect::CSwingEffect(engine::Node* parent, e_direction facing, int k, engi
                            const char* pattern, engine::Vec2 anchor, unsigned additiveMask)
     : CEffect(parent, 0) {
     PlaceSprite(NumberedText(pattern, k + 1), anchor, {p.x, p.y + 20}, kSwingZ, sprite);
-    if (sprite == nullptr) {
+    if (!sprite) {
         Finish();
         return;
     }
@@ -31,7 +31,7 @@ CSwingEffect::CSwingEffect(engine::Node* parent, e_direction facing, int k, engi
 }
 
 void CSwingEffect::RunThenEnd(engine::IntervalPtr action) {
-    if (sprite == nullptr) return;
+    if (!sprite) return;
     sprite->runAction(
         engine::Seq(std::move(action), engine::CallFunc([this] { SetDestroyEffect(); })));
 }
@@ -49,7 +49,7 @@ CSpearEffect::CSpearEffect(engine::Node* parent, e_direction facing, int k, engi
 
 CBiteEffect::CBiteEffect(engine::Node* parent, e_direction facing, int k, engine::Vec2 p)
     : CSwingEffect(parent, facing, k, p, "bitefx%d.png", kCentre, kAdditiveNone) {
-    if (sprite == nullptr) return;
+    if (!sprite) return;
     const float s = EffectSpeed();
     const engine::Vec2 at = sprite->position();
     sprite->setScale(2);
@@ -75,5 +75,5 @@ CPysicsEffect::CPysicsEffect(engine::Node* parent, e_direction facing, int k, en
 }
 
 void CPysicsEffect::PauseEffect() {
-    if (sprite != nullptr && sprite->runningActionCount() > 0) sprite->pause();
+    if (sprite && sprite->runningActionCount() > 0) sprite->pause();
 }

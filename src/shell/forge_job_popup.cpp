@@ -65,8 +65,8 @@ void ForgeJobPopup::Open(engine::Node* parent, int kind) {
     const engine::Vec2 centre = DeviceWH::WH() * 0.5f;
     DataManager* data = DataManager::get_instance();
 
-    dimmer_ = ImageDraw(parent, "black.png", {0.5f, 0.5f}, 100, centre, 39).sprite();
-    background_ = ImageDraw(parent, "popup_forge.png", {0.5f, 0.5f}, 255, centre, 40).sprite();
+    dimmer_ = ImageDraw(parent, "black.png", {0.5f, 0.5f}, 100, centre, 39);
+    background_ = ImageDraw(parent, "popup_forge.png", {0.5f, 0.5f}, 255, centre, 40);
     if (background_ == nullptr) return;
     kind_ = kind;
     const int64_t remaining = ForgeRemaining(kind);
@@ -78,8 +78,7 @@ void ForgeJobPopup::Open(engine::Node* parent, int kind) {
     CreateLocalizedText(background_, ItemName(kind, job.row, lang), 17, 0.5f, {0.5f, 0.5f}, 255,
                         {150, 210}, 11);
     if (engine::Sprite* item = ImageDraw(background_, NumberedText(ItemPicture(kind), job.row + 1),
-                                         {0.5f, 0.5f}, 255, {150, 162}, 11)
-                                   .sprite())
+                                         {0.5f, 0.5f}, 255, {150, 162}, 11))
         item->setScale(item->scale() * 2);
     const char* property = kind == kItemWeapon ? WeaponPropertyName(job.property, lang)
                                                : ArmourPropertyName(job.property, lang);
@@ -89,13 +88,11 @@ void ForgeJobPopup::Open(engine::Node* parent, int kind) {
     ImageFont::Create(background_, NumberedText("+%d", job.result_enhance), kFontList[kLangEnglish],
                       {1, 0.5f}, 255, {186, 114}, 0.5f, 11);
 
-    potions_ =
-        ImageDraw(background_, "button_cashfinish.png", {0.5f, 0.5f}, 255, {150, 78}, 11).sprite();
+    potions_ = ImageDraw(background_, "button_cashfinish.png", {0.5f, 0.5f}, 255, {150, 78}, 11);
     engine::Label* potionLabel =
         ImageFont::Create(background_, NumberedText("%d", potionPrice_), kFontList[kLangEnglish],
                           {0.5f, 0.5f}, 255, {156, 78}, 0.5f, 12);
-    gold_ =
-        ImageDraw(background_, "button_goldfinish.png", {0.5f, 0.5f}, 255, {150, 33}, 11).sprite();
+    gold_ = ImageDraw(background_, "button_goldfinish.png", {0.5f, 0.5f}, 255, {150, 33}, 11);
     engine::Label* goldLabel =
         ImageFont::Create(background_, NumberedText("%d", goldPrice_), kFontList[kLangEnglish],
                           {0.5f, 0.5f}, 255, {156, 33}, 0.5f, 12);
@@ -107,7 +104,7 @@ void ForgeJobPopup::Open(engine::Node* parent, int kind) {
         if (gold_) gold_->setOpacity(kDimmed);
         if (goldLabel) goldLabel->setOpacity(kDimmed);
     }
-    close_ = ImageDraw(background_, "button_close.png", {0.5f, 0.5f}, 255, {272, 216}, 11).sprite();
+    close_ = ImageDraw(background_, "button_close.png", {0.5f, 0.5f}, 255, {272, 216}, 11);
 
     background_->setScale(0);
     background_->runAction(AnimationManager::get_instance()->ScaleBounce(0.4, 1.0f));

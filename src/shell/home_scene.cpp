@@ -70,11 +70,10 @@ void HomeScene::init() {
     b_isPVP = 0;
     ui_->CreateInfoBar(this);
 
-    battleBackdrop_ = ImageDraw(this, "middleland.png", {0.5f, 0.5f}, 255, wh * 0.5f, 20).sprite();
+    battleBackdrop_ = ImageDraw(this, "middleland.png", {0.5f, 0.5f}, 255, wh * 0.5f, 20);
     hubEntryZoomOut();
 
-    mainBackground_ =
-        ImageDraw(this, "main_background.png", {0.5f, 0}, 255, {wh.x / 2, 0}, 0).sprite();
+    mainBackground_ = ImageDraw(this, "main_background.png", {0.5f, 0}, 255, {wh.x / 2, 0}, 0);
     if (mainBackground_ != nullptr)
         mainBackground_->runAction(
             engine::Seq(engine::DelayTime(1.0), engine::CallFunc([this] { CTouchEnable(); })));

@@ -18,7 +18,7 @@ bool Visible(const engine::Sprite* button) {
 
 void HomeScene::placeBadge(HubBadge b, engine::Vec2 at) {
     removeBadge(b);
-    badges_[b] = ImageDraw(this, "notification.png", {0.5f, 0.5f}, 255, at, kBadgeZ).sprite();
+    badges_[b] = ImageDraw(this, "notification.png", {0.5f, 0.5f}, 255, at, kBadgeZ);
     if (badges_[b] != nullptr) badges_[b]->runAction(animation_->NotificationBounce());
 }
 
@@ -40,8 +40,7 @@ void HomeScene::placeBadges() {
                 break;
             case QuestBadge::NewQuests:
                 questNotice_ = ImageDraw(this, "notification_quest.png", {0.5f, 0}, 255,
-                                         {p.x, p.y + 85}, kBadgeZ)
-                                   .sprite();
+                                         {p.x, p.y + 85}, kBadgeZ);
                 break;
             case QuestBadge::None:
                 break;

@@ -113,28 +113,22 @@ void HomeScene::CreateBattlePopup(int kind) {
 void HomeScene::buildPopupFrame(int kind) {
     const engine::Vec2 centre{W() / 2, H() / 2};
     if (battleBackdrop_ != nullptr) battleBackdrop_->removeFromParent();
-    battleBackdrop_ =
-        ImageDraw(this, "middleland.png", {0.5f, 0.5f}, 255, centre, kBackdropZ).sprite();
+    battleBackdrop_ = ImageDraw(this, "middleland.png", {0.5f, 0.5f}, 255, centre, kBackdropZ);
     popup_.cover =
-        ImageDraw(this, "cover.png", {0.5f, 0.5f}, 255, {centre.x, centre.y - 62}, kBackdropZ)
-            .sprite();
+        ImageDraw(this, "cover.png", {0.5f, 0.5f}, 255, {centre.x, centre.y - 62}, kBackdropZ);
     popup_.frame =
-        ImageDraw(this, "popup_camera.png", {0.5f, 0.5f}, 255, {centre.x, centre.y + 40}, kPopupZ)
-            .sprite();
+        ImageDraw(this, "popup_camera.png", {0.5f, 0.5f}, 255, {centre.x, centre.y + 40}, kPopupZ);
     if (kind == 2 && m_PresentChapterStage >= kStages) {
         // Nothing left to fight: the main-menu button stands in for abandon.
         popup_.abandon = ImageDraw(this, "button_chaptermainmenu.png", {0.5f, 0.5f}, 255,
-                                   {centre.x, centre.y - 83}, kButtonZ)
-                             .sprite();
+                                   {centre.x, centre.y - 83}, kButtonZ);
         return;
     }
     popup_.abandon = ImageDraw(this, kind == 1 ? "button_abandon.png" : "button_abandon30.png",
-                               {0.5f, 0.5f}, 255, {centre.x - 163, centre.y - 93}, kButtonZ)
-                         .sprite();
+                               {0.5f, 0.5f}, 255, {centre.x - 163, centre.y - 93}, kButtonZ);
     popup_.battle = ImageDraw(this, "button_battle.png", {0.5f, 0.5f}, 255,
-                              {centre.x + 163, centre.y - 93}, kButtonZ)
-                        .sprite();
-    popup_.dimmer = ImageDraw(this, "black.png", {0.5f, 0.5f}, 255, centre, kButtonZ).sprite();
+                              {centre.x + 163, centre.y - 93}, kButtonZ);
+    popup_.dimmer = ImageDraw(this, "black.png", {0.5f, 0.5f}, 255, centre, kButtonZ);
 }
 
 void HomeScene::buildWeaponButtons() {
@@ -144,27 +138,25 @@ void HomeScene::buildWeaponButtons() {
     const int c = inHand >= 1 && inHand <= 3 ? inHand : 1;
     // Added first, so the marker frames the chosen button from behind.
     popup_.weaponSelection =
-        ImageDraw(this, "button_weaponsel.png", {0.5f, 0.5f}, 255, {xs[c - 1], y}, kPopupZ)
-            .sprite();
+        ImageDraw(this, "button_weaponsel.png", {0.5f, 0.5f}, 255, {xs[c - 1], y}, kPopupZ);
     for (int k = 0; k < 3; ++k)
         popup_.weapons[k] = ImageDraw(this, NumberedText("button_weapon%d.png", k + 1),
-                                      {0.5f, 0.5f}, 255, {xs[k], y}, kPopupZ)
-                                .sprite();
+                                      {0.5f, 0.5f}, 255, {xs[k], y}, kPopupZ);
 }
 
 void HomeScene::buildChapterTitle(int stage) {
     const engine::Vec2 at{W() / 2, H() / 2 + 135};
     popup_.chapterBackground =
-        ImageDraw(this, "chapter_background.png", {0.5f, 0.5f}, 255, at, kPopupZ).sprite();
+        ImageDraw(this, "chapter_background.png", {0.5f, 0.5f}, 255, at, kPopupZ);
     popup_.chapterTitle =
         Number(this, NumberedText("CHAPTER %d", stage + 1), {0.5f, 0.5f}, at, 1.0f, kButtonZ);
     if (popup_.chapterTitle != nullptr) popup_.chapterTitle->setColor(kYellow);
     if (popup_.leftArrow == nullptr)
         popup_.leftArrow =
-            ImageDraw(this, "arrow.png", {0.5f, 0.5f}, 255, {at.x - 170, at.y}, kPopupZ).sprite();
+            ImageDraw(this, "arrow.png", {0.5f, 0.5f}, 255, {at.x - 170, at.y}, kPopupZ);
     if (popup_.rightArrow == nullptr) {
         popup_.rightArrow =
-            ImageDraw(this, "arrow.png", {0.5f, 0.5f}, 255, {at.x + 170, at.y}, kPopupZ).sprite();
+            ImageDraw(this, "arrow.png", {0.5f, 0.5f}, 255, {at.x + 170, at.y}, kPopupZ);
         if (popup_.rightArrow != nullptr) popup_.rightArrow->setFlipX(true);
     }
 }
@@ -190,8 +182,7 @@ void HomeScene::buildMonsterLabels() {
         const engine::Vec2 p = s->position();
         MonsterLabels& l = popup_.monsters[k];
         l.info =
-            ImageDraw(this, "info_monster.png", {0.5f, 0.5f}, 255, {p.x - 10, p.y - 20}, kPopupZ)
-                .sprite();
+            ImageDraw(this, "info_monster.png", {0.5f, 0.5f}, 255, {p.x - 10, p.y - 20}, kPopupZ);
         l.name = CreateLocalizedText(this, m.name, 17, 0.5f, {0.5f, 0.5f}, 255, {p.x, p.y + 40},
                                      kPopupZ);
         if (l.name != nullptr) l.name->setColor(kYellow);
@@ -213,9 +204,8 @@ void HomeScene::buildMonsterLabels() {
 void HomeScene::buildDailyBonus() {
     const engine::Vec2 info{W() / 2 + 200, H() / 2 + 120};
     popup_.dailyTitle = ImageDraw(this, "title_daily.png", {0.5f, 0.5f}, 255,
-                                  {W() / 2 - 50, H() / 2 + 130}, kPopupZ)
-                            .sprite();
-    popup_.dailyInfo = ImageDraw(this, "info_daily.png", {0.5f, 0.5f}, 255, info, kPopupZ).sprite();
+                                  {W() / 2 - 50, H() / 2 + 130}, kPopupZ);
+    popup_.dailyInfo = ImageDraw(this, "info_daily.png", {0.5f, 0.5f}, 255, info, kPopupZ);
     popup_.dailyFactor = Number(this, Decimal("%.1f", m_DailyEffect), {0.5f, 0.5f},
                                 {info.x, info.y - 12}, 1.0f, kPopupZ);
     const int kind = m_DailyKind >= 1 && m_DailyKind <= 3 ? m_DailyKind : 0;
@@ -232,20 +222,18 @@ void HomeScene::buildStageReward() {
     if (m_PresentChapterStage == data_->ChapterLoad()) {
         const bool potions = reward->reward_kind == kChapterRewardPotions;
         popup_.rewardIcon = ImageDraw(this, potions ? "potion.png" : "gold.png", {0.5f, 0.5f}, 255,
-                                      {W() / 2 - 10, y}, kPopupZ)
-                                .sprite();
+                                      {W() / 2 - 10, y}, kPopupZ);
         popup_.rewardAmount =
             Number(this, NumberedText(potions ? "X%d" : "%d", reward->reward_amount), {0, 0.5f},
                    {W() / 2 + 5, y}, 0.5f, kPopupZ);
         return;
     }
     // A stage already cleared pays its replay gold or one potion.
-    popup_.rewardIcon =
-        ImageDraw(this, "gold.png", {0.5f, 0.5f}, 255, {W() / 2 - 10, y}, kPopupZ).sprite();
+    popup_.rewardIcon = ImageDraw(this, "gold.png", {0.5f, 0.5f}, 255, {W() / 2 - 10, y}, kPopupZ);
     popup_.rewardAmount = Number(this, NumberedText("%d or", reward->replay_gold), {0, 0.5f},
                                  {W() / 2 + 5, y}, 0.5f, kPopupZ);
     popup_.replayPotion =
-        ImageDraw(this, "potion.png", {0.5f, 0.5f}, 255, {W() / 2 + 119, y}, kPopupZ).sprite();
+        ImageDraw(this, "potion.png", {0.5f, 0.5f}, 255, {W() / 2 + 119, y}, kPopupZ);
     popup_.replayPotionAmount = Number(this, "X1", {0, 0.5f}, {W() / 2 + 134, y}, 0.5f, kPopupZ);
 }
 
@@ -290,11 +278,9 @@ void HomeScene::ChapterCheck(int stage) {
         const engine::Vec2 centre{W() / 2, H() / 2};
         if (stage < kStages) {
             popup_.abandon = ImageDraw(this, "button_abandon30.png", {0.5f, 0.5f}, 255,
-                                       {centre.x - 163, centre.y - 93}, kButtonZ)
-                                 .sprite();
+                                       {centre.x - 163, centre.y - 93}, kButtonZ);
             popup_.battle = ImageDraw(this, "button_battle.png", {0.5f, 0.5f}, 255,
-                                      {centre.x + 163, centre.y - 93}, kButtonZ)
-                                .sprite();
+                                      {centre.x + 163, centre.y - 93}, kButtonZ);
             buildChapterTitle(stage);
             buildWeaponButtons();
             buildMonsters(false);
@@ -317,8 +303,7 @@ void HomeScene::ChapterCheck(int stage) {
             buildStageReward();
         } else {
             popup_.abandon = ImageDraw(this, "button_chaptermainmenu.png", {0.5f, 0.5f}, 255,
-                                       {centre.x, centre.y - 83}, kButtonZ)
-                                 .sprite();
+                                       {centre.x, centre.y - 83}, kButtonZ);
             buildChapterTitle(stage);
             buildAllCleared();
         }

@@ -41,15 +41,14 @@ void HomeScene::showDailyPopup(int day) {
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
     daily_.background =
-        ImageDraw(this, "daily_background.png", {0.5f, 0.5f}, 255, wh * 0.5f, kDailyZ).sprite();
-    daily_.ok =
-        ImageDraw(this, "button_ok.png", {0.5f, 0.5f}, 255, {W / 2, H / 2 - 120}, kDailyZ).sprite();
+        ImageDraw(this, "daily_background.png", {0.5f, 0.5f}, 255, wh * 0.5f, kDailyZ);
+    daily_.ok = ImageDraw(this, "button_ok.png", {0.5f, 0.5f}, 255, {W / 2, H / 2 - 120}, kDailyZ);
     for (int i = 0; i < kDailyStreakDays; ++i) {
         const bool received = i < day;
         const std::string file =
             NumberedText(received ? "list_dailyok%d.png" : "list_daily%d.png", i + 1);
         const float y = H / 2 + 75 - (received ? 34.0f : 36.0f) * float(i);
-        daily_.rows[i] = ImageDraw(this, file, {0.5f, 0.5f}, 255, {W / 2, y}, kDailyZ).sprite();
+        daily_.rows[i] = ImageDraw(this, file, {0.5f, 0.5f}, 255, {W / 2, y}, kDailyZ);
     }
     if (engine::Sprite* today = daily_.rows[day - 1]) {
         today->setScale(3.0f);

@@ -38,8 +38,7 @@ void HomeScene::createFairy(int f) {
     const long drawY = lrand48();
     const long drawPhase = lrand48();
     Fairy fairy = LaunchFairy(f, drawX, drawY, drawPhase);
-    fairy.sprite =
-        ImageDraw(this, "fairy1.png", {0.5f, 0.5f}, 255, fairy.position, kFairyZ).sprite();
+    fairy.sprite = ImageDraw(this, "fairy1.png", {0.5f, 0.5f}, 255, fairy.position, kFairyZ);
     if (fairy.sprite == nullptr) return;
     fairy.sprite->setFlipX(fairy.step > 0);
     fairies_[f] = fairy;

@@ -44,16 +44,15 @@ void HomeScene::placeForgeTimers() {
         const ForgeJob& job = itemstr_info[slot - 1];
         if (job.result_enhance != 0 && now - job.start < job.duration) {
             t.remaining = int(job.duration + job.start - now);
-            t.sprite = ImageDraw(this, "timer.png", {0.5f, 0.5f}, 255, at, kTimerZ).sprite();
+            t.sprite = ImageDraw(this, "timer.png", {0.5f, 0.5f}, 255, at, kTimerZ);
             t.label = ImageFont::Create(this, Countdown(t.remaining), kFontList[kLangEnglish],
                                         {0.5f, 0.5f}, 255, {at.x, at.y + 3}, 0.5f, kTimerZ);
         } else if (job.result_enhance != 0) {
             t.remaining = 0;
-            t.sprite =
-                ImageDraw(this, "timerfinished.png", {0.5f, 0.5f}, 255, at, kTimerZ).sprite();
+            t.sprite = ImageDraw(this, "timerfinished.png", {0.5f, 0.5f}, 255, at, kTimerZ);
         } else {
             t.remaining = 0;
-            t.sprite = ImageDraw(this, "timer.png", {0.5f, 0.5f}, 0, at, kTimerZ).sprite();
+            t.sprite = ImageDraw(this, "timer.png", {0.5f, 0.5f}, 0, at, kTimerZ);
             t.label = ImageFont::Create(this, "", kFontList[kLangEnglish], {0.5f, 0.5f}, 255,
                                         {at.x, at.y + 3}, 0.5f, kTimerZ);
             refreshForgeBadge(slot);

@@ -19,8 +19,7 @@ constexpr int kWalkerZ = 2;
 void HomeScene::layoutVillage() {
     for (int k = 0; k < kHubKeepers; ++k) {
         const HubKeeperPlace& place = HubKeeperAt(HubKeeper(k));
-        keepers_[k] =
-            ImageDraw(this, place.file, {0.5f, 0}, 255, place.position, kKeeperZ).sprite();
+        keepers_[k] = ImageDraw(this, place.file, {0.5f, 0}, 255, place.position, kKeeperZ);
     }
     int count = 0;
     const HubButtonPlace* buttons = HubButtons(count);
@@ -29,17 +28,17 @@ void HomeScene::layoutVillage() {
         if (b.id == kOptionsButton) continue;  // placed last, above the rest
         // The duel sign hangs on the pub's front, above it.
         const int z = b.id == kDuelButton ? kKeeperZ : kButtonZ;
-        buttons_[b.id] = ImageDraw(this, b.file, {0.5f, 0}, 0, b.position, z).sprite();
+        buttons_[b.id] = ImageDraw(this, b.file, {0.5f, 0}, 0, b.position, z);
     }
     for (int i = 0; i < kApSigns; ++i) {
         const ApSignPlace& s = ApSignAt(i);
-        apSigns_[i] = ImageDraw(this, "apsign.png", {0.5f, 0}, 0, s.sign, s.z).sprite();
+        apSigns_[i] = ImageDraw(this, "apsign.png", {0.5f, 0}, 0, s.sign, s.z);
         apCosts_[i] = ImageFont::Create(this, s.cost, kFontList[kLangEnglish], {0.5f, 0.5f}, 0,
                                         s.label, 0.5f, s.z);
     }
     const HubButtonPlace* options = FindHubButton(kOptionsButton);
     buttons_[kOptionsButton] =
-        ImageDraw(this, options->file, {0.5f, 0.5f}, 255, options->position, kButtonZ).sprite();
+        ImageDraw(this, options->file, {0.5f, 0.5f}, 255, options->position, kButtonZ);
 }
 
 void HomeScene::placeWalkers() {
@@ -49,7 +48,7 @@ void HomeScene::placeWalkers() {
     for (int i = 0; i < 2; ++i) {
         Walker& w = walkers_[i];
         const float x = float(lrand48() % long(W));
-        w.sprite = ImageDraw(this, files[i], {0.5f, 0}, 255, {x, rows[i]}, kWalkerZ).sprite();
+        w.sprite = ImageDraw(this, files[i], {0.5f, 0}, 255, {x, rows[i]}, kWalkerZ);
         w.direction = x < W / 2 ? 1 : 0;
         if (w.sprite != nullptr) w.sprite->setFlipX(w.direction == 1);
     }

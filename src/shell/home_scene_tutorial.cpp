@@ -127,7 +127,7 @@ void HomeScene::removeKeeper(HubKeeper k) {
 void HomeScene::rebuildScanButton(const char* file) {
     const HubButtonPlace* place = FindHubButton(kScanButton);
     if (buttons_[kScanButton] != nullptr) buttons_[kScanButton]->removeFromParent();
-    buttons_[kScanButton] = ImageDraw(this, file, {0.5f, 0}, 255, place->position, 1).sprite();
+    buttons_[kScanButton] = ImageDraw(this, file, {0.5f, 0}, 255, place->position, 1);
 }
 
 // --- popups that fall due together -------------------------------------------------------------
@@ -170,7 +170,7 @@ void HomeScene::TutorialEffect(int state) {
     if (state == kKeepingBoxHintShown) {
         const engine::Vec2 at{DeviceWH::WH().x / 2 - 220, 262};
         if (tutorialArrow_ != nullptr) tutorialArrow_->removeFromParent();
-        tutorialArrow_ = ImageDraw(this, "arrow_tuto.png", {0.5f, 0}, 255, at, kArrowZ).sprite();
+        tutorialArrow_ = ImageDraw(this, "arrow_tuto.png", {0.5f, 0}, 255, at, kArrowZ);
         arrowOffset_ = 0;
         runAction(
             engine::Seq(engine::DelayTime(1.0), engine::CallFunc([this] { CTouchEnable(); })));
@@ -197,11 +197,10 @@ void HomeScene::TutorialEffect(int state) {
 void HomeScene::TutorialCreateDust(engine::Vec2 point) {
     if (tutorialArrow_ != nullptr) tutorialArrow_->removeFromParent();
     tutorialArrow_ =
-        ImageDraw(this, "arrow_tuto.png", {0.5f, 0}, 255, {point.x, point.y + 100}, kArrowZ)
-            .sprite();
+        ImageDraw(this, "arrow_tuto.png", {0.5f, 0}, 255, {point.x, point.y + 100}, kArrowZ);
     arrowOffset_ = 0;
     if (tutorialDust_ != nullptr) tutorialDust_->removeFromParent();
-    tutorialDust_ = ImageDraw(this, "maindustfx.png", {0.5f, 0}, 255, point, kDustZ).sprite();
+    tutorialDust_ = ImageDraw(this, "maindustfx.png", {0.5f, 0}, 255, point, kDustZ);
     auto enable = engine::CallFunc([this] { CTouchEnable(); });
     if (tutorialDust_ == nullptr) {
         runAction(engine::Seq(engine::DelayTime(0.5), std::move(enable)));

@@ -1,7 +1,11 @@
 #include "shell/hub_destinations.h"
 
 #include "economy/scene/bar_scene.h"
+#include "economy/scene/forge_scene.h"
+#include "economy/scene/player_home_scene.h"
 #include "economy/scene/shop_scene.h"
+#include "encounters/scene/library_scene.h"
+#include "encounters/scene/pvp_scene.h"
 #include "shell/hub_layout.h"
 #include "ui/image_loading.h"
 
@@ -22,14 +26,14 @@ void LoadForgeTextures() {
 
 // Each later scene joins by naming its scene() here.
 const HubDestination kDestinations[] = {
-    {kEquipmentButton, "PlayerHomeScene", nullptr, LoadEquipmentTextures},
-    {kCollectionsButton, "LibraryScene", nullptr, LoadLibraryTextures},
+    {kEquipmentButton, "PlayerHomeScene", PlayerHomeScene::scene, LoadEquipmentTextures},
+    {kCollectionsButton, "LibraryScene", LibraryScene::scene, LoadLibraryTextures},
     {kShopButton, "ShopScene", ShopScene::scene, LoadShopTextures},
     {kPubButton, "BarScene", BarScene::scene, LoadShopTextures},
-    {kDuelButton, "PVPScene", nullptr, nullptr},
-    {kWeaponForgeButton, "WeaponForge", nullptr, LoadForgeTextures},
-    {kArmourForgeButton, "ArmorForge", nullptr, LoadForgeTextures},
-    {kHelmetForgeButton, "HelmetForge", nullptr, LoadForgeTextures},
+    {kDuelButton, "PVPScene", PVPScene::scene, nullptr},
+    {kWeaponForgeButton, "WeaponForge", WeaponForge::scene, LoadForgeTextures},
+    {kArmourForgeButton, "ArmorForge", ArmorForge::scene, LoadForgeTextures},
+    {kHelmetForgeButton, "HelmetForge", HelmetForge::scene, LoadForgeTextures},
 };
 
 }  // namespace

@@ -25,8 +25,6 @@
 #include "ui/image_loading.h"
 #include "ui/localized_text.h"
 
-int d_GameStart = 0;
-
 namespace {
 
 constexpr const char* kWebViewKey = "webviewTime";
@@ -80,8 +78,8 @@ void MainScene::layout() {
     const float W = wh.x, H = wh.y;
     const int lang = DeviceWH::WhatLang();
 
-    background_ = ImageDraw(this, "title_background.png", {0.5f, 0}, 255, {W / 2, 0}, 0).sprite();
-    title_ = ImageDraw(this, TitleFile(lang), {0.5f, 0.5f}, 255, {W / 2, H / 2 + 40}, 1).sprite();
+    background_ = ImageDraw(this, "title_background.png", {0.5f, 0}, 255, {W / 2, 0}, 0);
+    title_ = ImageDraw(this, TitleFile(lang), {0.5f, 0.5f}, 255, {W / 2, H / 2 + 40}, 1);
     startPrompt_ = ImageFont::Create(this, "TOUCH TO START", kFontList[kLangEnglish], {0.5f, 0.5f},
                                      255, {W / 2, 50}, 0.5f, 1);
     if (startPrompt_ != nullptr) startPrompt_->setColor(kPromptColour);
@@ -98,9 +96,8 @@ void MainScene::layout() {
 
     if (d_GameStart == 0) {
         const engine::Vec2 centre{W / 2, H / 2};
-        studioLogo_ =
-            ImageDraw(this, "logo_studio.png", {0.5f, 0.5f}, 255, centre, kLogoZ).sprite();
-        gameLogo_ = ImageDraw(this, "logo.png", {0.5f, 0.5f}, 0, centre, kLogoZ + 1).sprite();
+        studioLogo_ = ImageDraw(this, "logo_studio.png", {0.5f, 0.5f}, 255, centre, kLogoZ);
+        gameLogo_ = ImageDraw(this, "logo.png", {0.5f, 0.5f}, 0, centre, kLogoZ + 1);
         auto enable = engine::CallFunc([this] { CTouchEnable(); });
         if (gameLogo_ != nullptr)
             gameLogo_->runAction(engine::Seq(engine::DelayTime(0.5), engine::FadeIn(2.0),

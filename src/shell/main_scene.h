@@ -11,9 +11,6 @@ class DataManager;
 class ImageLoading;
 class ItemManager;
 
-// 0 until the logos have been shown once in this process; they belong to a cold start only.
-extern int d_GameStart;
-
 // The title: loads the saved game, catches up action points, shows the title with its
 // entrance, a blinking prompt and (on the first title of the process) the logos, and leaves
 // for the home hub on any touch or the back key.

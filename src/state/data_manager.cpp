@@ -18,8 +18,6 @@ namespace keys = save_keys;
 
 namespace {
 
-DataManager* instance = nullptr;
-
 constexpr int kNewGameAp = 100;
 constexpr int kCandidateRefreshSeconds = 10800;
 constexpr int kBronzeBox = 0;
@@ -46,16 +44,6 @@ bool isMonster(int group, int number) {
 }
 
 }  // namespace
-
-DataManager* DataManager::get_instance() {
-    if (instance == nullptr) instance = new DataManager();
-    return instance;
-}
-
-void DataManager::releaseinstance() {
-    delete instance;
-    instance = nullptr;
-}
 
 DataManager::DataManager() {
     engine::log("DataManager");

@@ -3,20 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/singleton.h"
+
 // The saved game: every persistent value of the game, field by field, in the engine's
 // settings store. It keeps nothing itself; each load reads the store and each save writes the
 // store and flushes it, so the save always holds the state of the last completed action.
 // Loads never fail: a value never written, or one that cannot be what it claims to be (the
 // owner may edit the save), reads as the new-game value or as a checked value
 // (state/record_rules.h). The records it fills are the globals of state/game_state.h.
-class DataManager {
+class DataManager : public engine::Singleton<DataManager> {
 public:
-    static DataManager* get_instance();
-    static void releaseinstance();
-
-    DataManager(const DataManager&) = delete;
-    DataManager& operator=(const DataManager&) = delete;
-
     // Money: Base64 of decimal text, the whole int range.
     int GLoad();  // gold; a negative stored value reads 0
     void GSave(int gold);
@@ -111,6 +107,7 @@ public:
     void MYPvpCharInfoSet();
 
 private:
+    friend engine::Singleton<DataManager>;
     DataManager();
     ~DataManager();
 

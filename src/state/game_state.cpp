@@ -45,6 +45,7 @@ int Monster_CriMinus = 0;
 int Character_CriMinus = 0;
 float d_GameSpeed = 1.0f;
 float d_BtGameSpeed = 1.0f;
+int d_GameStart = 0;
 
 void ResetGameState() {
     std::fill(std::begin(itemi_info), std::end(itemi_info), ItemRecord{});
@@ -90,4 +91,5 @@ void ResetGameState() {
     Character_CriMinus = 0;
     d_GameSpeed = 1.0f;
     d_BtGameSpeed = 1.0f;
+    d_GameStart = 0;
 }

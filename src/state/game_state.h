@@ -122,6 +122,7 @@ extern int Monster_CriMinus;
 extern int Character_CriMinus;
 extern float d_GameSpeed;
 extern float d_BtGameSpeed;
+extern int d_GameStart;  // 0 until the title has shown the logos once in this process
 
 // Puts every record and flag back to its value at program start, so each test starts from a
 // fresh process state.

@@ -43,7 +43,8 @@ int64_t CheckedStamp(bool holdsNumber, int64_t stored, int64_t now) {
 }
 
 int ExpToNextLevel(int level) {
-    return level * level * 100 + level * 500;
+    const long long l = level;
+    return static_cast<int>(std::clamp<long long>(l * l * 100 + l * 500, INT_MIN, INT_MAX));
 }
 
 namespace {

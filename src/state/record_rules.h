@@ -40,7 +40,9 @@ bool MoneyFits(int held, int gain);
 // waits forever.
 int64_t CheckedStamp(bool holdsNumber, int64_t stored, int64_t now);
 
-// Experience needed to reach the next level.
+// Experience needed to reach the next level: level² × 100 + level × 500, the game's one
+// experience curve (the info bar's bar fills along it too). Worked out in 64 bits and held
+// inside int for a level no saved game can reach; 0 for level 0.
 int ExpToNextLevel(int level);
 
 // Empty when kind is not 1-3 or the row lies outside its table; an unknown equip state reads

@@ -6,6 +6,7 @@
 #include "platform/engine/clock.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "state/record_rules.h"
 
 void CatchUpActionPoints() {
     DataManager* data = DataManager::get_instance();
@@ -27,7 +28,7 @@ void CatchUpActionPointsOnForeground() {
 }
 
 float ExperienceFraction(int level, int exp) {
-    int64_t needed = int64_t(level) * level * 100 + int64_t(level) * 500;
+    const int needed = ExpToNextLevel(level);
     if (needed <= 0) return 0;
     return float(double(exp) / double(needed));
 }

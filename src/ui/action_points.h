@@ -15,5 +15,5 @@ void CatchUpActionPoints();
 void CatchUpActionPointsOnForeground();
 
 // How far the knight's experience fills the bar towards the next level:
-// exp / (level² × 100 + level × 500); 0 for a level without a next-level amount.
+// exp / ExpToNextLevel(level); 0 for a level without a next-level amount.
 float ExperienceFraction(int level, int exp);

@@ -3,20 +3,6 @@
 #include "platform/engine/events.h"
 #include "ui/device_wh.h"
 
-namespace {
-AnimationManager* instance = nullptr;
-}
-
-AnimationManager* AnimationManager::get_instance() {
-    if (instance == nullptr) instance = new AnimationManager();
-    return instance;
-}
-
-void AnimationManager::releaseinstance() {
-    delete instance;
-    instance = nullptr;
-}
-
 AnimationManager::AnimationManager() {
     engine::log("AnimationManager");
 }

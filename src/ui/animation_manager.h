@@ -5,12 +5,13 @@
 #include "platform/engine/action.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/geometry.h"
+#include "platform/engine/singleton.h"
 
 // The few reusable actions of the interface: press feedback, popup bounce, shake, blink,
 // spin, delay, scene slide and the badge bounce. Each factory returns a fresh action for the
 // caller to run (durations in seconds) and keeps a copy of the latest one it made, which
 // Latest() shows; the badge bounce is not kept.
-class AnimationManager {
+class AnimationManager : public engine::Singleton<AnimationManager> {
 public:
     enum class Factory {
         ScaleBtoS,
@@ -22,12 +23,6 @@ public:
         MoveScene,
         kCount
     };
-
-    static AnimationManager* get_instance();
-    static void releaseinstance();
-
-    AnimationManager(const AnimationManager&) = delete;
-    AnimationManager& operator=(const AnimationManager&) = delete;
 
     // Scale to s in t (press release: ScaleBtoS(0.2, 1.0)).
     engine::IntervalPtr ScaleBtoS(double t, float s);
@@ -49,6 +44,7 @@ public:
     const engine::Action* Latest(Factory f) const;
 
 private:
+    friend engine::Singleton<AnimationManager>;
     AnimationManager();
     ~AnimationManager();
     template <class P>

@@ -5,6 +5,7 @@
 
 #include "content/numbered_text.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/director.h"
 #include "platform/engine/events.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
@@ -16,22 +17,10 @@
 
 namespace {
 
-CommonInterface* instance = nullptr;
-
 constexpr int kInfoBarZ = 10;
 constexpr int kInfoTextZ = 11;
 constexpr float kInfoTextScale = 0.5f;
 constexpr engine::Color3 kYellow{255, 222, 0};
-constexpr int kTicksPerSecond = 60;
-
-// Left on every parent the interface draws into. The parent owns it, so it dies with the
-// parent's tree, and its death is the moment the interface's handles stop being valid.
-class ParentMarker : public engine::Node {
-public:
-    ~ParentMarker() override {
-        if (instance != nullptr) instance->MarkerDestroyed(this);
-    }
-};
 
 engine::Label* NumberLabel(engine::Node* parent, const std::string& text, engine::Vec2 anchor,
                            engine::Vec2 position) {
@@ -39,30 +28,7 @@ engine::Label* NumberLabel(engine::Node* parent, const std::string& text, engine
                              kInfoTextScale, kInfoTextZ);
 }
 
-void Remove(engine::Node*& node) {
-    if (node != nullptr) node->removeFromParent();
-    node = nullptr;
-}
-
-template <class T>
-void Remove(T*& node) {
-    engine::Node* base = node;
-    Remove(base);
-    node = nullptr;
-}
-
 }  // namespace
-
-CommonInterface* CommonInterface::get_instance() {
-    if (instance == nullptr) instance = new CommonInterface();
-    return instance;
-}
-
-void CommonInterface::releaseinstance() {
-    CommonInterface* dying = instance;
-    instance = nullptr;  // the marker must not call back into a half-destroyed object
-    delete dying;
-}
 
 CommonInterface::CommonInterface()
     : data_(DataManager::get_instance()), animation_(AnimationManager::get_instance()) {
@@ -72,10 +38,9 @@ CommonInterface::CommonInterface()
         m_RecoveryTimeCount = int(data_->DeTLoad() % kRecoverySeconds);
 }
 
+// The pieces belong to their scene and stay with it.
 CommonInterface::~CommonInterface() {
     engine::log("~CommonInterface");
-    // The pieces belong to their scene; only the marker would still point back here.
-    if (marker_ != nullptr && !marker_->isDetached()) marker_->removeFromParent();
 }
 
 // --- parent -----------------------------------------------------------------------------------
@@ -85,40 +50,15 @@ void CommonInterface::SetParent(engine::Node* parent) {
 }
 
 void CommonInterface::attachTo(engine::Node* parent) {
-    if (parent == nullptr) return;
-    // A marker taken off with its parent's other children dies at the end of the tick; the
-    // parent then needs a fresh one.
-    if (parent == parent_ && marker_ != nullptr && !marker_->isDetached()) return;
+    if (parent == nullptr || parent == parent_.get()) return;
     // Pieces left on an earlier parent stay with it; they are no longer ours to track.
-    if (marker_ != nullptr && !marker_->isDetached()) {
-        engine::Node* old = marker_;
-        marker_ = nullptr;
-        parent_ = nullptr;
-        old->removeFromParent();
-    }
-    forgetAll();
+    info_ = {};
+    options_ = {};
+    popup_ = {};
+    fairy_ = {};
+    tutorial_ = {};
+    stopClock();
     parent_ = parent;
-    marker_ = parent->addChild(std::make_unique<ParentMarker>());
-}
-
-void CommonInterface::MarkerDestroyed(const engine::Node* marker) {
-    if (marker != marker_) return;
-    forgetAll();
-    parent_ = nullptr;
-    marker_ = nullptr;
-}
-
-void CommonInterface::forgetAll() {
-    infoBackground_ = expBar_ = useAPButton_ = nullptr;
-    potionLabel_ = levelLabel_ = goldLabel_ = apLabel_ = recoveryLabel_ = nullptr;
-    optionsBackground_ = optionsClose_ = optionsLeaderboards_ = optionsAchievements_ = nullptr;
-    optionsMusic_ = optionsSound_ = optionsMoreGames_ = nullptr;
-    popupDimmer_ = popupBackground_ = popupYes_ = popupNo_ = nullptr;
-    popupText_ = nullptr;
-    popupKind_ = 0;
-    fairyDimmer_ = fairyBackground_ = fairyYes_ = fairyNo_ = nullptr;
-    tutorialPicture_ = tutorialOK_ = nullptr;
-    clockRunning_ = false;
 }
 
 // --- info bar ---------------------------------------------------------------------------------
@@ -130,23 +70,22 @@ void CommonInterface::CreateInfoBar(engine::Node* parent) {
 
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
-    infoBackground_ =
-        ImageDraw(parent, "top_background.png", {0.5f, 1}, 255, {W / 2, H}, kInfoBarZ).sprite();
-    expBar_ = ImageDraw(parent, "top_exp.png", {0, 1}, 255, {W / 2 - 278, H}, kInfoBarZ).sprite();
-    useAPButton_ =
-        ImageDraw(parent, "button_useap.png", {0.5f, 0.5f}, 255, {W / 2 + 250, H - 16}, kInfoTextZ)
-            .sprite();
-    float buttonY = useAPButton_ != nullptr ? useAPButton_->positionY() : H - 16;
+    info_.background =
+        ImageDraw(parent, "top_background.png", {0.5f, 1}, 255, {W / 2, H}, kInfoBarZ);
+    info_.expBar = ImageDraw(parent, "top_exp.png", {0, 1}, 255, {W / 2 - 278, H}, kInfoBarZ);
+    info_.useAP =
+        ImageDraw(parent, "button_useap.png", {0.5f, 0.5f}, 255, {W / 2 + 250, H - 16}, kInfoTextZ);
+    float buttonY = info_.useAP ? info_.useAP->positionY() : H - 16;
 
-    potionLabel_ = NumberLabel(parent, "", {0, 0.5f}, {W / 2 + 170, buttonY - 2});
-    levelLabel_ = NumberLabel(parent, "", {0, 1}, {W / 2 - 270, H - 10});
-    if (levelLabel_ != nullptr) levelLabel_->setColor(kYellow);
-    goldLabel_ = NumberLabel(parent, "", {0, 1}, {W / 2 - 177, H - 10});
-    apLabel_ = NumberLabel(parent, "", {0, 1}, {W / 2 - 5, H - 10});
-    recoveryLabel_ = NumberLabel(parent, "", {0, 1}, {W / 2 + 85, H - 10});
-    if (recoveryLabel_ != nullptr) {
-        recoveryLabel_->setColor(kYellow);
-        recoveryLabel_->setOpacity(0);
+    info_.potions = NumberLabel(parent, "", {0, 0.5f}, {W / 2 + 170, buttonY - 2});
+    info_.level = NumberLabel(parent, "", {0, 1}, {W / 2 - 270, H - 10});
+    if (info_.level) info_.level->setColor(kYellow);
+    info_.gold = NumberLabel(parent, "", {0, 1}, {W / 2 - 177, H - 10});
+    info_.ap = NumberLabel(parent, "", {0, 1}, {W / 2 - 5, H - 10});
+    info_.recovery = NumberLabel(parent, "", {0, 1}, {W / 2 + 85, H - 10});
+    if (info_.recovery) {
+        info_.recovery->setColor(kYellow);
+        info_.recovery->setOpacity(0);
     }
 
     RefreshPotions();
@@ -155,46 +94,40 @@ void CommonInterface::CreateInfoBar(engine::Node* parent) {
     RefreshAP();
     setCountdownText();
     if (data_->APpresentLoad() < data_->APtotalLoad()) {
-        if (recoveryLabel_ != nullptr) recoveryLabel_->setOpacity(255);
+        if (info_.recovery) info_.recovery->setOpacity(255);
         startClock();
     }
 }
 
 void CommonInterface::DeleteInfoBar() {
-    Remove(infoBackground_);
-    Remove(expBar_);
-    Remove(useAPButton_);
-    Remove(potionLabel_);
-    Remove(levelLabel_);
-    Remove(goldLabel_);
-    Remove(apLabel_);
-    Remove(recoveryLabel_);
+    removePieces(info_.background, info_.expBar, info_.useAP, info_.potions, info_.level,
+                 info_.gold, info_.ap, info_.recovery);
     stopClock();
 }
 
 void CommonInterface::RefreshAP() {
     int ap = data_->APpresentLoad();
     int cap = data_->APtotalLoad();
-    if (apLabel_ != nullptr) apLabel_->setText(NumberedText("%03d/%03d", ap, cap));
-    if (ap >= cap && recoveryLabel_ != nullptr) recoveryLabel_->setOpacity(0);
+    if (info_.ap) info_.ap->setText(NumberedText("%03d/%03d", ap, cap));
+    if (ap >= cap && info_.recovery) info_.recovery->setOpacity(0);
 }
 
 void CommonInterface::RefreshPotions() {
-    if (potionLabel_ != nullptr) potionLabel_->setText(NumberedText("%d", data_->CLoad()));
+    if (info_.potions) info_.potions->setText(NumberedText("%d", data_->CLoad()));
 }
 
 void CommonInterface::RefreshGold() {
-    if (goldLabel_ != nullptr) goldLabel_->setText(NumberedText("%d", data_->GLoad()));
+    if (info_.gold) info_.gold->setText(NumberedText("%d", data_->GLoad()));
 }
 
 void CommonInterface::RefreshLevel() {
     int level = chardata_info.level;
-    if (levelLabel_ != nullptr) levelLabel_->setText(NumberedText("Lv.%d", level));
-    if (expBar_ != nullptr) expBar_->setScaleX(ExperienceFraction(level, chardata_info.exp));
+    if (info_.level) info_.level->setText(NumberedText("Lv.%d", level));
+    if (info_.expBar) info_.expBar->setScaleX(ExperienceFraction(level, chardata_info.exp));
 }
 
 void CommonInterface::HideRecoveryTimer() {
-    if (recoveryLabel_ != nullptr) recoveryLabel_->setOpacity(0);
+    if (info_.recovery) info_.recovery->setOpacity(0);
     stopClock();
 }
 
@@ -210,14 +143,14 @@ void CommonInterface::stopClock() {
 }
 
 void CommonInterface::setCountdownText() {
-    if (recoveryLabel_ == nullptr) return;
+    if (!info_.recovery) return;
     int left = kRecoverySeconds - m_RecoveryTimeCount;
-    recoveryLabel_->setText(NumberedText("%02d:%02d", left / 60, left % 60));
+    info_.recovery->setText(NumberedText("%02d:%02d", left / 60, left % 60));
 }
 
 void CommonInterface::APRecoveryCheck() {
-    if (!clockRunning_) return;
-    if (++clockTicks_ % kTicksPerSecond != 0) return;
+    if (!IsRecoveryClockRunning()) return;
+    if (++clockTicks_ % engine::kTicksPerSecond != 0) return;
 
     // The count reaches 180 and shows 00:00 for a whole second before the point is given,
     // so a point takes 181 s on screen.

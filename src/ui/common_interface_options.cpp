@@ -37,22 +37,11 @@ int CollectedMonsterKinds() {
     return kinds;
 }
 
-template <class T>
-void Remove(T*& node) {
-    if (node != nullptr) node->removeFromParent();
-    node = nullptr;
-}
-
 }  // namespace
 
 void CommonInterface::removeOptions() {
-    Remove(optionsBackground_);
-    Remove(optionsClose_);
-    Remove(optionsLeaderboards_);
-    Remove(optionsAchievements_);
-    Remove(optionsMusic_);
-    Remove(optionsSound_);
-    Remove(optionsMoreGames_);
+    removePieces(options_.background, options_.close, options_.leaderboards, options_.achievements,
+                 options_.music, options_.sound, options_.moreGames);
 }
 
 void CommonInterface::CreateOptions(int) {
@@ -60,46 +49,43 @@ void CommonInterface::CreateOptions(int) {
         removeOptions();
         return;
     }
-    if (parent_ == nullptr) return;
+    if (!parent_) return;
 
     const engine::Vec2 wh = DeviceWH::WH();
     const float X = wh.x / 2, Y = wh.y / 2 - 10;
     const engine::Vec2 centre{0.5f, 0.5f};
-    optionsBackground_ =
-        ImageDraw(parent_, "options_background.png", centre, 255, {X, Y}, 10).sprite();
-    if (optionsBackground_ == nullptr) return;
-    optionsClose_ =
-        ImageDraw(parent_, "button_close.png", {1, 1}, 255, {X + 222, Y + 125}, 11).sprite();
-    optionsLeaderboards_ =
-        ImageDraw(parent_, "button_googleranking.png", centre, 255, {X - 165, Y - 70}, 11).sprite();
-    optionsAchievements_ =
-        ImageDraw(parent_, "button_googleachievements.png", centre, 255, {X - 55, Y - 70}, 11)
-            .sprite();
-    optionsMusic_ = ImageDraw(parent_, kMusicOn, centre, 255, {X + 165, Y - 70}, 11).sprite();
-    optionsSound_ = ImageDraw(parent_, kSoundOn, centre, 255, {X + 55, Y - 70}, 11).sprite();
-    optionsMoreGames_ =
-        ImageDraw(parent_, "button_moregame.png", centre, 255, {X + 199, Y + 50}, 11).sprite();
+    options_.background =
+        ImageDraw(parent_.get(), "options_background.png", centre, 255, {X, Y}, 10);
+    if (!options_.background) return;
+    options_.close =
+        ImageDraw(parent_.get(), "button_close.png", {1, 1}, 255, {X + 222, Y + 125}, 11);
+    options_.leaderboards =
+        ImageDraw(parent_.get(), "button_googleranking.png", centre, 255, {X - 165, Y - 70}, 11);
+    options_.achievements = ImageDraw(parent_.get(), "button_googleachievements.png", centre, 255,
+                                      {X - 55, Y - 70}, 11);
+    options_.music = ImageDraw(parent_.get(), kMusicOn, centre, 255, {X + 165, Y - 70}, 11);
+    options_.sound = ImageDraw(parent_.get(), kSoundOn, centre, 255, {X + 55, Y - 70}, 11);
+    options_.moreGames =
+        ImageDraw(parent_.get(), "button_moregame.png", centre, 255, {X + 199, Y + 50}, 11);
 
-    if (optionsMusic_ != nullptr && data_->MusicStateLoad() == 1)
-        optionsMusic_->setTexture(kMusicOff);
-    if (optionsSound_ != nullptr && data_->SoundStateLoad() == 1)
-        optionsSound_->setTexture(kSoundOff);
+    if (options_.music && data_->MusicStateLoad() == 1) options_.music->setTexture(kMusicOff);
+    if (options_.sound && data_->SoundStateLoad() == 1) options_.sound->setTexture(kSoundOff);
 }
 
 engine::Sprite* CommonInterface::OptionsButtonSprite(OptionsButton id) const {
     switch (id) {
         case kOptionsClose:
-            return optionsClose_;
+            return options_.close.get();
         case kOptionsLeaderboards:
-            return optionsLeaderboards_;
+            return options_.leaderboards.get();
         case kOptionsAchievements:
-            return optionsAchievements_;
+            return options_.achievements.get();
         case kOptionsMoreGames:
-            return optionsMoreGames_;
+            return options_.moreGames.get();
         case kOptionsMusic:
-            return optionsMusic_;
+            return options_.music.get();
         case kOptionsSound:
-            return optionsSound_;
+            return options_.sound.get();
         default:
             return nullptr;
     }
@@ -111,11 +97,11 @@ CommonInterface::OptionsButton CommonInterface::OptionsTouchBegan(engine::Vec2 p
         return s != nullptr && s->boundingBox().contains(point);
     };
 
-    if (on(optionsMusic_)) {
+    if (on(options_.music.get())) {
         ToggleMusic();
         return kOptionsMusic;
     }
-    if (on(optionsSound_)) {
+    if (on(options_.sound.get())) {
         ToggleSound();
         return kOptionsSound;
     }
@@ -167,12 +153,12 @@ bool CommonInterface::OptionsTouchEnded(engine::Vec2 point, OptionsButton presse
 void CommonInterface::ToggleMusic() {
     PlayButtonSound();
     if (data_->MusicStateLoad() != 0) {
-        if (optionsMusic_ != nullptr) optionsMusic_->setTexture(kMusicOn);
+        if (options_.music) options_.music->setTexture(kMusicOn);
         data_->MusicStateSave(0);
         engine::audio::stopBackgroundMusic();
         engine::audio::playBackgroundMusic(kHubMusic, true);
     } else {
-        if (optionsMusic_ != nullptr) optionsMusic_->setTexture(kMusicOff);
+        if (options_.music) options_.music->setTexture(kMusicOff);
         data_->MusicStateSave(1);
         engine::audio::stopBackgroundMusic();
     }
@@ -181,10 +167,10 @@ void CommonInterface::ToggleMusic() {
 void CommonInterface::ToggleSound() {
     PlayButtonSound();
     if (data_->SoundStateLoad() != 0) {
-        if (optionsSound_ != nullptr) optionsSound_->setTexture(kSoundOn);
+        if (options_.sound) options_.sound->setTexture(kSoundOn);
         data_->SoundStateSave(0);
     } else {
-        if (optionsSound_ != nullptr) optionsSound_->setTexture(kSoundOff);
+        if (options_.sound) options_.sound->setTexture(kSoundOff);
         data_->SoundStateSave(1);
     }
 }

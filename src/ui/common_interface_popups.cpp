@@ -46,22 +46,13 @@ bool Hit(const engine::Sprite* button, engine::Vec2 local) {
     return button != nullptr && button->boundingBox().contains(local);
 }
 
-template <class T>
-void Remove(T*& node) {
-    if (node != nullptr) node->removeFromParent();
-    node = nullptr;
-}
-
 }  // namespace
 
 // --- yes/no popup -----------------------------------------------------------------------------
 
 void CommonInterface::removePopupYN() {
-    Remove(popupDimmer_);
-    Remove(popupBackground_);  // its text and buttons go with it
-    popupYes_ = popupNo_ = nullptr;
-    popupText_ = nullptr;
-    popupKind_ = 0;
+    removePieces(popup_.dimmer, popup_.background);  // its text and buttons go with it
+    popup_ = {};
 }
 
 void CommonInterface::CreatePopupYN(int kind) {
@@ -74,51 +65,49 @@ void CommonInterface::CreatePopupYN(int kind) {
         engine::log("CreatePopupYN: no message of kind " + std::to_string(kind));
         return;
     }
-    if (parent_ == nullptr) return;
+    if (!parent_) return;
 
     const engine::Vec2 centre = ScreenCentre();
-    popupDimmer_ =
-        ImageDraw(parent_, "black.png", {0.5f, 0.5f}, kDimmerOpacity, centre, 39).sprite();
-    popupBackground_ =
-        ImageDraw(parent_, "yesno_background.png", {0.5f, 0.5f}, 255, centre, 40).sprite();
-    if (popupBackground_ == nullptr) {
-        Remove(popupDimmer_);
+    popup_.dimmer = ImageDraw(parent_.get(), "black.png", {0.5f, 0.5f}, kDimmerOpacity, centre, 39);
+    popup_.background =
+        ImageDraw(parent_.get(), "yesno_background.png", {0.5f, 0.5f}, 255, centre, 40);
+    if (!popup_.background) {
+        popup_.dimmer.remove();
         return;
     }
-    popupKind_ = kind;
-    popupBackground_->setScale(0);
+    popup_.kind = kind;
+    popup_.background->setScale(0);
 
-    popupText_ = CreateLocalizedText(popupBackground_, MessageText(info->row, DeviceWH::WhatLang()),
-                                     17, 0.5f, {0.5f, 0.5f}, 255, kPopupTextAt, 41);
-    if (popupText_ != nullptr) popupText_->setColor(kInkOnCream);
+    popup_.text =
+        CreateLocalizedText(popup_.background.get(), MessageText(info->row, DeviceWH::WhatLang()),
+                            17, 0.5f, {0.5f, 0.5f}, 255, kPopupTextAt, 41);
+    if (popup_.text) popup_.text->setColor(kInkOnCream);
     if (info->okOnly) {
-        popupNo_ =
-            ImageDraw(popupBackground_, "button_yes.png", {0.5f, 0.5f}, 255, kSingleButtonAt, 41)
-                .sprite();
+        popup_.no = ImageDraw(popup_.background.get(), "button_yes.png", {0.5f, 0.5f}, 255,
+                              kSingleButtonAt, 41);
     } else {
-        popupNo_ = ImageDraw(popupBackground_, "button_no.png", {0.5f, 0.5f}, 255, kNoButtonAt, 41)
-                       .sprite();
-        popupYes_ =
-            ImageDraw(popupBackground_, "button_yes.png", {0.5f, 0.5f}, 255, kYesButtonAt, 41)
-                .sprite();
+        popup_.no =
+            ImageDraw(popup_.background.get(), "button_no.png", {0.5f, 0.5f}, 255, kNoButtonAt, 41);
+        popup_.yes = ImageDraw(popup_.background.get(), "button_yes.png", {0.5f, 0.5f}, 255,
+                               kYesButtonAt, 41);
     }
-    popupBackground_->runAction(animation_->ScaleBounce(kBounceSeconds, 1.0f));
+    popup_.background->runAction(animation_->ScaleBounce(kBounceSeconds, 1.0f));
 }
 
 int CommonInterface::PopupYNButtonAt(engine::Vec2 point) const {
-    if (popupBackground_ == nullptr) return 0;
-    engine::Vec2 local = IntoBox(point, popupBackground_);
-    if (Hit(popupYes_, local)) return kButtonYes;
-    if (Hit(popupNo_, local)) return kButtonNo;
+    if (!popup_.background) return 0;
+    engine::Vec2 local = IntoBox(point, popup_.background.get());
+    if (Hit(popup_.yes.get(), local)) return kButtonYes;
+    if (Hit(popup_.no.get(), local)) return kButtonNo;
     return 0;
 }
 
 // --- fairy offer ------------------------------------------------------------------------------
 
 void CommonInterface::removeFairyPopup() {
-    Remove(fairyDimmer_);
-    Remove(fairyBackground_);  // with the reward icon, the texts and the buttons
-    fairyYes_ = fairyNo_ = nullptr;
+    // The box takes the reward icon, the texts and the buttons with it.
+    removePieces(fairy_.dimmer, fairy_.background);
+    fairy_ = {};
 }
 
 void CommonInterface::CreateFairyPopupYN(int kind) {
@@ -126,69 +115,67 @@ void CommonInterface::CreateFairyPopupYN(int kind) {
         removeFairyPopup();
         return;
     }
-    if (kind != 1 || parent_ == nullptr) return;  // the share offer is the only one there is
+    if (kind != 1 || !parent_) return;  // the share offer is the only one there is
 
     const engine::Vec2 centre = ScreenCentre();
-    fairyDimmer_ =
-        ImageDraw(parent_, "black.png", {0.5f, 0.5f}, kDimmerOpacity, centre, 9).sprite();
-    fairyBackground_ =
-        ImageDraw(parent_, "yesno_background.png", {0.5f, 0.5f}, 255, centre, 10).sprite();
-    if (fairyBackground_ == nullptr) {
-        Remove(fairyDimmer_);
+    fairy_.dimmer = ImageDraw(parent_.get(), "black.png", {0.5f, 0.5f}, kDimmerOpacity, centre, 9);
+    fairy_.background =
+        ImageDraw(parent_.get(), "yesno_background.png", {0.5f, 0.5f}, 255, centre, 10);
+    if (!fairy_.background) {
+        fairy_.dimmer.remove();
         return;
     }
-    fairyBackground_->setScale(0);
+    fairy_.background->setScale(0);
 
     constexpr int kShareRow = 0;
     engine::Label* offer =
-        CreateLocalizedText(fairyBackground_, MessageText(kShareRow, DeviceWH::WhatLang()), 20,
-                            0.5f, {0.5f, 0.5f}, 255, kPopupTextAt, 11);
+        CreateLocalizedText(fairy_.background.get(), MessageText(kShareRow, DeviceWH::WhatLang()),
+                            20, 0.5f, {0.5f, 0.5f}, 255, kPopupTextAt, 11);
     if (offer != nullptr) offer->setColor(kInkOnCream);
-    ImageDraw(fairyBackground_, "potion.png", {0.5f, 0.5f}, 255, {250, 100}, 11);
+    ImageDraw(fairy_.background.get(), "potion.png", {0.5f, 0.5f}, 255, {250, 100}, 11);
     engine::Label* reward =
-        ImageFont::Create(fairyBackground_, "Reward :      x 1", kFontList[kLangEnglish], {0, 0.5f},
-                          255, {142, 100}, 0.5f, 11);
+        ImageFont::Create(fairy_.background.get(), "Reward :      x 1", kFontList[kLangEnglish],
+                          {0, 0.5f}, 255, {142, 100}, 0.5f, 11);
     if (reward != nullptr) reward->setColor(kInkOnCream);
-    fairyNo_ =
-        ImageDraw(fairyBackground_, "button_nothanks.png", {0.5f, 0.5f}, 255, kNoButtonAt, 11)
-            .sprite();
-    fairyYes_ =
-        ImageDraw(fairyBackground_, "button_ok2.png", {0.5f, 0.5f}, 255, kYesButtonAt, 11).sprite();
-    fairyBackground_->runAction(animation_->ScaleBounce(kBounceSeconds, 1.0f));
+    fairy_.no = ImageDraw(fairy_.background.get(), "button_nothanks.png", {0.5f, 0.5f}, 255,
+                          kNoButtonAt, 11);
+    fairy_.yes =
+        ImageDraw(fairy_.background.get(), "button_ok2.png", {0.5f, 0.5f}, 255, kYesButtonAt, 11);
+    fairy_.background->runAction(animation_->ScaleBounce(kBounceSeconds, 1.0f));
 }
 
 int CommonInterface::FairyButtonAt(engine::Vec2 point) const {
-    if (fairyBackground_ == nullptr) return 0;
-    engine::Vec2 local = IntoBox(point, fairyBackground_);
-    if (Hit(fairyYes_, local)) return kButtonYes;
-    if (Hit(fairyNo_, local)) return kButtonNo;
+    if (!fairy_.background) return 0;
+    engine::Vec2 local = IntoBox(point, fairy_.background.get());
+    if (Hit(fairy_.yes.get(), local)) return kButtonYes;
+    if (Hit(fairy_.no.get(), local)) return kButtonNo;
     return 0;
 }
 
 // --- tutorial pictures ------------------------------------------------------------------------
 
 void CommonInterface::CreateTutorialPopup(int k) {
-    if (parent_ == nullptr) return;
+    if (!parent_) return;
     // A picture still open would be left on screen with nothing to close it.
     DeleteTutorialPopup();
 
     static constexpr const char* kPatterns[3] = {"popup_tuto%02dkr.png", "popup_tuto%02den.png",
                                                  "popup_tuto%02djp.png"};
     const std::string file = NumberedText(kPatterns[DeviceWH::WhatLang()], k + 1);
-    tutorialPicture_ = ImageDraw(parent_, file, {0.5f, 0.5f}, 255, ScreenCentre(), 10).sprite();
-    if (tutorialPicture_ == nullptr) return;
-    tutorialPicture_->setScale(0);
-    tutorialOK_ =
-        ImageDraw(tutorialPicture_, "button_yes.png", {0.5f, 0.5f}, 255, {260, 0}, 11).sprite();
-    tutorialPicture_->runAction(animation_->ScaleBounce(kBounceSeconds, 1.0f));
+    tutorial_.picture = ImageDraw(parent_.get(), file, {0.5f, 0.5f}, 255, ScreenCentre(), 10);
+    if (!tutorial_.picture) return;
+    tutorial_.picture->setScale(0);
+    tutorial_.ok =
+        ImageDraw(tutorial_.picture.get(), "button_yes.png", {0.5f, 0.5f}, 255, {260, 0}, 11);
+    tutorial_.picture->runAction(animation_->ScaleBounce(kBounceSeconds, 1.0f));
 }
 
 void CommonInterface::DeleteTutorialPopup() {
-    Remove(tutorialPicture_);
-    tutorialOK_ = nullptr;
+    removePieces(tutorial_.picture);  // with its OK button
+    tutorial_ = {};
 }
 
 bool CommonInterface::TutorialOKAt(engine::Vec2 point) const {
-    if (tutorialPicture_ == nullptr) return false;
-    return Hit(tutorialOK_, IntoBox(point, tutorialPicture_));
+    if (!tutorial_.picture) return false;
+    return Hit(tutorial_.ok.get(), IntoBox(point, tutorial_.picture.get()));
 }

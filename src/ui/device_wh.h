@@ -3,9 +3,9 @@
 #include "content/text_cell.h"  // kLangKorean, kLangEnglish, kLangJapanese
 #include "platform/engine/geometry.h"
 
-// The three font files, indexed by language (0 Korean, 1 English, 2 Japanese). English texts
-// and every number use the bitmap font of entry 1; Korean and Japanese texts use their
-// TrueType font.
+// The three font files, indexed by the text tables' language (kLangKorean, kLangEnglish,
+// kLangJapanese). English texts and every number use the bitmap font of entry 1; Korean and
+// Japanese texts use their TrueType font.
 inline constexpr const char* kFontList[3] = {
     "fonts/BMHANNA_11yrs_ttf.ttf",
     "fonts/fontretina.fnt",

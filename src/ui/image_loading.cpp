@@ -8,8 +8,6 @@
 
 namespace {
 
-ImageLoading* instance = nullptr;
-
 // Visits every slot of a slot, an array of slots, or an array of those.
 template <class F>
 void ForEachSlot(engine::TexturePtr& slot, F&& f) {
@@ -26,17 +24,6 @@ void Empty(Sets&... sets) {
 }
 
 }  // namespace
-
-ImageLoading* ImageLoading::get_instance() {
-    if (instance == nullptr) instance = new ImageLoading();
-    return instance;
-}
-
-void ImageLoading::releaseinstance() {
-    delete instance;
-    instance = nullptr;
-    dropUnused();
-}
 
 ImageLoading::ImageLoading() {
     engine::log("ImageLoading");

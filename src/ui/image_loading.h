@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/singleton.h"
 #include "platform/engine/texture.h"
 
 // The registry of animation-frame textures. Animated sprites change pictures by swapping
@@ -11,14 +12,8 @@
 // Every loader fills only the slots that are still empty, so calling it twice is harmless.
 // A loader whose first argument is not 1 releases its set instead. A picture that does not
 // exist leaves its slot empty. Frames are indexed from 0 here; their file numbers start at 1.
-class ImageLoading {
+class ImageLoading : public engine::Singleton<ImageLoading> {
 public:
-    static ImageLoading* get_instance();
-    static void releaseinstance();
-
-    ImageLoading(const ImageLoading&) = delete;
-    ImageLoading& operator=(const ImageLoading&) = delete;
-
     // Helmet rows (0-based rows of i_HeadInfo) that come with hair pictures.
     static bool aItem_isHair(int row);
 
@@ -144,6 +139,7 @@ public:
     engine::TexturePtr pvpIceMagicFxTex[kEffectFrames];
 
 private:
+    friend engine::Singleton<ImageLoading>;
     ImageLoading();
     ~ImageLoading();
 

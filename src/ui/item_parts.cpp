@@ -18,7 +18,7 @@
 
 engine::Sprite* AddPicture(engine::Node* parent, const std::string& file, engine::Vec2 position,
                            engine::Vec2 anchor, int z) {
-    return ImageDraw(parent, file, anchor, 255, position, z).sprite();
+    return ImageDraw(parent, file, anchor, 255, position, z);
 }
 
 engine::Label* AddNumberText(engine::Node* parent, const std::string& text, engine::Vec2 position,

@@ -22,6 +22,7 @@
 #include "platform/store/current_store.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "state/process_state.h"
 #include "state/shortest_text.h"
 #include "ui/animation_manager.h"
 #include "ui/common_interface.h"
@@ -52,20 +53,7 @@ public:
 
     void TearDown() override {
         sim_.reset();
-        engine::Director::instance().reset();
-        MonsterManager::releaseinstance();
-        CharacterManager::releaseinstance();
-        BattleInterface::releaseinstance();
-        CEffectManager::releaseinstance();
-        ItemManager::releaseinstance();
-        CommonInterface::releaseinstance();  // keeps the animation manager it was made with
-        AnimationManager::releaseinstance();
-        DataManager::releaseinstance();
-        ImageLoading::releaseinstance();
-        storage::setCurrent(storage::SettingsStore::inMemory());
-        engine::WallClock::instance().useSystemTime();
-        engine::EventLog::instance().clear();
-        ResetGameState();
+        ResetProcess();
     }
 
     // Builds the battle of `setup` with `seed` and runs the intro; the tick runs afterwards.

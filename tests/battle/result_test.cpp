@@ -298,7 +298,7 @@ TEST_P(GoldRewards, PayTheTallyTimesTheFactorTruncated) {
 INSTANTIATE_TEST_SUITE_P(Result, GoldRewards,
                          ::testing::Values(GoldCell{0.8f, "0.8"}, GoldCell{1.2f, "1.2"},
                                            GoldCell{1.5f, "1.5"}, GoldCell{6, "6"}),
-                         [](const auto& info) { return Line("x", info.index); });
+                         [](const auto& cell) { return Line("x", cell.index); });
 
 struct ItemRoom {
     const char* what;
@@ -348,7 +348,7 @@ TEST_P(ItemRewards, AnItemOfTheRankGoesWhereThereIsRoom) {
 
 INSTANTIATE_TEST_SUITE_P(Result, ItemRewards,
                          ::testing::Values(ItemRoom{"bag", false}, ItemRoom{"box", true}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& room) { return std::string(room.param.what); });
 
 template <class Row>
 std::string NameIn(const Row* r, int lang) {

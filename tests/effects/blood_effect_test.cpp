@@ -12,7 +12,7 @@ using BloodEffectTest = EffectTest;
 TEST_F(BloodEffectTest, DropletStartsNearTheHitSmallAndThrownUp) {
     for (int i = 0; i < 50; ++i) {
         C_RangeBloodEffect drop(scene_, {100, 100});
-        ASSERT_NE(drop.sprite, nullptr);
+        ASSERT_NE(drop.sprite.get(), nullptr);
         EXPECT_EQ(drop.sprite->texture()->name(), "bowattack.png");
         EXPECT_GE(drop.sprite->positionX(), 90);
         EXPECT_LT(drop.sprite->positionX(), 110);
@@ -56,7 +56,7 @@ TEST_F(BloodEffectTest, DropletsEndOnlyOnceBelowTheFloorWhereverTheyFall) {
                     ASSERT_GE(drop.sprite->positionY(), -20) << "still falling below the floor";
             }
             ASSERT_TRUE(drop.isDestroyEffect());
-            EXPECT_EQ(drop.sprite, nullptr);
+            EXPECT_EQ(drop.sprite.get(), nullptr);
         }
     }
 }

@@ -30,7 +30,7 @@ TEST_F(FrameworkTest, EffectsFinishingTogetherAreDeletedOnePerTickInListOrder) {
     ASSERT_EQ(manager()->EffectCount(), 2u);
     ASSERT_EQ(manager()->EffectAt(0), second);
     EXPECT_TRUE(second->isDestroyEffect());
-    EXPECT_EQ(second->sprite, nullptr);
+    EXPECT_EQ(second->sprite.get(), nullptr);
     EXPECT_EQ(scene_->childCount(), 1u) << "only the number is still on screen";
     ticks(1);
     ASSERT_EQ(manager()->EffectCount(), 1u);
@@ -86,17 +86,52 @@ TEST_F(FrameworkTest, AnAuraOutlivingItsActorsSpriteLetsGoOfItsHandle) {
     engine::Sprite* actor = scene_->addChild(engine::Sprite::create("dustfx.png"), 5);
     auto aura = std::make_unique<C_st_IceMagicEffect>(actor, engine::Vec2{10, 10}, 12);
     auto cycle = std::make_unique<C_st_PysicsEffect>(actor, engine::Vec2{10, 10}, 6);
-    ASSERT_NE(aura->sprite, nullptr);
+    ASSERT_NE(aura->sprite.get(), nullptr);
     ticks(2);
     actor->removeFromParent();
     ticks(1);  // the actor and its children are destroyed at the end of this tick
-    EXPECT_EQ(aura->sprite, nullptr);
-    EXPECT_EQ(cycle->sprite, nullptr);
+    EXPECT_EQ(aura->sprite.get(), nullptr);
+    EXPECT_EQ(cycle->sprite.get(), nullptr);
     aura->PauseEffect();
     cycle->UpdateEffect();  // still counts without a picture
     EXPECT_EQ(cycle->ticks, 1);
     aura.reset();
     cycle.reset();
+}
+
+TEST_F(FrameworkTest, EffectsLeftInTheListWhenTheSceneIsReplacedTouchNothingFreed) {
+    manager()->AddEffect(new CSwordEffect(scene_, kFacingRight, 0, {100, 100}));
+    manager()->AddEffect(new C_Df_Font(scene_, {100, 150}, 12));
+    CEffect* swing = manager()->EffectAt(0);
+    ticks(2);
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    ticks(1);  // the old scene and every sprite in it are destroyed now
+    EXPECT_EQ(swing->sprite.get(), nullptr);
+    EXPECT_EQ(swing->effect_parent.get(), nullptr);
+    manager()->PauseCheck();
+    manager()->ResumeCheck();
+    manager()->UpdateCheck();
+    manager()->DestoryEffect();
+    EXPECT_EQ(manager()->EffectCount(), 0u);
+}
+
+TEST_F(FrameworkTest, AnEffectMadeOnAnActorAlreadyTakenDownPlacesNothing) {
+    engine::Sprite* actor = scene_->addChild(engine::Sprite::create("dustfx.png"), 5);
+    std::unique_ptr<C_st_HealEffect> heal;
+    size_t placedOnActor = 99;
+    // Inside a tick, as the battle strikes: the actor is off screen but not yet destroyed.
+    scene_->schedule("strike", [&](float) {
+        scene_->unschedule("strike");
+        actor->removeFromParent();
+        heal = std::make_unique<C_st_HealEffect>(actor, engine::Vec2{10, 10}, 5);
+        placedOnActor = actor->childCount();
+    });
+    ticks(1);
+    ASSERT_NE(heal, nullptr);
+    EXPECT_EQ(placedOnActor, 0u);
+    EXPECT_EQ(heal->sprite.get(), nullptr);
+    heal->UpdateEffect();  // the count runs on without a picture
+    EXPECT_EQ(heal->ticks, 1);
 }
 
 TEST_F(FrameworkTest, AnEffectKeepsTheSpeedItWasMadeAt) {
@@ -119,7 +154,7 @@ TEST_F(FrameworkTest, AMissingPictureFinishesTheEffectAtOnce) {
     removePicture("swordfx3.png");
     auto* swing = new CSwordEffect(scene_, kFacingRight, 2, {100, 100});
     EXPECT_TRUE(swing->isDestroyEffect());
-    EXPECT_EQ(swing->sprite, nullptr);
+    EXPECT_EQ(swing->sprite.get(), nullptr);
     EXPECT_EQ(scene_->childCount(), 0u);
     // A property outside 0–7 has no picture either.
     auto* odd = new CClawEffect(scene_, kFacingRight, 9, {100, 100});

@@ -11,7 +11,8 @@ namespace {
 using HitBurstTest = EffectTest;
 
 void expectBurstPlacedAt(const CHitBurstEffect& burst, engine::Vec2 at) {
-    for (engine::Sprite* s : {burst.sprite, burst.sprite_b, burst.sprite_c, burst.sprite_d}) {
+    for (engine::Sprite* s :
+         {burst.sprite.get(), burst.sprite_b.get(), burst.sprite_c.get(), burst.sprite_d.get()}) {
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->position(), at);
         EXPECT_EQ(s->zOrder(), 12);
@@ -41,7 +42,7 @@ TEST_F(HitBurstTest, SlashBurstStretchesItsLinesWhileTheBloomGrowsAndFades) {
     ticks(1);
     EXPECT_TRUE(burst.isDestroyEffect());
     EXPECT_EQ(scene_->childCount(), 0u);
-    EXPECT_EQ(burst.sprite_c, nullptr);
+    EXPECT_EQ(burst.sprite_c.get(), nullptr);
 }
 
 TEST_F(HitBurstTest, RingBurstPopsItsRingsOutAndBack) {

@@ -24,8 +24,8 @@ TEST_F(MarkEffectTest, DamageNumberShowsAtLeastOneInItsRowColour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         C_Df_Font number(scene_, {200, c.y}, c.n);
-        ASSERT_NE(number.label, nullptr);
-        EXPECT_EQ(number.sprite, nullptr);
+        ASSERT_NE(number.label.get(), nullptr);
+        EXPECT_EQ(number.sprite.get(), nullptr);
         EXPECT_EQ(number.label->text(), c.text);
         EXPECT_EQ(number.label->color(), c.colour);
         EXPECT_EQ(number.label->fontFile(), "fonts/fontretina.fnt");
@@ -44,14 +44,14 @@ TEST_F(MarkEffectTest, DamageNumberPopsThenRisesSixtyPointsWhileFading) {
     EXPECT_LT(number.label->positionY(), 180);
     EXPECT_GT(number.label->positionY(), 150);
     EXPECT_EQ(ticksUntilFinished(&number), 15);
-    EXPECT_EQ(number.label, nullptr);
+    EXPECT_EQ(number.label.get(), nullptr);
     EXPECT_EQ(scene_->childCount(), 0u);
 }
 
 TEST_F(MarkEffectTest, CriticalAndBlockMarksTiltAndFade) {
     for (int k : {1, 2}) {
         C_Df_Critical mark(scene_, {100, 100}, k);
-        ASSERT_NE(mark.sprite, nullptr);
+        ASSERT_NE(mark.sprite.get(), nullptr);
         EXPECT_EQ(mark.sprite->texture()->name(), k == 1 ? "criticalfx.png" : "blockfx.png");
         EXPECT_EQ(mark.sprite->position(), (engine::Vec2{100, 140}));
         EXPECT_EQ(mark.sprite->zOrder(), 12);
@@ -69,7 +69,7 @@ TEST_F(MarkEffectTest, DustDriftsAwayFromTheWayTheActorFaces) {
     };
     for (const Case& c : {Case{kFacingRight, 40, false}, Case{kFacingLeft, 160, true}}) {
         C_MoveEffect dust(scene_, c.facing, {100, 50});
-        ASSERT_NE(dust.sprite, nullptr);
+        ASSERT_NE(dust.sprite.get(), nullptr);
         EXPECT_EQ(dust.sprite->position(), (engine::Vec2{100, 40}));
         EXPECT_EQ(dust.sprite->flipX(), c.mirrored);
         ticks(29);

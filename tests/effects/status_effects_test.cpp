@@ -24,7 +24,7 @@ TEST_P(HealCycleTest, ChangesPictureEveryStepAndEndsAtTheLimit) {
     const CycleCase c = GetParam();
     d_BtGameSpeed = c.speed;
     C_st_HealEffect heal(scene_, {100, 50}, 5);
-    ASSERT_NE(heal.sprite, nullptr);
+    ASSERT_NE(heal.sprite.get(), nullptr);
     EXPECT_EQ(heal.sprite->texture()->name(), "healfx_1.png");
 
     std::vector<std::string> shown;
@@ -36,7 +36,7 @@ TEST_P(HealCycleTest, ChangesPictureEveryStepAndEndsAtTheLimit) {
     }
     EXPECT_EQ(endedAt, c.limit);
     EXPECT_EQ(heal.ticks, c.limit);
-    EXPECT_EQ(heal.sprite, nullptr);
+    EXPECT_EQ(heal.sprite.get(), nullptr);
     // shown[i] is the picture before update i + 1: picture n + 1 after n steps, cycling.
     for (size_t i = 0; i < shown.size(); ++i) {
         int steps = int(i) / c.step;
@@ -96,7 +96,7 @@ TEST_F(StatusEffectTest, FrameAurasTakeTheirPictureLookAndLifetime) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " at speed " + std::to_string(int(speed)));
             auto aura = c.make(scene_, 40 + int(speed));
-            ASSERT_NE(aura->sprite, nullptr);
+            ASSERT_NE(aura->sprite.get(), nullptr);
             EXPECT_EQ(aura->sprite->texture()->name(), c.firstPicture);
             EXPECT_EQ(aura->sprite->anchorPoint(), (engine::Vec2{0.5f, 0.0f}));
             EXPECT_EQ(aura->sprite->position(), p);
@@ -104,7 +104,7 @@ TEST_F(StatusEffectTest, FrameAurasTakeTheirPictureLookAndLifetime) {
             EXPECT_FLOAT_EQ(aura->sprite->scale(), 0.5f);
             EXPECT_EQ(aura->sprite->blendMode() == engine::BlendMode::Additive, c.additive);
             EXPECT_EQ(aura->TickLimit(), c.lifetime / int(speed));
-            EXPECT_EQ(aura->tag, 40 + int(speed));
+            EXPECT_EQ(aura->effect_tag, 40 + int(speed));
         }
     }
 }
@@ -112,13 +112,13 @@ TEST_F(StatusEffectTest, FrameAurasTakeTheirPictureLookAndLifetime) {
 TEST_F(StatusEffectTest, FreezePropertyVanishesButNeverReportsItselfFinished) {
     d_BtGameSpeed = 2;
     C_Pp_IceProperty aura(scene_, {100, 80}, 31);
-    ASSERT_NE(aura.sprite, nullptr);
+    ASSERT_NE(aura.sprite.get(), nullptr);
     EXPECT_EQ(aura.sprite->position(), (engine::Vec2{100, 80}));
     EXPECT_FLOAT_EQ(aura.sprite->scale(), 0.5f);
     ticks(90);  // 3 s at speed 2: its six pulses are over
     EXPECT_TRUE(aura.sprite->isVisible());
     ticks(90);
-    ASSERT_NE(aura.sprite, nullptr) << "it stays on its actor, hidden";
+    ASSERT_NE(aura.sprite.get(), nullptr) << "it stays on its actor, hidden";
     EXPECT_FALSE(aura.sprite->isVisible());
     EXPECT_FALSE(aura.isDestroyEffect());
     ticks(600);
@@ -131,7 +131,7 @@ TEST_F(StatusEffectTest, FreezeStatusesTurnPulseAndEndAfterSixSecondsOverSpeed) 
         d_BtGameSpeed = speed;
         C_st_IceMagicEffect magic(scene_, {100, 80}, 12);
         C_st_IceBreathEffect breath(scene_, {100, 80}, 14);
-        ASSERT_NE(magic.sprite, nullptr);
+        ASSERT_NE(magic.sprite.get(), nullptr);
         EXPECT_EQ(magic.sprite->position(), (engine::Vec2{100, 95}));
         EXPECT_FLOAT_EQ(magic.sprite->scale(), 0.25f);
         EXPECT_FLOAT_EQ(breath.sprite->scale(), 0.5f);
@@ -158,7 +158,7 @@ TEST_F(StatusEffectTest, BlinkingMarksLastThreePointSixSecondsAtEverySpeed) {
     d_BtGameSpeed = 3;
     C_st_BiteEffect guard(scene_, {10, 20}, 8);
     C_st_ClawEffect weak(scene_, {10, 20}, 10);
-    ASSERT_NE(guard.sprite, nullptr);
+    ASSERT_NE(guard.sprite.get(), nullptr);
     EXPECT_EQ(guard.sprite->texture()->name(), "disguardfx.png");
     EXPECT_EQ(weak.sprite->texture()->name(), "disattackfx.png");
     ticks(18);  // 0.3 s: the first dip

@@ -42,7 +42,7 @@ TEST_F(SwingEffectTest, EachSwingShowsItsPictureBlendedByProperty) {
         for (int k = 0; k < 8; ++k) {
             SCOPED_TRACE(std::string(c.stem) + " k=" + std::to_string(k));
             auto swing = c.make(scene_, kFacingLeft, k, p);
-            ASSERT_NE(swing->sprite, nullptr);
+            ASSERT_NE(swing->sprite.get(), nullptr);
             EXPECT_EQ(swing->sprite->texture()->name(), c.stem + std::to_string(k + 1) + ".png");
             EXPECT_EQ(swing->sprite->blendMode() == engine::BlendMode::Additive,
                       c.additiveFor[k] == '+');
@@ -74,7 +74,7 @@ TEST_F(SwingEffectTest, PropertyFourFlattensSpearAndPhysicsSwings) {
 TEST_F(SwingEffectTest, BiteGrowsInThenShakesAroundItsPlace) {
     d_BtGameSpeed = 2;
     CBiteEffect bite(scene_, kFacingRight, 0, {50, 50});
-    ASSERT_NE(bite.sprite, nullptr);
+    ASSERT_NE(bite.sprite.get(), nullptr);
     EXPECT_FLOAT_EQ(bite.sprite->scale(), 2);
     EXPECT_EQ(bite.sprite->opacity(), 1);
     ticks(9);  // 0.15 s: the entrance at speed 2

@@ -196,7 +196,9 @@ TEST_F(EncounterTest, TheBudgetNeverOverspendsAndSlotZeroIsNeverEmpty) {
                 ASSERT_GE(m.group, 0);
                 ASSERT_LE(m.group, 10);
                 ASSERT_NE(FindMonster(m.group, m.number) == nullptr, m.group != 0);
-                if (emptied) EXPECT_EQ(m.group, 0) << number;
+                if (emptied) {
+                    EXPECT_EQ(m.group, 0) << number;
+                }
                 emptied = emptied || m.group == 0;
                 spent += m.group;
             }

@@ -13,16 +13,26 @@
 #include "economy/item_manager.h"
 #include "economy/saved_game_start.h"
 #include "economy/scene/bar_scene.h"
+#include "economy/scene/forge_scene.h"
+#include "economy/scene/player_home_scene.h"
 #include "economy/scene/shop_scene.h"
 #include "effects/effect_gallery.h"
+#include "platform/engine/director.h"
+#include "platform/engine/events.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/services.h"
+#include "platform/engine/texture.h"
 #include "platform/host/recording_host.h"
 #include "shell/glyphwarden_app.h"
 #include "shell/home_scene.h"
+#include "shell/hub_destinations.h"
 #include "state/data_manager.h"
+#include "state/game_state.h"
 #include "state/host_answers.h"
 #include "support/fresh_game.h"
+#include "ui/common_interface.h"
+#include "ui/image_loading.h"
 #include "ui/list_gallery.h"
 #include "ui/popup_catalogue.h"
 #include "ui/popup_gallery.h"
@@ -269,6 +279,50 @@ TEST_F(EveryScene, TheShopAndThePubFindEveryFileInEveryLanguage) {
         tickAndGather(3);
     }
     EXPECT_TRUE(engine::EventLog::instance().contains(engine::EventKind::Log, "~BarScene"));
+    expectNothingMissing();
+}
+
+// Each forge with a pair to forge and its title popup, and every tab of the equipment screen
+// with its item popup and the knight's swing.
+TEST_F(EveryScene, TheForgesAndTheEquipmentScreenFindEveryFileInEveryLanguage) {
+    for (engine::Language lang : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        engine::setLanguage(lang);
+        LoadSavedGameAtStart();
+        ItemManager& items = *ItemManager::get_instance();
+        for (int kind = 1; kind <= 3; ++kind) {
+            items.ItemGet(kind, 1, 1);
+            items.ItemGet(kind, 1, 2);
+        }
+        const SceneFactory forges[] = {WeaponForge::scene, ArmorForge::scene, HelmetForge::scene};
+        for (SceneFactory forge : forges) {
+            engine::Director::instance().replaceScene(forge());
+            tickAndGather(70);
+            auto* scene = dynamic_cast<ForgeScene*>(
+                engine::Director::instance().runningScene()->children().front().get());
+            ASSERT_NE(scene, nullptr);
+            items.Total_ItemCount(scene->Constants().kind);
+            items.Item_PropertiesCount(scene->Constants().kind, items.best_copy[1]);
+            items.CreateTitleSelectPopup(scene, scene->Constants().weaponTitles);
+            tickAndGather(30);
+        }
+        engine::Director::instance().replaceScene(PlayerHomeScene::scene());
+        tickAndGather(70);
+        auto* home = dynamic_cast<PlayerHomeScene*>(
+            engine::Director::instance().runningScene()->children().front().get());
+        ASSERT_NE(home, nullptr);
+        for (int tab = PlayerHomeScene::kTabs; tab >= 1; --tab) {
+            home->CreateScrollFunc(home->CurrentTab());
+            home->CreateScrollFunc(tab);
+            tickAndGather(2);
+        }
+        items.CreateItemInfoPopup(0, 0, home);
+        tickAndGather(120);
+        items.DeleteItemInfoPopup();
+        engine::Director::instance().queueBackKey();
+        tickAndGather(3);
+    }
+    EXPECT_TRUE(engine::EventLog::instance().contains(engine::EventKind::Log, "~PlayerHomeScene"));
     expectNothingMissing();
 }
 

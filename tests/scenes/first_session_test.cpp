@@ -21,6 +21,7 @@
 #include "platform/store/current_store.h"
 #include "shell/glyphwarden_app.h"
 #include "state/data_manager.h"
+#include "state/game_state.h"
 #include "support/fresh_game.h"
 #include "support/picture_folder.h"
 

@@ -40,11 +40,7 @@ protected:
         engine::TextureCache::instance().setAssetFolder(assets);
         LoadSavedGameAtStart();
     }
-    void TearDown() override {
-        engine::Director::instance().reset();
-        MonsterManager::releaseinstance();
-        testsupport::endFreshGame();
-    }
+    void TearDown() override { testsupport::endFreshGame(); }
 
     static DataManager& data() { return *DataManager::get_instance(); }
     static CommonInterface& ui() { return *CommonInterface::get_instance(); }

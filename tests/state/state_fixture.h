@@ -15,6 +15,7 @@
 #include "platform/store/settings_store.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "state/process_state.h"
 
 namespace statetest {
 
@@ -25,18 +26,14 @@ inline constexpr int64_t kNow = 1'700'000'000;  // 2023-11-14, inside 32 bits as
 class StateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGameState();
-        storage::setCurrent(storage::SettingsStore::inMemory());
+        ResetProcess();
         engine::WallClock::instance().setFixed(kNow);
         host::setBridge(&host_);
         srand48(1);
     }
 
     void TearDown() override {
-        DataManager::releaseinstance();
-        host::setBridge(nullptr);
-        storage::setCurrent(storage::SettingsStore::inMemory());
-        engine::WallClock::instance().useSystemTime();
+        ResetProcess();
         if (!folder_.empty()) std::filesystem::remove_all(folder_);
     }
 

@@ -144,12 +144,14 @@ protected:
         return {r.minX() + r.size.width / 2, r.minY() + r.size.height / 2};
     }
 
-    // Whether `node` is still a child of the test layer; compares handles only, so it also
-    // works for a node already destroyed.
-    bool onLayer(const engine::Node* node) const {
+    // How many sprites on the test layer show `file`: what the player sees, which stays
+    // true to check after a removed sprite is freed and its address reused.
+    size_t onLayerShowing(const std::string& file) const {
+        size_t n = 0;
         for (const auto& c : layer_->children())
-            if (c.get() == node) return true;
-        return false;
+            if (auto* s = dynamic_cast<const engine::Sprite*>(c.get()))
+                if (textureOf(s) == file) ++n;
+        return n;
     }
 
     host::RecordingHost host_;

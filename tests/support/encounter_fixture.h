@@ -22,6 +22,7 @@
 #include "platform/store/settings_store.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "state/process_state.h"
 #include "support/picture_folder.h"
 #include "ui/image_loading.h"
 
@@ -38,9 +39,7 @@ inline constexpr int64_t kMidJulyNoon = 1'721'044'800;
 class EncounterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ReleaseManagers();
-        ResetGameState();
-        storage::setCurrent(storage::SettingsStore::inMemory());
+        ResetProcess();
         engine::setLanguage(engine::Language::English);
         engine::WallClock::instance().setFixed(kMidJulyNoon);
         engine::Director::instance().reset();
@@ -62,21 +61,9 @@ protected:
     }
 
     void TearDown() override {
-        ReleaseManagers();
-        engine::Director::instance().reset();
+        ResetProcess();
         engine::TextureCache::instance().clear();
-        storage::setCurrent(storage::SettingsStore::inMemory());
-        engine::WallClock::instance().useSystemTime();
-        ResetGameState();
         std::filesystem::remove_all(folder_);
-    }
-
-    static void ReleaseManagers() {
-        MonsterManager::releaseinstance();
-        CharacterManager::releaseinstance();
-        ItemManager::releaseinstance();
-        ImageLoading::releaseinstance();
-        DataManager::releaseinstance();
     }
 
     static MonsterManager& monsters() { return *MonsterManager::get_instance(); }

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "state/record_rules.h"
 #include "support/common_interface_fixture.h"
 #include "ui/action_points.h"
 
@@ -173,12 +174,12 @@ TEST_F(InfoBarTest, DeletingTheBarRemovesItAndStopsTheClock) {
     save(10, 100, kNow);
     ui().CreateInfoBar(layer_);
     size_t withBar = layer_->childCount();
-    EXPECT_EQ(withBar, 9u);  // eight pieces and the interface's marker
+    EXPECT_EQ(withBar, 8u);  // the interface leaves nothing of its own on the layer
     ui().DeleteInfoBar();
     EXPECT_FALSE(ui().HasInfoBar());
     EXPECT_FALSE(ui().IsRecoveryClockRunning());
     EXPECT_EQ(ui().APLabel(), nullptr);
-    EXPECT_EQ(layer_->childCount(), 1u);
+    EXPECT_EQ(layer_->childCount(), 0u);
     int count = m_RecoveryTimeCount;
     second();
     EXPECT_EQ(m_RecoveryTimeCount, count);
@@ -186,6 +187,7 @@ TEST_F(InfoBarTest, DeletingTheBarRemovesItAndStopsTheClock) {
 
 TEST_F(InfoBarTest, ExperienceFractionGuardsAKnightWithoutALevel) {
     EXPECT_FLOAT_EQ(ExperienceFraction(1, 300), 0.5f);
+    EXPECT_FLOAT_EQ(ExperienceFraction(kMaxLevel, ExpToNextLevel(kMaxLevel) / 4), 0.25f);
     EXPECT_EQ(ExperienceFraction(0, 10), 0.0f);
 }
 

@@ -54,7 +54,7 @@ TEST_F(OptionsTest, TogglesOpenAndCloseThePanel) {
     ui().CreateOptions(0);
     EXPECT_FALSE(ui().IsOptionsOpen());
     ticks(1);
-    EXPECT_EQ(layer_->childCount(), 1u);
+    EXPECT_EQ(layer_->childCount(), 0u);
 }
 
 TEST_F(OptionsTest, TogglesShowTheStoredSwitches) {

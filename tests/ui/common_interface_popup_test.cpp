@@ -95,8 +95,7 @@ TEST_F(PopupTest, EveryKindShowsItsMessageAndButtons) {
         EXPECT_FALSE(ui().IsPopupYNOpen());
     }
     ticks(1);
-    // Only the interface's marker is left on the layer.
-    EXPECT_EQ(layer_->childCount(), 1u);
+    EXPECT_EQ(layer_->childCount(), 0u);
 }
 
 TEST_F(PopupTest, KindsOutsideTheCatalogueOpenNothing) {
@@ -109,10 +108,10 @@ TEST_F(PopupTest, KindsOutsideTheCatalogueOpenNothing) {
 
 TEST_F(PopupTest, ASecondCallOnlyClosesTheOpenPopup) {
     ui().CreatePopupYN(8);
-    engine::Sprite* first = ui().PopupBackground();
+    ASSERT_EQ(onLayerShowing("yesno_background.png"), 1u);
     ui().CreatePopupYN(7);
     EXPECT_FALSE(ui().IsPopupYNOpen());
-    EXPECT_FALSE(onLayer(first));
+    EXPECT_EQ(onLayerShowing("yesno_background.png"), 0u);
 
     ui().CreatePopupYN(7);
     ASSERT_TRUE(ui().IsPopupYNOpen());
@@ -176,6 +175,27 @@ TEST_F(PopupTest, AReplacedSceneTakesThePiecesWithIt) {
     EXPECT_FALSE(ui().IsPopupYNOpen());
 }
 
+TEST_F(PopupTest, PiecesClearedByTheirSceneReadClosedAndOpenAgain) {
+    data().APtotalSave(100);
+    data().APpresentSave(10);
+    ui().CreateInfoBar(layer_);
+    ui().CreatePopupYN(6);
+    ASSERT_TRUE(ui().IsRecoveryClockRunning());
+    layer_->removeAllChildren();  // outside a tick: every piece is freed at once
+    EXPECT_FALSE(ui().HasInfoBar());
+    EXPECT_FALSE(ui().IsRecoveryClockRunning());
+    const int count = m_RecoveryTimeCount;
+    for (int i = 0; i < 60; ++i) ui().APRecoveryCheck();
+    EXPECT_EQ(m_RecoveryTimeCount, count) << "no bar, no clock";
+    EXPECT_FALSE(ui().IsPopupYNOpen());
+    EXPECT_EQ(ui().PopupYNKind(), 0);
+    EXPECT_EQ(ui().PopupYNButtonAt({W / 2, H / 2}), 0);
+
+    ui().CreatePopupYN(6);  // the first call opens, as nothing is open any more
+    EXPECT_TRUE(ui().IsPopupYNOpen());
+    EXPECT_EQ(onLayerShowing("yesno_background.png"), 1u);
+}
+
 TEST_F(PopupTest, ALayerClearedAndRebuiltInOneTickKeepsTheNewPieces) {
     ui().CreateInfoBar(layer_);
     // As a scene's teardown does inside its tick: the old pieces die only at the tick's end.
@@ -193,6 +213,8 @@ TEST_F(PopupTest, FairyOfferHasItsRewardAndTwoButtons) {
     ui().CreateFairyPopupYN(1);
     ASSERT_TRUE(ui().IsFairyPopupOpen());
     engine::Sprite* box = ui().FairyBackground();
+    const std::string boxPicture = textureOf(box);
+    ASSERT_EQ(onLayerShowing(boxPicture), 1u);
     EXPECT_EQ(box->zOrder(), 10);
     EXPECT_EQ(box->scale(), 0.0f);
     EXPECT_EQ(textureOf(ui().FairyNoButton()), "button_nothanks.png");
@@ -220,7 +242,7 @@ TEST_F(PopupTest, FairyOfferHasItsRewardAndTwoButtons) {
 
     ui().CreateFairyPopupYN(1);  // any call while open closes it
     EXPECT_FALSE(ui().IsFairyPopupOpen());
-    EXPECT_FALSE(onLayer(box));
+    EXPECT_EQ(onLayerShowing(boxPicture), 0u);
 }
 
 TEST_F(PopupTest, TutorialPictureIsNumberedFromOneInThePlayersLanguage) {
@@ -256,13 +278,10 @@ TEST_F(PopupTest, TutorialOKIsFoundThroughThePictureOffset) {
 
 TEST_F(PopupTest, ASecondTutorialPictureReplacesTheFirstOnScreen) {
     ui().CreateTutorialPopup(0);
+    ASSERT_EQ(onLayerShowing("popup_tuto01en.png"), 1u);
     ui().CreateTutorialPopup(11);
-    // Counted by picture, not by the first one's address: the second may take its memory.
-    int pictures = 0;
-    for (const auto& child : layer_->children())
-        if (auto* s = dynamic_cast<engine::Sprite*>(child.get()))
-            pictures += textureOf(s).rfind("popup_tuto", 0) == 0;
-    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(onLayerShowing("popup_tuto01en.png"), 0u);
+    EXPECT_EQ(onLayerShowing("popup_tuto12en.png"), 1u);
     EXPECT_EQ(textureOf(ui().TutorialPicture()), "popup_tuto12en.png");
 }
 
@@ -274,7 +293,7 @@ TEST_F(PopupTest, MissingPicturesOpenNothing) {
     EXPECT_FALSE(ui().IsPopupYNOpen());
     EXPECT_FALSE(ui().IsFairyPopupOpen());
     ticks(1);
-    EXPECT_EQ(layer_->childCount(), 1u);  // not even the dimmers stay behind
+    EXPECT_EQ(layer_->childCount(), 0u);  // not even the dimmers stay behind
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // One-call sprites and labels.
+#include "platform/engine/node_handle.h"
 #include "ui/device_wh.h"
 #include "ui/image_draw.h"
 #include "ui/image_font.h"
@@ -11,10 +12,10 @@ namespace {
 using SpriteWidgetTest = WidgetTest;
 
 TEST_F(SpriteWidgetTest, ImageDrawPlacesTheSpriteInItsParent) {
-    ImageDraw button(scene_, "button.png", {0, 1}, 128, {30, 200}, 7);
+    engine::NodeHandle<engine::Sprite> button =
+        ImageDraw(scene_, "button.png", {0, 1}, 128, {30, 200}, 7);
     ASSERT_TRUE(button);
-    engine::Sprite* s = button.sprite();
-    EXPECT_EQ(button.parent(), scene_);
+    engine::Sprite* s = button.get();
     EXPECT_EQ(s->parent(), scene_);
     EXPECT_EQ(s->anchorPoint(), (engine::Vec2{0, 1}));
     EXPECT_EQ(s->position(), (engine::Vec2{30, 200}));
@@ -28,16 +29,20 @@ TEST_F(SpriteWidgetTest, ImageDrawPlacesTheSpriteInItsParent) {
     button.remove();  // a second removal is harmless
 }
 
-TEST_F(SpriteWidgetTest, AMissingPictureGivesAnEmptyHandleAndAddsNothing) {
-    ImageDraw missing(scene_, "no_such_picture.png", {0.5f, 0.5f}, 255, {0, 0}, 1);
-    EXPECT_FALSE(missing);
-    EXPECT_EQ(missing.sprite(), nullptr);
-    EXPECT_EQ(missing.parent(), nullptr);
-    EXPECT_EQ(scene_->childCount(), 0u);
-    missing.remove();
+TEST_F(SpriteWidgetTest, RemovingASpriteThatWentWithItsSceneTouchesNothingFreed) {
+    engine::NodeHandle<engine::Sprite> button =
+        ImageDraw(scene_, "button.png", {0.5f, 0.5f}, 255, {30, 200}, 7);
+    ASSERT_TRUE(button);
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    engine::Director::instance().tick();  // the old scene and the sprite are freed now
+    EXPECT_FALSE(button);
+    button.remove();
+}
 
-    ImageDraw orphan(nullptr, "button.png", {0.5f, 0.5f}, 255, {0, 0}, 1);
-    EXPECT_FALSE(orphan);
+TEST_F(SpriteWidgetTest, AMissingPictureGivesNoSpriteAndAddsNothing) {
+    EXPECT_EQ(ImageDraw(scene_, "no_such_picture.png", {0.5f, 0.5f}, 255, {0, 0}, 1), nullptr);
+    EXPECT_EQ(scene_->childCount(), 0u);
+    EXPECT_EQ(ImageDraw(nullptr, "button.png", {0.5f, 0.5f}, 255, {0, 0}, 1), nullptr);
 }
 
 TEST_F(SpriteWidgetTest, BitmapFontLabelIsCentredScaledAndOwnedByItsParent) {

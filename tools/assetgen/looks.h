@@ -42,7 +42,7 @@ void drawCaption(Canvas& c, const Asset& a, const std::string& text, float cx, f
 // "down", "music", "sound", "trophy", "people") in the s × s box whose top-left is (x, y).
 void drawIcon(Canvas& c, const std::string& shape, float x, float y, float s, Rgba color);
 
-// The icons= and labels= options: pictograms and words at the points a layout writes
+// The wells=, icons= and words= options: pictograms and words at the points a layout writes
 // numbers beside.
 void drawMarks(Canvas& c, const Asset& a);
 

@@ -332,6 +332,25 @@ void listRow(Canvas& c, const Asset& a) {
         c.fillRoundRect(sx - 36, up(c, sy) - 38, 72, 76, 8, darker(base, 0.25f));
         c.fillRoundRect(sx - 33, up(c, sy) - 35, 66, 70, 7, lighter(base, 0.25f));
     }
+    // Names of the values the rows write beside them ("ATK@254:59,SPD@299:59": text centred at
+    // a point of the row's layout, y up), so a number in a row says what it counts.
+    std::string labels = a.option("labels");
+    for (size_t start = 0; !labels.empty() && start < labels.size();) {
+        size_t comma = labels.find(',', start);
+        std::string item = labels.substr(start, comma - start);
+        size_t at = item.find('@'), sep = item.find(':');
+        if (at != std::string::npos && sep != std::string::npos && sep > at) {
+            TextStyle style;
+            style.size = 9;
+            style.color = darker(base, 0.6f);
+            style.outlineWidth = 0;
+            float x = std::stof(item.substr(at + 1, sep - at - 1));
+            float y = std::stof(item.substr(sep + 1));
+            drawText(c, item.substr(0, at), x, up(c, y), 40, 12, style);
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
     // An equipped row says so by its golden border alone: the rows put their buttons in
     // every corner, so a tag drawn into the picture would sit under one of them.
     if (!a.caption.empty()) {

@@ -24,7 +24,7 @@ std::vector<std::string> split(const std::string& text, char separator) {
 
 }  // namespace
 
-// icons=SHAPE:X:Y:SIZE[:RRGGBB]|...   labels=WORD:X:Y:SIZE[:RRGGBB]|...
+// icons=SHAPE:X:Y:SIZE[:RRGGBB]|...   words=WORD:X:Y:SIZE[:RRGGBB]|...
 // X and Y are the mark's centre, measured from the picture's left and bottom edges as the
 // game's layouts measure; "_" in a word stands for a space (options hold none).
 // wells=X:Y:W:H[:RRGGBBAA]|...: darker rounded boxes (X, Y their bottom-left corner) under
@@ -41,7 +41,7 @@ void drawMarks(Canvas& c, const Asset& a) {
             c.fillRoundRect(x, top, w, h, std::min(4.0f, h / 2), color);
         }
     }
-    for (const char* key : {"icons", "labels"}) {
+    for (const char* key : {"icons", "words"}) {
         const std::string list = a.option(key);
         if (list.empty()) continue;
         const bool icons = std::string(key) == "icons";

@@ -7,8 +7,6 @@
 
 namespace {
 
-CharacterManager* instance = nullptr;
-
 constexpr int kWeaponKind = 1;
 constexpr int kArmourKind = 2;
 constexpr int kHelmetKind = 3;
@@ -26,13 +24,11 @@ WornItem WornAt(int position, int kind) {
 }  // namespace
 
 CharacterManager* CharacterManager::get_instance() {
-    if (instance == nullptr) instance = new CharacterManager();
-    return instance;
+    return engine::Singleton<CharacterManager>::get_instance();
 }
 
 void CharacterManager::releaseinstance() {
-    delete instance;
-    instance = nullptr;
+    engine::Singleton<CharacterManager>::releaseinstance();
 }
 
 CharacterManager::CharacterManager() : rules_(std::make_unique<BehavierManager>()) {

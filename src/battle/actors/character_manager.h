@@ -11,6 +11,7 @@
 #include "platform/engine/geometry.h"
 #include "platform/engine/node.h"
 #include "platform/engine/node_handle.h"
+#include "platform/engine/singleton.h"
 #include "platform/engine/sprite.h"
 
 // A fighter's puppet: the helmet is the body every other part hangs on, so the body's
@@ -91,6 +92,7 @@ public:
     engine::Node* scene = nullptr;
 
 private:
+    friend engine::Singleton<CharacterManager>;
     CharacterManager();
     ~CharacterManager();
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-MonsterManager* instance = nullptr;
-
 struct MonthDay {
     int month;
     int day;
@@ -26,13 +24,11 @@ MonthDay LocalDate() {
 }  // namespace
 
 MonsterManager* MonsterManager::get_instance(void*) {
-    if (instance == nullptr) instance = new MonsterManager();
-    return instance;
+    return engine::Singleton<MonsterManager>::get_instance();
 }
 
 void MonsterManager::releaseinstance() {
-    delete instance;
-    instance = nullptr;
+    engine::Singleton<MonsterManager>::releaseinstance();
 }
 
 MonsterManager::MonsterManager() {

@@ -10,6 +10,7 @@
 #include "platform/engine/action.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/singleton.h"
 
 // The monster side of the game: it reads a scanned number into the three encounter slots,
 // turns each slot into a monster with level, boss state and fighting values, places its
@@ -94,6 +95,7 @@ public:
     std::vector<engine::Action*>* actionArray() { return actions_.get(); }
 
 private:
+    friend engine::Singleton<MonsterManager>;
     MonsterManager();
     ~MonsterManager() override;
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-BattleInterface* instance_ = nullptr;
-
 constexpr int kHudZ = 41;
 constexpr int kFrameZ = 40;
 constexpr int kPopupZ = 51;
@@ -27,17 +25,15 @@ constexpr engine::Vec2 kSkillAt{165, 30};
 }  // namespace
 
 BattleInterface* BattleInterface::get_instance(BattleScene* scene) {
-    if (instance_ == nullptr) instance_ = new BattleInterface(scene);
-    return instance_;
+    return engine::Singleton<BattleInterface>::get_instance(scene);
 }
 
 BattleInterface* BattleInterface::instance() {
-    return instance_;
+    return engine::Singleton<BattleInterface>::existing();
 }
 
 void BattleInterface::releaseinstance() {
-    delete instance_;
-    instance_ = nullptr;
+    engine::Singleton<BattleInterface>::releaseinstance();
 }
 
 BattleInterface::BattleInterface(BattleScene* scene)

@@ -8,6 +8,7 @@
 #include "platform/engine/label.h"
 #include "platform/engine/node.h"
 #include "platform/engine/node_handle.h"
+#include "platform/engine/singleton.h"
 #include "platform/engine/sprite.h"
 
 class BattleScene;
@@ -100,6 +101,7 @@ public:
     static constexpr int kUntouched = 100;
 
 private:
+    friend engine::Singleton<BattleInterface>;
     explicit BattleInterface(BattleScene* scene);
     ~BattleInterface();
 

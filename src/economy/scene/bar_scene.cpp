@@ -86,18 +86,16 @@ void BarScene::layout() {
     ImageDraw(this, "pub_background.png", {0.5f, 0}, 255, {W / 2, 0}, 0);
     ImageDraw(this, "moblist_background.png", {0.5f, 1}, 255, {frameX, H - 32}, 0);
     ImageDraw(this, "list_coverbottom.png", {0.5f, 0}, 255, {frameX, 0}, 1);
-    innkeeper_ = ImageDraw(this, "npc_pub1.png", {0.5f, 0}, 255, {W / 2 - 180, 82}, 0).sprite();
-    mainMenu_ = ImageDraw(this, "button_mainmenu.png", {0, 0}, 255, {0, 0}, 0).sprite();
+    innkeeper_ = ImageDraw(this, "npc_pub1.png", {0.5f, 0}, 255, {W / 2 - 180, 82}, 0);
+    mainMenu_ = ImageDraw(this, "button_mainmenu.png", {0, 0}, 255, {0, 0}, 0);
     infoButton_ =
-        ImageDraw(this, "button_iteminfo.png", {0.5f, 0.5f}, 255, {259 + W / 2, H - 54}, 2)
-            .sprite();
+        ImageDraw(this, "button_iteminfo.png", {0.5f, 0.5f}, 255, {259 + W / 2, H - 54}, 2);
     ImageFont::Create(this, "Refresh", kFontList[kLangEnglish], {0, 0.5f}, 255, {223, H - 165},
                       0.5f, 0);
     countdown_ = ImageFont::Create(this, "00:00:00", kFontList[kLangEnglish], {0, 0.5f}, 255,
                                    {313, H - 165}, 0.5f, 0);
     if (countdown_) countdown_->setColor(kYellow);
-    refreshButton_ =
-        ImageDraw(this, "button_refresh.png", {0.5f, 0.5f}, 255, {485, H - 165}, 0).sprite();
+    refreshButton_ = ImageDraw(this, "button_refresh.png", {0.5f, 0.5f}, 255, {485, H - 165}, 0);
 }
 
 void BarScene::CTouchEnable() {
@@ -115,7 +113,7 @@ void BarScene::SetupSoldierStat() {
 
     const char* panelFile = hired ? "list_bar_equiped.png" : "list_bar_empty.png";
     if (!panel_)
-        panel_ = ImageDraw(this, panelFile, {0, 0}, 255, panelAt, 1).sprite();
+        panel_ = ImageDraw(this, panelFile, {0, 0}, 255, panelAt, 1);
     else
         panel_->setTexture(std::string(panelFile));
     if (infoButton_) infoButton_->setVisible(hired);
@@ -167,7 +165,7 @@ void BarScene::showOffer() {
     const MercenaryOffer offer = MercenaryOfferNow();
     if (offer == MercenaryOffer::None) return;
     const char* file = offer == MercenaryOffer::LevelUp ? "button_lvup.png" : "button_rehire.png";
-    offerButton_ = ImageDraw(this, file, {0, 0}, 255, {430, wh.y - 145}, 2).sprite();
+    offerButton_ = ImageDraw(this, file, {0, 0}, 255, {430, wh.y - 145}, 2);
     if (!offerButton_) return;
     const engine::Size size = offerButton_->contentSize();
     offerPrice_ = ImageFont::Create(offerButton_.get(), Format("%d", MercenaryOfferPrice()),

@@ -51,9 +51,29 @@ CameraPrompt::Submission CameraPrompt::submit() const {
 
 bool CameraOverlay::readPicture(const std::string& path) {
     std::string error;
-    if (host_.cameraPicture(path, error)) return false;
+    const bool read = purpose_ == Purpose::DuelCard ? host_.duelCardPicture(path, error)
+                                                    : host_.cameraPicture(path, error);
+    if (read) return false;
     message_ = error;
     return true;
+}
+
+void CameraOverlay::sendDigits(const std::string& digits) {
+    if (purpose_ == Purpose::DuelCard)
+        host_.duelCardDigits(digits);
+    else
+        host_.cameraDigits(digits);
+}
+
+void CameraOverlay::close() {
+    if (purpose_ == Purpose::DuelCard)
+        host_.duelCameraClosed();
+    else
+        host_.cameraClosed();
+}
+
+void CameraOverlay::abandon() {
+    close();
 }
 
 bool CameraOverlay::handle(const SDL_Event& event, const ViewTransform&) {
@@ -68,7 +88,7 @@ bool CameraOverlay::handle(const SDL_Event& event, const ViewTransform&) {
         case SDL_KEYDOWN:
             switch (event.key.keysym.sym) {
                 case SDLK_ESCAPE:
-                    host_.cameraClosed();
+                    close();
                     return false;
                 case SDLK_BACKSPACE:
                     prompt_.erase();
@@ -82,7 +102,7 @@ bool CameraOverlay::handle(const SDL_Event& event, const ViewTransform&) {
                             message_ = "At most 18 digits.";
                             return true;
                         }
-                        host_.cameraDigits(submission.text);
+                        sendDigits(submission.text);
                         return false;
                     }
                     return readPicture(submission.text);
@@ -100,9 +120,14 @@ void CameraOverlay::draw(OverlayPainter& p) {
     p.fill(0, 0, 568, 320, {0, 0, 0, 170});
     p.fill(74, 62, 420, 196, {28, 30, 44, 240});
     p.frame(74, 62, 420, 196, {190, 190, 215, 255});
-    p.text("Camera", 284, 74, 18, white, true);
-    p.text("Type the barcode's digits and press Enter,", 284, 106, 11, grey, true);
-    p.text("or drop a picture of a barcode here (or type its path).", 284, 122, 11, grey, true);
+    const bool card = purpose_ == Purpose::DuelCard;
+    p.text(card ? "A friend's duel card" : "Camera", 284, 74, 18, white, true);
+    p.text(card ? "Drop the picture of the card here (or type its path),"
+                : "Type the barcode's digits and press Enter,",
+           284, 106, 11, grey, true);
+    p.text(card ? "or type the duel code under its barcode and press Enter."
+                : "or drop a picture of a barcode here (or type its path).",
+           284, 122, 11, grey, true);
     p.fill(94, 150, 380, 28, {10, 10, 16, 255});
     p.frame(94, 150, 380, 28, {120, 120, 150, 255});
     std::string shown = prompt_.text() + "_";
@@ -110,7 +135,9 @@ void CameraOverlay::draw(OverlayPainter& p) {
     if (shown.size() > 48) shown = "..." + shown.substr(shown.size() - 45);
     p.text(shown, 100, 156, 12, white);
     if (!message_.empty()) p.text(message_, 284, 190, 10, warn, true);
-    p.text("Enter: send    Esc: close the camera", 284, 228, 10, grey, true);
+    p.text(card ? "Enter: send    Esc: search the local leaderboard instead"
+                : "Enter: send    Esc: close the camera",
+           284, 228, 10, grey, true);
 }
 
 }  // namespace desktop

@@ -31,19 +31,25 @@ private:
 };
 
 // The phone camera's stand-in. Enter sends the typed digits (or reads the typed picture),
-// a dropped picture is read at once, Escape closes the camera.
+// a dropped picture is read at once, Escape closes the camera. Over the duel lobby it asks
+// for a friend's duel card instead: the digits are his duel code, the picture his card.
 class CameraOverlay : public Overlay {
 public:
-    explicit CameraOverlay(DesktopHost& host) : host_(host) {}
+    enum class Purpose { Scan, DuelCard };
+    explicit CameraOverlay(DesktopHost& host, Purpose purpose = Purpose::Scan)
+        : host_(host), purpose_(purpose) {}
 
     bool handle(const SDL_Event& event, const ViewTransform& view) override;
     void draw(OverlayPainter& painter) override;
-    void abandon() override { host_.cameraClosed(); }
+    void abandon() override;
 
 private:
     bool readPicture(const std::string& path);
+    void sendDigits(const std::string& digits);
+    void close();
 
     DesktopHost& host_;
+    Purpose purpose_;
     CameraPrompt prompt_;
     std::string message_;
 };

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/desktop/barcode_reader.h"
+#include "platform/desktop/duel_card.h"
 #include "platform/engine/events.h"
 #include "platform/host/recording_host.h"
 #include "platform/host/scan_picture.h"
@@ -91,8 +92,72 @@ bool DesktopHost::callBool(const std::string& cls, const std::string& method,
 
 void DesktopHost::loadDuelData() {
     answers_.playerInfo(localPlayerName(), leaderboard_.playerRank());
+    // A card dropped on the lobby is shown to the camera at its next search.
+    if (auto picture = host::TakeScanPicture()) {
+        std::string error;
+        if (!duelCardPicture(*picture, error)) {
+            engine::log("DesktopHost: " + error);
+            answers_.duelCardRefused();
+        }
+        return;
+    }
+    if (overlays_ != nullptr && !duelCameraDismissed_ && answers_.duelLobbyOpen()) {
+        if (!duelCameraOpen_) {
+            duelCameraOpen_ = true;
+            overlays_->openDuelCamera();
+        }
+        return;
+    }
     if (auto opponent = leaderboard_.nextOpponent())
         answers_.opponentInfo(opponent->code, opponent->name, opponent->rank);
+}
+
+void DesktopHost::offerCard(int64_t code) {
+    const Opponent opponent = leaderboard_.cardOpponent(code);
+    if (!answers_.duelCard(code, opponent.name, opponent.rank)) return;
+    duelCameraDismissed_ = true;
+    if (!leaderboard_.rememberCard(opponent))
+        engine::log("DesktopHost: the duel card was not kept in " +
+                    leaderboard_.cardsFile().string());
+}
+
+void DesktopHost::duelCardDigits(const std::string& digits) {
+    duelCameraOpen_ = false;
+    if (!isDigits(digits) || digits.size() > kMaxScanDigits) {
+        answers_.duelCardRefused();
+        return;
+    }
+    offerCard(std::strtoll(digits.c_str(), nullptr, 10));
+}
+
+bool DesktopHost::duelCardPicture(const std::string& path, std::string& error) {
+    BarcodeReading reading = readBarcodeFile(path);
+    if (reading.outcome == BarcodeReading::Outcome::BadPicture) {
+        error = reading.error;
+        return false;
+    }
+    duelCameraOpen_ = false;
+    // A product barcode, a Code 128 of letters, or nothing readable is no duel card.
+    if (reading.outcome != BarcodeReading::Outcome::Read ||
+        !isDuelCardReading(reading.format, reading.text)) {
+        answers_.duelCardRefused();
+        return true;
+    }
+    offerCard(std::strtoll(reading.text.c_str(), nullptr, 10));
+    return true;
+}
+
+void DesktopHost::duelCameraClosed() {
+    duelCameraOpen_ = false;
+    duelCameraDismissed_ = true;
+    if (auto opponent = leaderboard_.nextOpponent())
+        answers_.opponentInfo(opponent->code, opponent->name, opponent->rank);
+}
+
+void DesktopHost::sceneChanged() {
+    // A camera open now was asked for by the lobby that just came in; it answers itself.
+    duelCameraDismissed_ = false;
+    host::WithdrawScanPicture();
 }
 
 void DesktopHost::cameraDigits(const std::string& digits) {

@@ -11,7 +11,8 @@
 namespace desktop {
 
 // The host application of the desktop game. The camera is an overlay that takes typed
-// digits or a picture of a barcode; duels use a local leaderboard in the data folder; the
+// digits or a picture of a barcode; duels use a local leaderboard in the data folder and
+// friends' duel cards shown to the camera (the lobby's first search asks for one); the
 // store asks for confirmation; web pages, reviews, sharing, achievements and the other
 // leaderboard calls have no network here and are only logged. Every call is also recorded
 // as a host event.
@@ -32,6 +33,16 @@ public:
     // A picture; false (camera still open) when the file is not a picture at all.
     bool cameraPicture(const std::string& path, std::string& error);
     void cameraClosed();
+    // What the duel camera ends with: a typed duel code, a card's picture (false, camera
+    // still open, when the file is not a picture at all), or Escape, which leaves the search
+    // to the local leaderboard for the rest of the lobby's visit.
+    void duelCardDigits(const std::string& digits);
+    bool duelCardPicture(const std::string& path, std::string& error);
+    void duelCameraClosed();
+    // The window moved on to another scene: the next lobby asks for a card again, and a
+    // picture dropped on the last scene is not kept for the next. The camera is modal, so
+    // the lobby cannot be left while it asks.
+    void sceneChanged();
     // What the store overlay ends with.
     void purchaseAnswered(int pack, bool confirmed);
 
@@ -42,6 +53,10 @@ public:
 
 private:
     void loadDuelData();
+    void offerCard(int64_t code);
+
+    bool duelCameraOpen_ = false;
+    bool duelCameraDismissed_ = false;
 
     HostAnswers& answers_;
     HostOverlays* overlays_ = nullptr;

@@ -215,6 +215,7 @@ int DesktopWindow::run(engine::Application& app) {
         }
         int ticks = pacer.advance(elapsed);
         for (int i = 0; i < ticks && !director.hasEnded(); ++i) director.tick();
+        noticeSceneChange();
         if (bannerTicks_ > 0 && (bannerTicks_ -= ticks) <= 0) dirty_ = true;
         if (ticks > 0 || dirty_) {
             draw();
@@ -362,6 +363,18 @@ void DesktopWindow::showOverlay(std::unique_ptr<Overlay> overlay) {
 void DesktopWindow::openCamera() {
     if (!host_) return;
     showOverlay(std::make_unique<CameraOverlay>(*host_));
+}
+
+void DesktopWindow::openDuelCamera() {
+    if (!host_) return;
+    showOverlay(std::make_unique<CameraOverlay>(*host_, CameraOverlay::Purpose::DuelCard));
+}
+
+void DesktopWindow::noticeSceneChange() {
+    const engine::Node* scene = engine::Director::instance().runningScene();
+    if (scene == shownScene_) return;
+    shownScene_ = scene;
+    if (host_) host_->sceneChanged();
 }
 
 void DesktopWindow::openPurchase(int pack) {

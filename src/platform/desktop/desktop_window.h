@@ -45,6 +45,9 @@ public:
     void showNotice(const std::string& text, const std::string& hint);
 
     void openCamera() override;
+    void openDuelCamera() override;
+    // Called after the ticks of each frame.
+    void noticeSceneChange();
     void openPurchase(int pack) override;
 
 private:
@@ -67,6 +70,7 @@ private:
 
     DesktopHost* host_ = nullptr;
     std::unique_ptr<Overlay> overlay_;
+    const engine::Node* shownScene_ = nullptr;  // the scene of the last frame
     TrueTypeMeasurer measurer_;
     std::unique_ptr<MixerAudio> audio_;
 

@@ -15,6 +15,13 @@ public:
     virtual void cameraClosed() = 0;           // camera state 3: closed without a reading
     virtual void playerInfo(const std::string& name, int64_t rank) = 0;
     virtual void opponentInfo(int64_t code, const std::string& name, int64_t rank) = 0;
+    // A friend's duel card read by the camera: the game takes a code that reads cleanly as
+    // the opponent (true) and refuses any other with the lobby's message (false).
+    virtual bool duelCard(int64_t code, const std::string& name, int64_t rank) = 0;
+    // What the camera was shown is no duel card (another kind of barcode, or none).
+    virtual void duelCardRefused() = 0;
+    // The duel lobby is the running scene (searches also come from the hub as it is built).
+    virtual bool duelLobbyOpen() const = 0;
     virtual void purchased(int pack) = 0;
     virtual void purchaseFailed() = 0;
 };
@@ -25,6 +32,8 @@ class HostOverlays {
 public:
     virtual ~HostOverlays() = default;
     virtual void openCamera() = 0;
+    // The camera asking for a friend's duel card, over the duel lobby only.
+    virtual void openDuelCamera() = 0;
     virtual void openPurchase(int pack) = 0;
 };
 

@@ -89,12 +89,36 @@ std::optional<int64_t> LocalLeaderboard::submittedCode() const {
 }
 
 OpponentList LocalLeaderboard::load() {
-    std::ifstream in(opponentsFile());
-    if (!in) return {};
-    OpponentList list = parseOpponents(in);
-    for (const std::string& problem : list.problems)
-        engine::log("opponents.txt " + problem + " (skipped)");
+    OpponentList list;
+    for (const std::filesystem::path& file : {opponentsFile(), cardsFile()}) {
+        std::ifstream in(file);
+        if (!in) continue;
+        OpponentList part = parseOpponents(in);
+        for (const std::string& problem : part.problems)
+            engine::log(file.filename().string() + " " + problem + " (skipped)");
+        for (Opponent& o : part.opponents) list.opponents.push_back(std::move(o));
+    }
     return list;
+}
+
+Opponent LocalLeaderboard::cardOpponent(int64_t code) {
+    for (const Opponent& o : load().opponents)
+        if (o.code == code) return o;
+    return {code, "Friend", playerRank()};
+}
+
+bool LocalLeaderboard::rememberCard(const Opponent& opponent) {
+    for (const Opponent& o : load().opponents)
+        if (o.code == opponent.code) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    std::ofstream out(cardsFile(), std::ios::app);
+    // One line of the list's own form; a name never carries a line break into it.
+    std::string name = opponent.name.empty() ? "Friend" : opponent.name;
+    for (char& c : name)
+        if (c == '\n' || c == '\r') c = ' ';
+    out << opponent.code << ' ' << name << ' ' << opponent.rank << '\n';
+    return static_cast<bool>(out.flush());
 }
 
 std::optional<Opponent> LocalLeaderboard::nextOpponent() {

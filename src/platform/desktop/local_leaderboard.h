@@ -30,7 +30,8 @@ OpponentList parseOpponents(std::istream& in);
 // The duel leaderboard of a desktop without a game service: the player's submitted duel
 // code is kept in the data folder ("duel_code.txt") and opponents come from the
 // hand-written "opponents.txt" beside it, read afresh on every search so that it can be
-// edited while the game runs. Searches go round the list, one opponent each.
+// edited while the game runs, followed by the knights of the duel cards taken so far.
+// Searches go round the list, one opponent each.
 class LocalLeaderboard {
 public:
     explicit LocalLeaderboard(std::filesystem::path dataFolder) : folder_(std::move(dataFolder)) {}
@@ -46,8 +47,16 @@ public:
     // Where the player stands: below every listed opponent.
     int64_t playerRank();
 
+    // The knight of a duel card: as listed when its code is (name and rank), else a
+    // "Friend" standing with the player.
+    Opponent cardOpponent(int64_t code);
+    // Keeps a card's knight in "duel_cards.txt" beside the list, once per code, so that the
+    // searches offer him again; false when the file cannot be written.
+    bool rememberCard(const Opponent& opponent);
+
     std::filesystem::path opponentsFile() const { return folder_ / "opponents.txt"; }
     std::filesystem::path codeFile() const { return folder_ / "duel_code.txt"; }
+    std::filesystem::path cardsFile() const { return folder_ / "duel_cards.txt"; }
 
 private:
     OpponentList load();

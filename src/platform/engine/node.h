@@ -129,7 +129,6 @@ protected:
     Vec2 anchor_{};
     Size contentSize_{};
 
-
 private:
     std::shared_ptr<Node*> lifeCell_;  // made on the first lifeCell() call
     void attach(std::unique_ptr<Node> child, int z, int tag);

@@ -4,6 +4,9 @@
 #include <cstdio>
 
 #include "platform/engine/events.h"
+#include "platform/host/host_state.h"
+#include "platform/host/jni_types.h"
+#include "platform/host/scan_picture.h"
 
 namespace host {
 
@@ -69,6 +72,13 @@ HostBridge& bridge() {
 }
 void setBridge(HostBridge* b) {
     current = b;
+}
+
+void ResetHostState() {
+    current = nullptr;
+    defaultHost() = RecordingHost();  // no calls recorded, no answers, no handlers
+    setStringReader(nullptr);
+    WithdrawScanPicture();
 }
 
 }  // namespace host

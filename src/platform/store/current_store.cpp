@@ -57,6 +57,12 @@ void report(const std::string& line) {
     if (reporterSlot()) reporterSlot()(line);
 }
 
+void ResetStoreState() {
+    setCurrent(nullptr);
+    reporterSlot() = nullptr;
+    troubleShown() = false;
+}
+
 void setTroubleScreen(Reporter screen) {
     troubleScreenSlot() = std::move(screen);
 }

@@ -31,4 +31,8 @@ void setTroubleScreen(Reporter screen);
 // Looks at the current store; the director's tick calls it.
 void watchSaving();
 
+// Back to how a process starts: the current store is synced and dropped (the next use makes
+// a fresh in-memory one), no reporter is connected and no saving trouble has been shown.
+void ResetStoreState();
+
 }  // namespace storage

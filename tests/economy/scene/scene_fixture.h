@@ -23,6 +23,8 @@
 #include "state/game_state.h"
 #include "support/fresh_game.h"
 #include "support/picture_folder.h"
+#include "ui/common_interface.h"
+#include "ui/image_loading.h"
 
 namespace scenetest {
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,11 @@ protected:
 };
 
 inline std::string describe(SDL_Color c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
-           ")";
+    // Streamed rather than concatenated: GCC 12 at -O3 reports a false overlap in
+    // "(" + std::string, and the CI build treats warnings as errors.
+    std::ostringstream out;
+    out << '(' << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ')';
+    return out.str();
 }
 
 // Colours compare channel by channel within a small tolerance for blending's rounding.

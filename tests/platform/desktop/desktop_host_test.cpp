@@ -150,6 +150,7 @@ TEST_F(DesktopHostTest, DuelCodeIsKeptInTheDataFolder) {
 }
 
 TEST_F(DesktopHostTest, DuelSearchAnswersThePlayerAndTheNextOpponentInTurn) {
+    host_->setOverlays(nullptr);  // no window to show a duel card to: the list alone
     writeOpponents("# friends\n1000010000400 Ari 3\n\n2000020000500 Bo Lee 7\n");
     call("PvpDataLoad");
     call("PvpDataLoad");
@@ -160,6 +161,7 @@ TEST_F(DesktopHostTest, DuelSearchAnswersThePlayerAndTheNextOpponentInTurn) {
 }
 
 TEST_F(DesktopHostTest, DuelSearchWithoutOpponentsAnswersOnlyThePlayer) {
+    host_->setOverlays(nullptr);  // no window to show a duel card to: the list alone
     call("PvpDataLoad");
     writeOpponents("# nobody yet\n");
     call("PvpDataLoad");
@@ -167,6 +169,7 @@ TEST_F(DesktopHostTest, DuelSearchWithoutOpponentsAnswersOnlyThePlayer) {
 }
 
 TEST_F(DesktopHostTest, MalformedOpponentLinesAreSkippedAndLogged) {
+    host_->setOverlays(nullptr);  // no window to show a duel card to: the list alone
     writeOpponents(
         "1000010000400 Ari 3\n"
         "Ari 1000010000400 3\n"  // code and name swapped

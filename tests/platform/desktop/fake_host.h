@@ -18,15 +18,25 @@ public:
         lines.push_back("opponent " + std::to_string(code) + " " + name + " " +
                         std::to_string(rank));
     }
+    // Takes every card while acceptCards is set, as the game takes a clean code.
+    bool duelCard(int64_t code, const std::string& name, int64_t rank) override {
+        lines.push_back("card " + std::to_string(code) + " " + name + " " + std::to_string(rank));
+        return acceptCards;
+    }
+    void duelCardRefused() override { lines.push_back("card refused"); }
+    bool duelLobbyOpen() const override { return lobbyOpen; }
     void purchased(int pack) override { lines.push_back("purchase " + std::to_string(pack)); }
     void purchaseFailed() override { lines.push_back("purchase-fail"); }
 
     std::vector<std::string> lines;
+    bool acceptCards = true;
+    bool lobbyOpen = true;
 };
 
 class RecordedOverlays : public desktop::HostOverlays {
 public:
     void openCamera() override { opened.push_back("camera"); }
+    void openDuelCamera() override { opened.push_back("duel camera"); }
     void openPurchase(int pack) override { opened.push_back("purchase " + std::to_string(pack)); }
     std::vector<std::string> opened;
 };

@@ -3,11 +3,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "barcode_pictures.h"
 #include "fake_host.h"
 #include "platform/desktop/camera_overlay.h"
 #include "platform/desktop/purchase_overlay.h"
+#include "support/picture_folder.h"
 
 namespace {
 
@@ -183,6 +185,57 @@ TEST_F(OverlayTest, AbandonedOverlaysGiveTheirClosingAnswer) {
     store.abandon();
     EXPECT_THAT(answers_.lines, ElementsAre("camera 3", "purchase-fail"));
     EXPECT_EQ(desktop::PurchaseOverlay::offerText(4), "500 AP potions for 19.99");
+}
+
+}  // namespace
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class DuelCameraTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = testsupport::makeTestFolder("gw-duel-camera");
+        host_ = std::make_unique<desktop::DesktopHost>(answers_, folder_);
+        camera_ = std::make_unique<desktop::CameraOverlay>(
+            *host_, desktop::CameraOverlay::Purpose::DuelCard);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    RecordedAnswers answers_;
+    std::unique_ptr<desktop::DesktopHost> host_;
+    std::filesystem::path folder_;
+    desktop::ViewTransform view_ = desktop::ViewTransform::forScale(2);
+    std::unique_ptr<desktop::CameraOverlay> camera_;
+};
+
+TEST_F(DuelCameraTest, ATypedCodeIsAFriendsCard) {
+    camera_->handle(typed("1000010000400"), view_);
+    EXPECT_FALSE(camera_->handle(key(SDLK_RETURN), view_));
+    EXPECT_THAT(answers_.lines, ElementsAre("card 1000010000400 Friend 1"));
+}
+
+TEST_F(DuelCameraTest, ADroppedPictureIsReadAsACardAndAProductBarcodeRefused) {
+    const std::string ean = (folder_ / "ean.png").string();
+    ASSERT_TRUE(writeBarcodePicture(ean, ZXing::BarcodeFormat::EAN13, "4006381333931"));
+    const std::string card = (folder_ / "card.png").string();
+    ASSERT_TRUE(writeBarcodePicture(card, ZXing::BarcodeFormat::Code128, "1000010000400"));
+    for (const std::string& file : {card, ean}) {
+        desktop::CameraOverlay camera(*host_, desktop::CameraOverlay::Purpose::DuelCard);
+        SDL_Event drop{};
+        drop.type = SDL_DROPFILE;
+        drop.drop.file = const_cast<char*>(file.c_str());
+        EXPECT_FALSE(camera.handle(drop, view_)) << file;
+    }
+    EXPECT_THAT(answers_.lines, ElementsAre("card 1000010000400 Friend 1", "card refused"));
+}
+
+TEST_F(DuelCameraTest, EscapeAsksTheLeaderboardInstead) {
+    std::ofstream(folder_ / "opponents.txt") << "2000020000500 Bo 4\n";
+    EXPECT_FALSE(camera_->handle(key(SDLK_ESCAPE), view_));
+    EXPECT_THAT(answers_.lines, ElementsAre("opponent 2000020000500 Bo 4"));
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(FileAndMemory, StoreKinds, testing::Bool(),
-                         [](const auto& info) { return info.param ? "File" : "Memory"; });
+                         [](const auto& kind) { return kind.param ? "File" : "Memory"; });
 
 TEST_P(StoreKinds, MissingKeysReadZeroAndEmpty) {
     EXPECT_EQ(s_->getInt("never"), 0);

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/engine/label.h"
+#include "platform/engine/layer.h"
+#include "platform/engine/sprite.h"
+#include "state/game_state.h"
+
+class AnimationManager;
+class CommonInterface;
+class DataManager;
+class ListScrollView;
+
+// The library: the quest page with three wanted monsters, their kill counts, the treasure
+// boxes and the time left, and the collection page with all 64 monsters as cards. The
+// librarian stands on the left; the info bar's AP button offers an AP potion. Expired quests
+// are drawn anew when the scene is built and on every 60th frame while it is shown.
+class LibraryScene : public engine::Layer {
+public:
+    static std::unique_ptr<engine::Scene> scene();
+
+    LibraryScene();
+    ~LibraryScene() override;
+
+    void onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
+    void onBackKey() override;
+
+    void APCheck();  // the per-frame tick
+    void CTouchEnable();
+    void Deinit();
+
+    // The treasure box's draws from the game's generator: 1 weapon, 2 armour, 3 helmet; a
+    // row of that kind's table.
+    static int GachaGetItemKind();
+    static int GachaGetItemLevel(int kind);
+
+    // Pages and popups, as the scene keeps them.
+    static constexpr int kQuestPage = 0;
+    static constexpr int kCollectionPage = 1;
+    static constexpr int kNoPopup = 0;
+    static constexpr int kUsePotionAsked = 1;
+    static constexpr int kBuyPotionsAsked = 2;
+    static constexpr int kTreasureOpen = 3;
+    static constexpr int kMessageShown = 4;  // a one-button message (the shop not built yet)
+
+    // --- what the scene shows, for tests --------------------------------------------------
+    int Page() const { return page_; }
+    int PopupState() const { return popup_; }
+    engine::Sprite* QuestTab() const { return questTab_; }
+    engine::Sprite* CollectionTab() const { return collectionTab_; }
+    engine::Sprite* MainMenuButton() const { return mainMenu_; }
+    engine::Sprite* Librarian() const { return librarian_; }
+    engine::Label* LibrarianWords() const { return words_; }
+    engine::Label* TimerLabel() const { return timer_; }
+    engine::Sprite* RewardButton(int k) const { return quests_[k].button; }
+    engine::Sprite* QuestMonster(int k) const { return quests_[k].monster; }
+    engine::Label* QuestLabel(int k) const { return quests_[k].label; }
+    ListScrollView* CollectionList() const { return list_; }
+
+private:
+    struct QuestPieces {
+        engine::Sprite* monster = nullptr;
+        engine::Sprite* plate = nullptr;
+        engine::Label* label = nullptr;
+        engine::Sprite* button = nullptr;
+    };
+
+    // --- layout and pages (library_scene.cpp, library_scene_pages.cpp) ------------------------
+    void layoutRoom();
+    void clearPage();
+    void showQuestPage();
+    void showCollectionPage();
+    void refreshTimer();
+    void showTabs();
+    void checkExpiry();
+    void animateLibrarian();
+
+    // --- touches (library_scene_touch.cpp) -------------------------------------------------------
+    engine::Sprite* buttonAt(engine::Vec2 point, int& id);
+    void press(int id, engine::Sprite* sprite);
+    void released(int id);
+    void popupReleased(int id);
+    void apButtonReleased();
+    void useAPPotion();
+    void openTreasure(int quest);
+    void closePopup();
+    void leaveForHub();
+    void leaveForShop();
+
+    DataManager* data_ = nullptr;
+    CommonInterface* ui_ = nullptr;
+    AnimationManager* animation_ = nullptr;
+
+    int page_ = kQuestPage;
+    int popup_ = kNoPopup;
+    int pressed_ = 0;
+    engine::Sprite* pressedSprite_ = nullptr;
+    int frame_ = 0;
+    int librarianPicture_ = 1;
+    int64_t expiry_ = 0;
+    bool leaving_ = false;
+    bool tickScheduled_ = false;
+
+    engine::Sprite* background_ = nullptr;
+    engine::Sprite* listBackground_ = nullptr;
+    engine::Sprite* cover_ = nullptr;
+    engine::Sprite* librarian_ = nullptr;
+    engine::Sprite* mainMenu_ = nullptr;
+    engine::Sprite* questTab_ = nullptr;
+    engine::Sprite* collectionTab_ = nullptr;
+    engine::Node* pageRoot_ = nullptr;  // everything of the page shown, rebuilt on a switch
+    engine::Sprite* wordsPlate_ = nullptr;
+    engine::Label* words_ = nullptr;
+    engine::Sprite* timerPlate_ = nullptr;
+    engine::Label* timer_ = nullptr;
+    std::array<QuestPieces, kQuests> quests_{};
+    ListScrollView* list_ = nullptr;
+};

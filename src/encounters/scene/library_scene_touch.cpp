@@ -1,0 +1,258 @@
+// Touches on the library: the main-menu button, the two tabs, the reward buttons, the info
+// bar's AP button, and the popups they open. A button acts only when the touch ends on it.
+
+#include "economy/item_manager.h"
+#include "encounters/quest_rules.h"
+#include "encounters/scene/library_scene.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/director.h"
+#include "platform/engine/events.h"
+#include "shell/home_scene.h"
+#include "shell/hub_destinations.h"
+#include "state/data_manager.h"
+#include "ui/animation_manager.h"
+#include "ui/button_sound.h"
+#include "ui/common.h"
+#include "ui/common_interface.h"
+#include "ui/image_loading.h"
+#include "ui/item_popups.h"
+#include "ui/list_scroll_view.h"
+
+namespace {
+
+constexpr float kPressScale = 1.1f;
+constexpr int kUsePotionKind = 7;
+constexpr int kBuyPotionsKind = 8;
+constexpr int kAllFullKind = 4;
+constexpr int kUseAPMinWins = 9;
+
+// Button ids while a touch is down.
+constexpr int kNone = 0;
+constexpr int kMainMenu = 1;
+constexpr int kQuestTabId = 2;
+constexpr int kCollectionTabId = 3;
+constexpr int kAPButton = 4;
+constexpr int kFirstReward = 5;  // 5, 6, 7: the quests' reward buttons
+constexpr int kYesId = 8;        // CommonInterface::PopupYNButtonAt's ids
+constexpr int kNoId = 9;
+constexpr int kTreasureClose = 10;
+
+bool Inside(const engine::Node* s, engine::Vec2 point) {
+    if (s == nullptr || s->parent() == nullptr || !s->isVisible()) return false;
+    return s->boundingBox().contains(s->parent()->convertToNodeSpace(point));
+}
+
+}  // namespace
+
+engine::Sprite* LibraryScene::buttonAt(engine::Vec2 point, int& id) {
+    id = kNone;
+    if (popup_ == kUsePotionAsked || popup_ == kBuyPotionsAsked || popup_ == kMessageShown) {
+        id = ui_->PopupYNButtonAt(point);
+        if (id == kYesId) return ui_->PopupYesButton();
+        if (id == kNoId) return ui_->PopupNoButton();
+        id = kNone;
+        return nullptr;
+    }
+    if (popup_ == kTreasureOpen) {
+        engine::Sprite* close = ItemPopups().gacha.closeButton;
+        if (HitsButton(close, point)) {
+            id = kTreasureClose;
+            return close;
+        }
+        return nullptr;
+    }
+    if (Inside(mainMenu_, point)) {
+        id = kMainMenu;
+        return mainMenu_;
+    }
+    if (Inside(questTab_, point)) {
+        id = kQuestTabId;
+        return questTab_;
+    }
+    if (Inside(collectionTab_, point)) {
+        id = kCollectionTabId;
+        return collectionTab_;
+    }
+    if (engine::Sprite* ap = ui_->UseAPButton();
+        ap != nullptr && data_->TutoWinLoad() > kUseAPMinWins && Inside(ap, point)) {
+        id = kAPButton;
+        return ap;
+    }
+    if (page_ == kQuestPage)
+        for (int k = 0; k < kQuests; ++k) {
+            engine::Sprite* b = quests_[k].button;
+            // Only a fully opaque button reacts; a spent or unfinished one shows at 254.
+            if (b != nullptr && b->opacity() == 255 && Inside(b, point)) {
+                id = kFirstReward + k;
+                return b;
+            }
+        }
+    return nullptr;
+}
+
+void LibraryScene::press(int id, engine::Sprite* sprite) {
+    PlayButtonSound();
+    pressed_ = id;
+    pressedSprite_ = sprite;
+    if (sprite != nullptr) sprite->setScale(sprite->scale() * kPressScale);
+}
+
+void LibraryScene::onTouchBegan(const engine::Touch& touch) {
+    const engine::Vec2 point = Common::ComputeXY(touch.location);
+    ui_->RecordTouchBegan(point);
+    pressed_ = kNone;
+    pressedSprite_ = nullptr;
+    int id = kNone;
+    if (engine::Sprite* s = buttonAt(point, id)) press(id, s);
+}
+
+void LibraryScene::onTouchEnded(const engine::Touch& touch) {
+    const engine::Vec2 point = Common::ComputeXY(touch.location);
+    ui_->RecordTouchEnded(point);
+    const int id = pressed_;
+    engine::Sprite* sprite = pressedSprite_;
+    pressed_ = kNone;
+    pressedSprite_ = nullptr;
+    if (id == kNone || sprite == nullptr) return;
+    sprite->runAction(animation_->ScaleBtoS(0.2, 1.0f));
+    if (!Inside(sprite, point)) return;
+    if (popup_ != kNoPopup)
+        popupReleased(id);
+    else
+        released(id);
+}
+
+void LibraryScene::onTouchCancelled(const engine::Touch&) {
+    if (pressedSprite_ != nullptr) pressedSprite_->runAction(animation_->ScaleBtoS(0.2, 1.0f));
+    pressed_ = kNone;
+    pressedSprite_ = nullptr;
+}
+
+void LibraryScene::onBackKey() {
+    if (leaving_) return;
+    if (popup_ != kNoPopup) {
+        closePopup();
+        return;
+    }
+    leaveForHub();
+}
+
+void LibraryScene::released(int id) {
+    switch (id) {
+        case kMainMenu:
+            leaveForHub();
+            break;
+        case kQuestTabId:
+            if (page_ != kQuestPage) showQuestPage();
+            break;
+        case kCollectionTabId:
+            if (page_ != kCollectionPage) showCollectionPage();
+            break;
+        case kAPButton:
+            apButtonReleased();
+            break;
+        default:
+            if (id >= kFirstReward && id < kFirstReward + kQuests) openTreasure(id - kFirstReward);
+            break;
+    }
+}
+
+void LibraryScene::popupReleased(int id) {
+    const bool yes = id == kYesId;
+    switch (popup_) {
+        case kUsePotionAsked:
+            if (yes)
+                useAPPotion();
+            else
+                closePopup();
+            break;
+        case kBuyPotionsAsked:
+            if (yes)
+                leaveForShop();
+            else
+                closePopup();
+            break;
+        default:
+            closePopup();
+            break;
+    }
+}
+
+void LibraryScene::apButtonReleased() {
+    if (data_->CLoad() >= 1) {
+        ui_->CreatePopupYN(kUsePotionKind);
+        popup_ = kUsePotionAsked;
+    } else {
+        ui_->CreatePopupYN(kBuyPotionsKind);
+        popup_ = kBuyPotionsAsked;
+    }
+}
+
+void LibraryScene::useAPPotion() {
+    closePopup();
+    data_->CSave(data_->CLoad() - 1);
+    ui_->RefreshPotions();
+    const int cap = data_->APtotalLoad();
+    if (data_->APpresentLoad() < cap) {
+        data_->APpresentSave(cap);
+        ui_->RefreshAP();
+    }
+    if (data_->APpresentLoad() >= cap) ui_->HideRecoveryTimer();
+}
+
+void LibraryScene::openTreasure(int k) {
+    QuestRecord& q = quest_info[k];
+    if (!QuestRewardReady(q)) return;
+    ItemManager* items = ItemManager::get_instance();
+    items->Total_ItemCount(0);
+    if (items->EverythingFull()) {
+        // With nowhere to put the prize the box stays closed and the reward waits.
+        ui_->CreatePopupYN(kAllFullKind);
+        popup_ = kMessageShown;
+        return;
+    }
+    const int kind = GachaGetItemKind();
+    const int row = GachaGetItemLevel(kind);
+    items->CreateItemGachaPopup(kind, row, this);
+    if (data_->SoundStateLoad() == 0) engine::audio::playEffect("success.wav");
+    q.rewarded = 1;
+    data_->QuestDataSave();
+    popup_ = kTreasureOpen;
+    showQuestPage();
+}
+
+void LibraryScene::closePopup() {
+    if (popup_ == kTreasureOpen)
+        ItemManager::get_instance()->DeleteItemGachaPopup();
+    else if (ui_->IsPopupYNOpen())
+        ui_->CreatePopupYN(0);
+    popup_ = kNoPopup;
+}
+
+void LibraryScene::leaveForHub() {
+    leaving_ = true;
+    setTouchEnabled(false);
+    ui_->DeleteInfoBar();
+    ImageLoading::get_instance()->LibraryTexLoad(0);
+    Deinit();
+    engine::Director::instance().replaceScene(HomeScene::scene());
+}
+
+void LibraryScene::leaveForShop() {
+    const HubDestination& shop = ShopDestination();
+    if (shop.scene == nullptr) {
+        // The shop is not part of the game yet: say so and stay.
+        ui_->CreatePopupYN(0);
+        ui_->CreatePopupYN(kComingSoonKind);
+        popup_ = kMessageShown;
+        return;
+    }
+    m_ShopKindState = 1;
+    leaving_ = true;
+    setTouchEnabled(false);
+    ui_->DeleteInfoBar();
+    ImageLoading::get_instance()->LibraryTexLoad(0);
+    if (shop.loadTextures != nullptr) shop.loadTextures();
+    Deinit();
+    engine::Director::instance().replaceScene(shop.scene());
+}
