@@ -41,6 +41,9 @@ public:
     void CTouchEnable();
     void TutorialEffect(int state);
     void TutorialCreateDust(engine::Vec2 point);
+    // The tutorial's arrow stands above the hub's popups; the options panel hides it while
+    // it is open, so the arrow does not point through the panel at a building behind it.
+    void ShowTutorialArrow(bool shown);
     void GameCenterCheck();
     void openURL();
     void ReviewOpen();

@@ -22,6 +22,7 @@ void HomeScene::onBackKey() {
         case kOptionsOpen:
             if (ui_->IsOptionsOpen()) ui_->CreateOptions();
             popupState_ = kNoPopup;
+            ShowTutorialArrow(true);
             break;
         case kBattlePopupOpen:
             // Not while the popup is still opening: its animation owns the pieces until then.

@@ -135,8 +135,10 @@ void HomeScene::touchBeganInPopup(engine::Vec2 point) {
 void HomeScene::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
     if (popupState_ == kOptionsOpen) {
-        if (ui_->OptionsTouchEnded(point, CommonInterface::OptionsButton(pressedOption_)))
+        if (ui_->OptionsTouchEnded(point, CommonInterface::OptionsButton(pressedOption_))) {
             popupState_ = kNoPopup;
+            ShowTutorialArrow(true);
+        }
         pressedOption_ = CommonInterface::kOptionsNone;
         return;
     }
@@ -184,6 +186,7 @@ void HomeScene::buttonReleased(int id) {
         case kOptionsButton:
             ui_->CreateOptions();
             popupState_ = kOptionsOpen;
+            ShowTutorialArrow(false);
             break;
         case kEquipmentButton:
         case kCollectionsButton:
