@@ -57,11 +57,13 @@ public:
 private:
     template <typename Call>
     static bool inOneCommit(Call call) {
-        storage::SettingsStore& store = storage::current();
-        store.beginTick();
+        const uint64_t generation = storage::currentGeneration();
+        storage::current().beginTick();
         const bool answer = call();
-        store.endTick();
-        store.sync();
+        // A gallery's first scene brings a saved game of its own and replaces the store
+        // while it is built; the old one is gone then, and the new one never began a batch.
+        if (generation == storage::currentGeneration()) storage::current().endTick();
+        storage::current().sync();
         return answer;
     }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -251,4 +252,24 @@ TEST_F(ProgramTest, TheGameRefusesAMissingAssetFolderAndAHeadlessRunWithoutAScri
     EXPECT_EQ(r.code, kExitBadInput);
     EXPECT_NE(r.err.find("is a folder"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(at("save.db")));
+}
+
+// Every gallery runs headless from the command line on the generated assets; the list and
+// shop galleries bring saved games of their own while their first scene is built, which
+// start-up's one batch must survive.
+TEST_F(ProgramTest, EveryGalleryPlaysHeadlessOnTheGeneratedAssets) {
+    const char* assets = std::getenv("GW_ASSETS");
+    ASSERT_NE(assets, nullptr) << "GW_ASSETS names the generated asset folder";
+    std::ofstream(at("look.txt")) << "wait 30\ntap 560 300\nwait 30\n";
+    for (const char* subject : {"effects", "popups", "lists", "shop", "pub"}) {
+        SCOPED_TRACE(subject);
+        GlobalOptions options;
+        options.savePath = at("save.db");
+        options.assetFolder = assets;
+        options.headless = true;
+        options.scriptFile = at("look.txt");
+        const ProgramRun r = run({"gallery", subject}, options);
+        EXPECT_EQ(r.code, kExitOk) << r.err;
+        storage::setCurrent(storage::SettingsStore::inMemory());
+    }
 }
