@@ -81,11 +81,14 @@ void BM_BattleTick(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleTick)->Unit(benchmark::kMicrosecond);
 
-void BM_WholeBattle(benchmark::State& state) {
+// Seeded battles one after another on one simulation; with `keep` each battle starts from
+// the saved game the last one left.
+void RunBattles(benchmark::State& state, bool keep) {
     UseGeneratedAssets();
     SimulationSetup setup;
     setup.request.barcode = 8801234567890;
     setup.clock = 1'721'044'800;
+    setup.keep = keep;
     BattleSimulation sim(setup);
     long seed = 1;
     int64_t ticks = 0;
@@ -93,28 +96,19 @@ void BM_WholeBattle(benchmark::State& state) {
         const SimulatedBattle b = sim.Run(seed++);
         ticks += b.ticks;
         benchmark::DoNotOptimize(b.outcome);
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["ticks_per_battle"] = double(ticks) / double(state.iterations());
-}
-BENCHMARK(BM_WholeBattle)->Unit(benchmark::kMillisecond);
-
-void BM_KeptCareer(benchmark::State& state) {
-    UseGeneratedAssets();
-    SimulationSetup setup;
-    setup.request.barcode = 8801234567890;
-    setup.clock = 1'721'044'800;
-    setup.keep = true;
-    BattleSimulation sim(setup);
-    long seed = 1;
-    int64_t ticks = 0;
-    for (auto _ : state) {
-        const SimulatedBattle b = sim.Run(seed++);
-        ticks += b.ticks;
         benchmark::DoNotOptimize(b.level_after);
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["ticks_per_battle"] = double(ticks) / double(state.iterations());
+}
+
+void BM_WholeBattle(benchmark::State& state) {
+    RunBattles(state, false);
+}
+BENCHMARK(BM_WholeBattle)->Unit(benchmark::kMillisecond);
+
+void BM_KeptCareer(benchmark::State& state) {
+    RunBattles(state, true);
 }
 BENCHMARK(BM_KeptCareer)->Unit(benchmark::kMillisecond);
 

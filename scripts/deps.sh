@@ -7,6 +7,8 @@ packages=(
     libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libzxing-dev libmp3lame-dev
     fonts-dejavu-core fonts-nanum fonts-ipafont-gothic
+    libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base
+    gstreamer1.0-plugins-good
 )
 
 missing=()

@@ -5,7 +5,9 @@
 
 #include "app/first_scene.h"
 #include "app/save_trouble_texts.h"
+#include "app/session_recorder.h"
 #include "encounters/duel_hand_over.h"
+#include "platform/desktop/camera_stream.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/host/host_bridge.h"
@@ -53,8 +55,22 @@ int runDesktop(const GlobalOptions& options) {
         return 2;
     }
     GameEntryPoints entryPoints;
-    desktop::DesktopHost desktopHost(entryPoints, desktopDataFolder(options));
+    desktop::HostAnswers* answers = &entryPoints;
+    std::unique_ptr<SessionRecorder> recorder;
+    if (!options.recordFile.empty()) {
+        recorder = std::make_unique<SessionRecorder>(entryPoints);
+        if (!recorder->open(options.recordFile, error)) {
+            std::cerr << error << "\n";
+            return 2;
+        }
+        answers = recorder.get();
+        window.setInput(recorder.get());
+        window.setHeadlessTextLayout(true);
+        recorder->start();
+    }
+    desktop::DesktopHost desktopHost(*answers, desktopDataFolder(options));
     desktopHost.setOverlays(&window);
+    desktopHost.setCameraPipeline(desktop::cameraPipelineFor(options.cameraPipeline));
     window.setHost(&desktopHost);
     host::setBridge(&desktopHost);
     storage::setTroubleScreen([&window](const std::string& line) {
@@ -63,6 +79,7 @@ int runDesktop(const GlobalOptions& options) {
     });
     auto app = makeFirstApplication();
     int code = window.run(*app);
+    if (recorder) recorder->finish();
     storage::setTroubleScreen(nullptr);
     host::setBridge(nullptr);
     return code;

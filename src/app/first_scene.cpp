@@ -27,6 +27,49 @@ private:
     FirstSceneFactory factory_;
 };
 
+// The application's calls from outside a tick save several records each, one flush apiece:
+// start-up writes a new game's starting items, closes up the keeping box after expiries and
+// catches action points up; coming back to the foreground catches them up again (the points,
+// then the time they count from). Outside a tick every flush commits on its own, so a
+// process killed in between kept part of an action: a new game with only some of its
+// starting items, which no later start completes, or points caught up while their time was
+// not, so the next start credits the same minutes again. Each call runs as one batch, like a
+// tick, and is in the file when it returns, as those flushes promised.
+class OneCommitCalls : public engine::Application {
+public:
+    explicit OneCommitCalls(std::unique_ptr<engine::Application> app) : app_(std::move(app)) {}
+    bool applicationDidFinishLaunching() override {
+        return inOneCommit([this] { return app_->applicationDidFinishLaunching(); });
+    }
+    void applicationDidEnterBackground() override {
+        inOneCommit([this] {
+            app_->applicationDidEnterBackground();
+            return true;
+        });
+    }
+    void applicationWillEnterForeground() override {
+        inOneCommit([this] {
+            app_->applicationWillEnterForeground();
+            return true;
+        });
+    }
+
+private:
+    template <typename Call>
+    static bool inOneCommit(Call call) {
+        const uint64_t generation = storage::currentGeneration();
+        storage::current().beginTick();
+        const bool answer = call();
+        // A gallery's first scene brings a saved game of its own and replaces the store
+        // while it is built; the old one is gone then, and the new one never began a batch.
+        if (generation == storage::currentGeneration()) storage::current().endTick();
+        storage::current().sync();
+        return answer;
+    }
+
+    std::unique_ptr<engine::Application> app_;
+};
+
 }  // namespace
 
 void setFirstSceneOverride(FirstSceneFactory factory) {
@@ -38,6 +81,8 @@ bool hasFirstSceneOverride() {
 }
 
 std::unique_ptr<engine::Application> makeFirstApplication() {
-    if (firstSceneFactory()) return std::make_unique<SceneApplication>(firstSceneFactory());
-    return makeGlyphwardenApplication();
+    if (firstSceneFactory())
+        return std::make_unique<OneCommitCalls>(
+            std::make_unique<SceneApplication>(firstSceneFactory()));
+    return std::make_unique<OneCommitCalls>(makeGlyphwardenApplication());
 }

@@ -14,5 +14,7 @@ using FirstSceneFactory = std::function<std::unique_ptr<engine::Scene>()>;
 void setFirstSceneOverride(FirstSceneFactory factory);  // empty: back to the game
 bool hasFirstSceneOverride();
 
-// The game's application, or one that runs the override's scene on launch.
+// The game's application, or one that runs the override's scene on launch. Each of its
+// calls (launch, background, foreground) reaches the saved game as one commit and is in the
+// file when it returns.
 std::unique_ptr<engine::Application> makeFirstApplication();

@@ -19,6 +19,11 @@ std::string LazySettingsStore::saveFailure() const {
     return store_ ? store_->saveFailure() : std::string();
 }
 
+uint64_t LazySettingsStore::changeCount() const {
+    std::lock_guard<std::mutex> lock(opening_);
+    return store_ ? store_->changeCount() : 0;
+}
+
 std::string LazySettingsStore::close() {
     std::lock_guard<std::mutex> lock(opening_);
     return store_ ? store_->close() : std::string();

@@ -34,6 +34,7 @@ public:
     bool persistent() const override { return real().persistent(); }
     std::map<std::string, Value> snapshot() const override { return real().snapshot(); }
     bool contains(const std::string& key) const override { return real().contains(key); }
+    uint64_t changeCount() const override;  // a save never opened has had no change
     // A save never opened has no change that could have been lost.
     std::string saveFailure() const override;
     std::string close() override;

@@ -36,6 +36,10 @@ constexpr const char* kOptionsHelp =
     "  --headless       run without a window (needs --script)\n"
     "  --script FILE    the headless script to play\n"
     "  --scale N        window and screenshot scale, 1-8 (default 2)\n"
+    "  --record FILE    write what the player does in the window as a headless script\n"
+    "                   that plays the same game again\n"
+    "  --camera PIPE    the GStreamer pipeline the camera reads (default: v4l2src); one\n"
+    "                   with no appsink gets \"! videoconvert ! appsink\" added\n"
     "  --help           this text; COMMAND --help or help COMMAND explains a command\n"
     "  --version        the program's version\n";
 
@@ -57,7 +61,7 @@ bool readNonEmpty(const char* what, const std::string& value, std::string& into,
     return true;
 }
 
-const std::array<OptionRule, 8> kOptionRules{{
+const std::array<OptionRule, 10> kOptionRules{{
     {"--save", true,
      [](const std::string& v, GlobalOptions& o, std::string& e) {
          return readNonEmpty("--save", v, o.savePath, e);
@@ -105,6 +109,19 @@ const std::array<OptionRule, 8> kOptionRules{{
              e = "--scale takes 1-8, not " + EchoWord(v);
              return false;
          }
+         return true;
+     }},
+    {"--record", true,
+     [](const std::string& v, GlobalOptions& o, std::string& e) {
+         return readNonEmpty("--record", v, o.recordFile, e);
+     }},
+    {"--camera", true,
+     [](const std::string& v, GlobalOptions& o, std::string& e) {
+         if (v.find_first_not_of(" \t") == std::string::npos) {
+             e = "--camera needs a GStreamer pipeline, not an empty word";
+             return false;
+         }
+         o.cameraPipeline = v;
          return true;
      }},
 }};
@@ -221,6 +238,13 @@ bool filesAreDistinct(const GlobalOptions& options, const std::string& savePath,
     if (!savePath.empty() && !options.scriptFile.empty())
         for (const fs::path& file : saveFiles(savePath))
             if (sameFile(options.scriptFile, file)) return refuse("--script", "the saved game");
+    if (!options.recordFile.empty()) {
+        if (!savePath.empty())
+            for (const fs::path& file : saveFiles(savePath))
+                if (sameFile(options.recordFile, file)) return refuse("--record", "the saved game");
+        if (!options.logFile.empty() && sameFile(options.recordFile, options.logFile))
+            return refuse("--record", "--log");
+    }
     return true;
 }
 

@@ -16,6 +16,8 @@ struct GlobalOptions {
     bool headless = false;              // --headless
     std::string scriptFile;             // --script
     int scale = 2;                      // --scale
+    std::string recordFile;             // --record: the desktop session as a script
+    std::string cameraPipeline;         // --camera; empty = the first video device
     std::vector<std::string> command;   // the command and its words
 };
 
@@ -29,9 +31,10 @@ std::optional<int> parseGlobalOptions(int argc, char** argv, GlobalOptions& out)
 // The help `glyphwarden --help` prints: the global options and the command list.
 std::string globalHelp();
 
-// The save, the log and the script are three different files: a log opened on the save (or
-// on the script) would wipe it before the game read it. False with one line in `error` when
-// two of them name one file, by path or by link. `savePath` is the file the run will open.
+// The save, the log, the script and the recording are different files: a log or a recording
+// opened on the save (or on the script) would wipe it before the game read it. False with one line
+// in `error` when two of them name one file, by path or by link. `savePath` is the file the run
+// will open.
 bool filesAreDistinct(const GlobalOptions& options, const std::string& savePath,
                       std::string& error);
 

@@ -67,11 +67,16 @@ int RunProgram(const GlobalOptions& options, const char* argv0, std::ostream& ou
         needs = entry->needs;
     }
 
+    if (!options.recordFile.empty() &&
+        (entry != nullptr || options.headless || !options.scriptFile.empty()))
+        return Refuse(err, "--record records the desktop game: give it no command and no script");
+
     std::string error;
     const bool runsGame = entry == nullptr || needs == Needs::Assets || needs == Needs::Game;
     if (runsGame && !GameRunReady(options, argv0, error)) return Refuse(err, error);
     const bool openSave = entry == nullptr || needs == Needs::Save || needs == Needs::Game;
-    const bool sharesAFile = !options.logFile.empty() || !options.scriptFile.empty();
+    const bool sharesAFile =
+        !options.logFile.empty() || !options.scriptFile.empty() || !options.recordFile.empty();
     const std::string savePath = openSave && sharesAFile ? savePathOf(options) : std::string();
     if (!filesAreDistinct(options, savePath, error)) return Refuse(err, error);
     if (!applyGlobalOptions(options, argv0, openSave)) return kExitBadInput;

@@ -10,11 +10,13 @@
 #include "app/echo_word.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
+#include "platform/engine/services.h"
 #include "platform/headless/headless_loop.h"
 
 namespace {
 
 constexpr int64_t kMostTicksPerWait = 100'000'000;
+constexpr float kLargestDisplayScale = 64;
 
 // A design coordinate: a plain finite decimal (no nan, no inf).
 bool readCoordinate(const std::string& word, float& out) {
@@ -31,15 +33,19 @@ bool readAdvance(const std::string& word, int64_t& seconds) {
 
 // How many words each verb takes (−1: checked by its own rule, −2: no such verb).
 int expectedWords(const std::string& verb) {
-    if (verb == "wait" || verb == "clock" || verb == "screenshot") return 1;
-    if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") return 2;
+    if (verb == "wait" || verb == "clock" || verb == "screenshot" || verb == "display-scale")
+        return 1;
+    if (verb == "tap" || verb == "down" || verb == "move" || verb == "up" || verb == "cancel")
+        return 2;
+    if (verb == "wheel") return 4;
     if (verb == "back" || verb == "background" || verb == "foreground") return 0;
     if (verb == "host") return -1;
     return -2;
 }
 
 bool isInput(const std::string& verb) {
-    return verb == "tap" || verb == "down" || verb == "move" || verb == "up" || verb == "back";
+    return verb == "tap" || verb == "down" || verb == "move" || verb == "up" || verb == "cancel" ||
+           verb == "wheel" || verb == "back";
 }
 
 std::string checkHostLine(const ScriptLine& line) {
@@ -75,6 +81,17 @@ std::string checkLine(const ScriptLine& line, bool& inBackground) {
         float x, y;
         if (!readCoordinate(line.words[0], x) || !readCoordinate(line.words[1], y))
             return line.verb + " needs X Y, two finite numbers";
+    } else if (line.verb == "display-scale") {
+        float scale;
+        if (!readCoordinate(line.words[0], scale) || scale <= 0 || scale > kLargestDisplayScale)
+            return "display-scale needs the pixels per design point, above 0 and at most " +
+                   std::to_string(int(kLargestDisplayScale));
+    } else if (line.verb == "wheel") {
+        for (const std::string& word : line.words) {
+            float value;
+            if (!readCoordinate(word, value))
+                return "wheel needs X Y STEPS_X STEPS_Y, four finite numbers";
+        }
     }
     if (isInput(line.verb) && inBackground)
         return line.verb + " while the game is in the background (foreground first)";
@@ -145,6 +162,17 @@ bool loadScript(const std::string& path, ScriptParseResult& out, std::string& er
     return true;
 }
 
+size_t launchSetUpLines(const std::vector<ScriptLine>& lines) {
+    size_t n = 0;
+    for (; n < lines.size(); ++n) {
+        const ScriptLine& line = lines[n];
+        const bool setsTheClock = line.verb == "clock" && line.words[0][0] != '+';
+        const bool namesTheService = line.verb == "host" && line.words[0] == "game-service";
+        if (!setsTheClock && !namesTheService) break;
+    }
+    return n;
+}
+
 int runScript(const std::vector<ScriptLine>& lines, const ScriptHooks& hooks, std::string& error) {
     auto& director = engine::Director::instance();
     auto fail = [&](const ScriptLine& line, const std::string& why) {
@@ -164,11 +192,19 @@ int runScript(const std::vector<ScriptLine>& lines, const ScriptHooks& hooks, st
             headless::runTicks(1);
             director.queueTouch(engine::TouchPhase::Ended, touchPoint(w));
             headless::runTicks(1);
-        } else if (line.verb == "down" || line.verb == "move" || line.verb == "up") {
+        } else if (line.verb == "down" || line.verb == "move" || line.verb == "up" ||
+                   line.verb == "cancel") {
             auto phase = line.verb == "down"   ? engine::TouchPhase::Began
                          : line.verb == "move" ? engine::TouchPhase::Moved
-                                               : engine::TouchPhase::Ended;
+                         : line.verb == "up"   ? engine::TouchPhase::Ended
+                                               : engine::TouchPhase::Cancelled;
             director.queueTouch(phase, touchPoint(w));
+            headless::runTicks(1);
+        } else if (line.verb == "wheel") {
+            float dx = 0, dy = 0;
+            readCoordinate(w[2], dx);
+            readCoordinate(w[3], dy);
+            director.queueScrollWheel(touchPoint(w), {dx, dy});
             headless::runTicks(1);
         } else if (line.verb == "back") {
             director.queueBackKey();
@@ -185,6 +221,10 @@ int runScript(const std::vector<ScriptLine>& lines, const ScriptHooks& hooks, st
                 ReadInt64(w[0], n);
                 clock.setFixed(n);
             }
+        } else if (line.verb == "display-scale") {
+            float scale = 1;
+            readCoordinate(w[0], scale);
+            engine::setDisplayScale(scale);
         } else if (line.verb == "background") {
             inBackground = true;
             if (hooks.background) hooks.background();

@@ -10,8 +10,9 @@
 // One line of a headless script, already checked.
 struct ScriptLine {
     int number = 0;  // 1-based line in the file
-    std::string
-        verb;  // wait, tap, down, move, up, back, clock, background, foreground, screenshot, host
+    // wait, tap, down, move, up, cancel, wheel, back, clock, display-scale, background,
+    // foreground, screenshot, host
+    std::string verb;
     std::vector<std::string> words;  // the rest of the line
 };
 
@@ -58,3 +59,19 @@ int runScript(const std::vector<ScriptLine>& lines, const ScriptHooks& hooks, st
 
 // The host answers the game state offers, for the runner's `host` lines.
 void addStateHostAnswers(ScriptHooks& hooks);
+
+namespace host {
+class RecordingHost;
+}
+// The answers that speak for a recording host `host`, so that a session recorded on the
+// desktop replays the same calls: `host game-service on|off` (whether the host says a game
+// service is there: the desktop's local leaderboard always is, a bare headless run has
+// none), `host picture` (a barcode picture dropped on the game, which the hub takes as a
+// press of its scan button and the duel lobby's search as a friend's card; the host's camera
+// or search then takes it, and the reading follows as an answer of its own) and
+// `host picture-withdrawn` (the window moved on to another scene before any took it).
+void addRecordingHostAnswers(ScriptHooks& hooks, host::RecordingHost& host);
+
+// How many of the first lines set up the world the game launches into: `clock EPOCH` (the
+// title seeds its random draws from the clock) and `host game-service on|off`.
+size_t launchSetUpLines(const std::vector<ScriptLine>& lines);

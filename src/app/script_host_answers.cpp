@@ -3,6 +3,8 @@
 #include "app/command_words.h"
 #include "app/script.h"
 #include "encounters/duel_hand_over.h"
+#include "platform/host/recording_host.h"
+#include "platform/host/scan_picture.h"
 #include "state/host_answers.h"
 
 namespace {
@@ -24,17 +26,31 @@ std::string checkNothing(const Words& w) {
     return wordCount(w, 0);
 }
 
+// A name may be several words (a friend's knight on the local leaderboard often is); the
+// script keeps them apart by single spaces, as the leaderboard does.
+std::string nameOf(const Words& w, size_t first, size_t end) {
+    std::string name;
+    for (size_t i = first; i < end; ++i) name += (i == first ? "" : " ") + w[i];
+    return name;
+}
+
 std::string checkMe(const Words& w) {
     int64_t rank = 0;
-    if (std::string e = wordCount(w, 2); !e.empty()) return e;
-    return ReadInt64(w[1], rank) ? "" : "RANK is a 64-bit integer";
+    if (w.size() < 2) return "takes NAME and RANK";
+    return ReadInt64(w.back(), rank) ? "" : "RANK is a 64-bit integer";
 }
 
 std::string checkOpponent(const Words& w) {
     int64_t code = 0, rank = 0;
-    if (std::string e = wordCount(w, 3); !e.empty()) return e;
-    return ReadInt64(w[0], code) && ReadInt64(w[2], rank) ? ""
-                                                          : "CODE and RANK are 64-bit integers";
+    if (w.size() < 3) return "takes CODE, NAME and RANK";
+    return ReadInt64(w.front(), code) && ReadInt64(w.back(), rank)
+               ? ""
+               : "CODE and RANK are 64-bit integers";
+}
+
+std::string checkOnOff(const Words& w) {
+    if (std::string e = wordCount(w, 1); !e.empty()) return e;
+    return w[0] == "on" || w[0] == "off" ? "" : "takes on or off";
 }
 
 std::string checkPurchase(const Words& w) {
@@ -59,8 +75,12 @@ const std::vector<HostAnswerForm>& hostAnswerForms() {
         {"me", "me NAME RANK", checkMe},
         {"opponent", "opponent CODE NAME RANK", checkOpponent},
         {"card", "card CODE NAME RANK", checkOpponent},
+        {"card-refused", "card-refused", checkNothing},
         {"purchase", "purchase PACK", checkPurchase},
         {"purchase-fail", "purchase-fail", checkNothing},
+        {"game-service", "game-service on|off", checkOnOff},
+        {"picture", "picture", checkNothing},
+        {"picture-withdrawn", "picture-withdrawn", checkNothing},
     };
     return forms;
 }
@@ -86,16 +106,16 @@ void addStateHostAnswers(ScriptHooks& hooks) {
     hooks.host["me"] = [](const Words& w, std::string& error) {
         if (!checkedThen(w, error, checkMe)) return false;
         int64_t rank = 0;
-        ReadInt64(w[1], rank);
-        HostMe(w[0], rank);
+        ReadInt64(w.back(), rank);
+        HostMe(nameOf(w, 0, w.size() - 1), rank);
         return true;
     };
     hooks.host["opponent"] = [](const Words& w, std::string& error) {
         if (!checkedThen(w, error, checkOpponent)) return false;
         int64_t code = 0, rank = 0;
-        ReadInt64(w[0], code);
-        ReadInt64(w[2], rank);
-        HostOpponent(code, w[1], rank);
+        ReadInt64(w.front(), code);
+        ReadInt64(w.back(), rank);
+        HostOpponent(code, nameOf(w, 1, w.size() - 1), rank);
         return true;
     };
     // A friend's duel card shown to the desktop's camera: taken like the service's opponent
@@ -103,9 +123,14 @@ void addStateHostAnswers(ScriptHooks& hooks) {
     hooks.host["card"] = [](const Words& w, std::string& error) {
         if (!checkedThen(w, error, checkOpponent)) return false;
         int64_t code = 0, rank = 0;
-        ReadInt64(w[0], code);
-        ReadInt64(w[2], rank);
-        OfferDuelCard(code, w[1], rank);
+        ReadInt64(w.front(), code);
+        ReadInt64(w.back(), rank);
+        OfferDuelCard(code, nameOf(w, 1, w.size() - 1), rank);
+        return true;
+    };
+    hooks.host["card-refused"] = [](const Words& w, std::string& error) {
+        if (!checkedThen(w, error, checkNothing)) return false;
+        RefuseDuelCard();
         return true;
     };
     hooks.host["purchase"] = [](const Words& w, std::string& error) {
@@ -120,4 +145,26 @@ void addStateHostAnswers(ScriptHooks& hooks) {
         HostPurchaseFail();
         return true;
     };
+}
+
+void addRecordingHostAnswers(ScriptHooks& hooks, host::RecordingHost& host) {
+    hooks.host["game-service"] = [&host](const Words& w, std::string& error) {
+        if (!checkedThen(w, error, checkOnOff)) return false;
+        host.setAnswer("isGPGSupported", w[0] == "on");
+        return true;
+    };
+    hooks.host["picture"] = [](const Words& w, std::string& error) {
+        if (!checkedThen(w, error, checkNothing)) return false;
+        host::OfferScanPicture("(a picture dropped on the game)");
+        return true;
+    };
+    hooks.host["picture-withdrawn"] = [](const Words& w, std::string& error) {
+        if (!checkedThen(w, error, checkNothing)) return false;
+        host::WithdrawScanPicture();
+        return true;
+    };
+    // The camera (or the duel search, for a friend's card) takes a picture handed in, as the
+    // desktop host's does, so none is left over for a later scan.
+    for (const char* taker : {"TakeCamera", "PvpDataLoad"})
+        host.onCall(taker, [](const host::HostCall&) { host::TakeScanPicture(); });
 }

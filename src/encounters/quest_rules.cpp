@@ -5,8 +5,8 @@
 #include "content/armours.h"
 #include "content/helmets.h"
 #include "content/numbered_text.h"
-#include "content/table_sizes.h"
 #include "content/weapons.h"
+#include "state/record_rules.h"
 
 namespace {
 
@@ -18,19 +18,6 @@ int RowRank(int kind, int row) {
             return ArmorRow(row) != nullptr ? ArmorRow(row)->rank : 0;
         case 3:
             return HeadRow(row) != nullptr ? HeadRow(row)->rank : 0;
-        default:
-            return 0;
-    }
-}
-
-int RowCount(int kind) {
-    switch (kind) {
-        case 1:
-            return content::kWeaponRows;
-        case 2:
-            return content::kArmorRows;
-        case 3:
-            return content::kHeadRows;
         default:
             return 0;
     }
@@ -77,7 +64,7 @@ int TreasureRank(int y) {
 }
 
 int TreasureRow(int kind, int rank, long draw) {
-    const int rows = RowCount(kind);
+    const int rows = EquipmentRows(kind);
     int n = 0;
     for (int row = 0; row < rows; ++row)
         if (RowRank(kind, row) == rank) ++n;

@@ -149,7 +149,7 @@ void HomeScene::Deinit() {
     for (Fairy& f : fairies_) f.sprite = nullptr;
     popup_ = {};
     daily_ = {};
-    pressedSprite_ = nullptr;
+    press_.clear();
 }
 
 void HomeScene::CTouchEnable() {

@@ -10,6 +10,7 @@
 #include "shell/fairy.h"
 #include "shell/forge_job_popup.h"
 #include "shell/hub_layout.h"
+#include "ui/button_press.h"
 
 class AnimationManager;
 class CommonInterface;
@@ -40,6 +41,9 @@ public:
     void CTouchEnable();
     void TutorialEffect(int state);
     void TutorialCreateDust(engine::Vec2 point);
+    // The tutorial's arrow stands above the hub's popups; the options panel hides it while
+    // it is open, so the arrow does not point through the panel at a building behind it.
+    void ShowTutorialArrow(bool shown);
     void GameCenterCheck();
     void openURL();
     void ReviewOpen();
@@ -61,7 +65,7 @@ public:
 
     // --- what the hub shows, for tests -------------------------------------------------------
     int PopupState() const { return popupState_; }
-    int PressedButton() const { return pressedButton_; }
+    int PressedButton() const { return press_.id(); }
     int FrameCount() const { return frameCount_; }
     engine::Sprite* Button(int id) const;
     engine::Sprite* Keeper(HubKeeper k) const { return keepers_[k]; }
@@ -168,8 +172,7 @@ private:
     void tickForges();
 
     // --- touches (home_scene_touch.cpp, home_scene_back.cpp) ---------------------------------
-    engine::Sprite* hubButtonAt(engine::Vec2 point);
-    void pressButton(int id, engine::Sprite* sprite);
+    engine::Sprite* hubButtonAt(engine::Vec2 point, int& pressed);
     void touchBeganInPopup(engine::Vec2 point);
     void buttonReleased(int id);
     void popupReleased(int id);
@@ -227,8 +230,7 @@ private:
     MonsterManager* monsters_;
     ItemManager* items_;
 
-    int pressedButton_ = 0;
-    engine::Sprite* pressedSprite_ = nullptr;
+    ButtonPress<int> press_{0};
     int pressedOption_ = -1;
     int popupState_ = 0;
     int frameCount_ = 0;

@@ -13,9 +13,7 @@ constexpr int kExitKind = 6;
 void HomeScene::onBackKey() {
     if (leaving_) return;
     // A button held down belongs to what the key is about to close.
-    if (pressedSprite_ != nullptr) pressedSprite_->setScale(1.0f);
-    pressedButton_ = 0;
-    pressedSprite_ = nullptr;
+    press_.drop();
     switch (popupState_) {
         case kNoPopup:
             ui_->CreatePopupYN(kExitKind);
@@ -24,6 +22,7 @@ void HomeScene::onBackKey() {
         case kOptionsOpen:
             if (ui_->IsOptionsOpen()) ui_->CreateOptions();
             popupState_ = kNoPopup;
+            ShowTutorialArrow(true);
             break;
         case kBattlePopupOpen:
             // Not while the popup is still opening: its animation owns the pieces until then.

@@ -19,6 +19,7 @@
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "ui/animation_manager.h"
+#include "ui/button_press.h"
 #include "ui/button_sound.h"
 #include "ui/common.h"
 #include "ui/common_interface.h"
@@ -54,11 +55,6 @@ template <class T>
 void Drop(T*& node) {
     if (node != nullptr) node->removeFromParent();
     node = nullptr;
-}
-
-bool Inside(const engine::Sprite* s, engine::Vec2 point) {
-    return s != nullptr && s->isVisible() && s->parent() != nullptr &&
-           s->boundingBox().contains(s->parent()->convertToNodeSpace(point));
 }
 
 engine::Label* Number(engine::Node* parent, const std::string& text, engine::Vec2 anchor,
@@ -394,25 +390,25 @@ void HomeScene::BattleShotDelete() {
 // --- touches on the popup ---------------------------------------------------------------------
 
 void HomeScene::battlePopupTouchBegan(engine::Vec2 point) {
-    if (Inside(popup_.abandon, point)) {
-        pressButton(kAbandonButton, popup_.abandon);
+    if (OnShownButton(popup_.abandon, point)) {
+        press_.press(kAbandonButton, popup_.abandon);
         return;
     }
-    if (Inside(popup_.battle, point)) {
-        pressButton(kBattleButton, popup_.battle);
+    if (OnShownButton(popup_.battle, point)) {
+        press_.press(kBattleButton, popup_.battle);
         return;
     }
     for (int c = 1; c <= 3; ++c)
-        if (Inside(popup_.weapons[c - 1], point)) {
+        if (OnShownButton(popup_.weapons[c - 1], point)) {
             PlayButtonSound();
             selectWeapon(c);
             return;
         }
-    if (Inside(popup_.leftArrow, point)) {
-        pressButton(kPreviousChapterButton, popup_.leftArrow);
+    if (OnShownButton(popup_.leftArrow, point)) {
+        press_.press(kPreviousChapterButton, popup_.leftArrow);
         return;
     }
-    if (Inside(popup_.rightArrow, point)) pressButton(kBattleButton, popup_.rightArrow);
+    if (OnShownButton(popup_.rightArrow, point)) press_.press(kBattleButton, popup_.rightArrow);
 }
 
 void HomeScene::battlePopupReleased(int id, engine::Sprite* sprite) {

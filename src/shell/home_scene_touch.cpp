@@ -2,6 +2,7 @@
 // button acts only if the touch also ends on it. Which buttons are live depends on the open
 // popup.
 
+#include <optional>
 #include <string>
 
 #include "battle/actors/monster_manager.h"
@@ -19,13 +20,15 @@
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "ui/animation_manager.h"
+#include "ui/ap_potion.h"
+#include "ui/button_press.h"
 #include "ui/button_sound.h"
 #include "ui/common.h"
 #include "ui/common_interface.h"
+#include "ui/item_popups.h"
 
 namespace {
 
-constexpr float kPressScale = 1.1f;
 constexpr int kRandomDungeonKind = 5;
 constexpr int kExitKind = 6;
 constexpr int kUsePotionKind = 7;
@@ -38,11 +41,6 @@ constexpr int kTouchOrder[] = {kScanButton,        kCampaignButton,    kRandomDu
                                kHelmetForgeButton, kArmourForgeButton, kWeaponForgeButton,
                                kUseAPButton,       kOptionsButton,     kDuelButton,
                                kPubButton};
-
-bool Inside(const engine::Sprite* s, engine::Vec2 point) {
-    if (s == nullptr || s->parent() == nullptr) return false;
-    return s->boundingBox().contains(s->parent()->convertToNodeSpace(point));
-}
 
 bool IsYesNoState(int state) {
     switch (state) {
@@ -67,18 +65,18 @@ bool IsYesNoState(int state) {
 
 void HomeScene::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
-    pressedButton_ = 0;
-    pressedSprite_ = nullptr;
+    press_.clear();
     pressedOption_ = CommonInterface::kOptionsNone;
     if (popupState_ != kNoPopup) {
         touchBeganInPopup(point);
         return;
     }
     if (fairyTouched(point)) return;
-    if (engine::Sprite* s = hubButtonAt(point)) pressButton(pressedButton_, s);
+    int id = 0;
+    if (engine::Sprite* s = hubButtonAt(point, id)) press_.press(id, s);
 }
 
-engine::Sprite* HomeScene::hubButtonAt(engine::Vec2 point) {
+engine::Sprite* HomeScene::hubButtonAt(engine::Vec2 point, int& pressed) {
     const int wins = data_->TutoWinLoad();
     for (int id : kTouchOrder) {
         engine::Sprite* s = Button(id);
@@ -89,19 +87,12 @@ engine::Sprite* HomeScene::hubButtonAt(engine::Vec2 point) {
         if ((id == kScanButton || id == kCampaignButton || id == kRandomDungeonButton) &&
             battleBackdrop_ != nullptr)
             live = false;
-        if (live && Inside(s, point)) {
-            pressedButton_ = id;
+        if (live && HitsButton(s, point)) {
+            pressed = id;
             return s;
         }
     }
     return nullptr;
-}
-
-void HomeScene::pressButton(int id, engine::Sprite* sprite) {
-    PlayButtonSound();
-    pressedButton_ = id;
-    pressedSprite_ = sprite;
-    if (sprite != nullptr) sprite->setScale(sprite->scale() * kPressScale);
 }
 
 void HomeScene::touchBeganInPopup(engine::Vec2 point) {
@@ -117,26 +108,26 @@ void HomeScene::touchBeganInPopup(engine::Vec2 point) {
     if (IsYesNoState(state)) {
         const int id = ui_->PopupYNButtonAt(point);
         if (id != 0)
-            pressButton(id, id == kPopupYes ? ui_->PopupYesButton() : ui_->PopupNoButton());
+            press_.press(id, id == kPopupYes ? ui_->PopupYesButton() : ui_->PopupNoButton());
         return;
     }
     if (ForgeSlotOfPopupState(state) != 0) {
         const int id = forgePopup_.ButtonAt(point);
-        if (id != 0) pressButton(id, forgePopup_.ButtonSprite(id));
+        if (id != 0) press_.press(id, forgePopup_.ButtonSprite(id));
         return;
     }
     if (state == kDailyCheckOpen) {
-        if (Inside(daily_.ok, point)) pressButton(kPopupNo, daily_.ok);
+        if (HitsButton(daily_.ok, point)) press_.press(kPopupNo, daily_.ok);
         return;
     }
     if (state == kFairyOfferOpen) {
         const int id = ui_->FairyButtonAt(point);
         if (id != 0)
-            pressButton(id, id == kPopupYes ? ui_->FairyYesButton() : ui_->FairyNoButton());
+            press_.press(id, id == kPopupYes ? ui_->FairyYesButton() : ui_->FairyNoButton());
         return;
     }
     if (IsTutorialState(state) && ui_->TutorialOKAt(point))
-        pressButton(kPopupYes, ui_->TutorialOKButton());
+        press_.press(kPopupYes, ui_->TutorialOKButton());
 }
 
 // --- touch ended -----------------------------------------------------------------------------
@@ -144,34 +135,30 @@ void HomeScene::touchBeganInPopup(engine::Vec2 point) {
 void HomeScene::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
     if (popupState_ == kOptionsOpen) {
-        if (ui_->OptionsTouchEnded(point, CommonInterface::OptionsButton(pressedOption_)))
+        if (ui_->OptionsTouchEnded(point, CommonInterface::OptionsButton(pressedOption_))) {
             popupState_ = kNoPopup;
+            ShowTutorialArrow(true);
+        }
         pressedOption_ = CommonInterface::kOptionsNone;
         return;
     }
-    const int id = pressedButton_;
-    engine::Sprite* sprite = pressedSprite_;
-    pressedButton_ = 0;
-    pressedSprite_ = nullptr;
-    if (id == 0 || sprite == nullptr) return;
-    sprite->runAction(animation_->ScaleBtoS(0.2, 1.0f));
-    if (!Inside(sprite, point)) return;
+    engine::Sprite* sprite = press_.sprite();  // the battle popup tells its two arrows apart by it
+    const std::optional<int> id = press_.release(point);
+    if (!id) return;
     if (popupState_ == kNoPopup)
-        buttonReleased(id);
+        buttonReleased(*id);
     else if (popupState_ == kBattlePopupOpen)
-        battlePopupReleased(id, sprite);
+        battlePopupReleased(*id, sprite);
     else
-        popupReleased(id);
+        popupReleased(*id);
 }
 
 void HomeScene::onTouchCancelled(const engine::Touch&) {
-    if (pressedSprite_ != nullptr) pressedSprite_->runAction(animation_->ScaleBtoS(0.2, 1.0f));
+    press_.cancel();
     if (popupState_ == kOptionsOpen && pressedOption_ != CommonInterface::kOptionsNone)
         if (engine::Sprite* s =
                 ui_->OptionsButtonSprite(CommonInterface::OptionsButton(pressedOption_)))
             s->runAction(animation_->ScaleBtoS(0.2, 1.0f));
-    pressedButton_ = 0;
-    pressedSprite_ = nullptr;
     pressedOption_ = CommonInterface::kOptionsNone;
 }
 
@@ -199,6 +186,7 @@ void HomeScene::buttonReleased(int id) {
         case kOptionsButton:
             ui_->CreateOptions();
             popupState_ = kOptionsOpen;
+            ShowTutorialArrow(false);
             break;
         case kEquipmentButton:
         case kCollectionsButton:
@@ -333,15 +321,7 @@ void HomeScene::apShortagePrompt() {
 
 void HomeScene::useAPPotion() {
     closeYesNo();
-    data_->CSave(data_->CLoad() - 1);
-    ui_->RefreshPotions();
-    const int cap = data_->APtotalLoad();
-    if (data_->APpresentLoad() < cap) {
-        data_->APpresentSave(cap);
-        ui_->RefreshAP();
-    }
-    // The potion is spent even when AP was already full.
-    if (data_->APpresentLoad() >= cap) ui_->HideRecoveryTimer();
+    DrinkAPPotion(*ui_);  // the potion is spent even when AP was already full
 }
 
 void HomeScene::goToShop(int tab) {

@@ -209,3 +209,7 @@ void HomeScene::TutorialCreateDust(engine::Vec2 point) {
     tutorialDust_->runAction(engine::Seq(
         engine::Par(engine::ScaleTo(0.5, 1.5f), engine::FadeOut(0.5)), std::move(enable)));
 }
+
+void HomeScene::ShowTutorialArrow(bool shown) {
+    if (tutorialArrow_ != nullptr) tutorialArrow_->setVisible(shown);
+}

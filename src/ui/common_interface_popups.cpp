@@ -12,6 +12,7 @@
 #include "ui/device_wh.h"
 #include "ui/image_draw.h"
 #include "ui/image_font.h"
+#include "ui/ink_colours.h"
 #include "ui/localized_text.h"
 #include "ui/popup_catalogue.h"
 
@@ -28,7 +29,6 @@ constexpr engine::Vec2 kYesButtonAt{310, 50};
 constexpr uint8_t kDimmerOpacity = 100;
 // The message box is cream: every text on it is dark ink, in all three languages (the fonts
 // draw white by default, which the cream swallows).
-constexpr engine::Color3 kInkOnCream{64, 40, 24};
 constexpr double kBounceSeconds = 0.4;
 
 engine::Vec2 ScreenCentre() {

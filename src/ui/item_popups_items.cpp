@@ -14,6 +14,7 @@
 #include "state/game_state.h"
 #include "ui/animation_manager.h"
 #include "ui/device_wh.h"
+#include "ui/ink_colours.h"
 #include "ui/item_popups_frame.h"
 
 namespace {
@@ -85,10 +86,12 @@ void FillItemPopup(ItemInfoPopupPieces& p, int kind, int row, int property, int 
     p.itemPicture = AddPicture(pic, ItemPictureFile(kind, row), kItemAt, kCentre, kPopupContentZ);
     if (p.itemPicture != nullptr) p.itemPicture->setScale(2);
     p.propertyLabel = AddTableText(pic, PropertyName(kind, property), {182, 231});
-    if (p.propertyLabel != nullptr) p.propertyLabel->setColor(kTextYellow);
+    Ink(p.propertyLabel, kAmberOnCream);
     if (property == 0) HidePiece(p.propertyLabel);
     p.descriptionLabel = AddTableText(pic, PropertyInfo(kind, property), {30, 98}, kLeftMiddle);
-    if (p.descriptionLabel != nullptr) p.descriptionLabel->setColor(kTextYellow);
+    Ink(p.descriptionLabel, kAmberOnCream);
+    Ink(p.nameLabel);
+    for (engine::Label* stat : p.statLabels) Ink(stat);
     p.closeButton = AddPicture(pic, "button_close.png", {338, 226}, kCentre, kPopupContentZ);
 }
 

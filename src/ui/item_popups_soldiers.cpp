@@ -9,6 +9,7 @@
 #include "economy/mercenary_prices.h"
 #include "state/game_state.h"
 #include "ui/device_wh.h"
+#include "ui/ink_colours.h"
 #include "ui/item_popups_frame.h"
 #include "ui/soldier_figure.h"
 
@@ -64,6 +65,10 @@ void FillSoldierPopup(SoldierPopupPieces& p, const Soldier& s, float hitPoints, 
             AddTableText(pic, ItemName(kinds[i], rows[i]), {kItemNameX, y}, kLeftMiddle);
     }
     p.closeButton = AddPicture(pic, "button_close.png", {316, 216}, kCentre, kPopupContentZ);
+    Ink(p.nameLabel);
+    Ink(p.levelLabel);
+    for (engine::Label* value : p.valueLabels) Ink(value);
+    for (engine::Label* name : p.itemNames) Ink(name);
 }
 
 void AddActionButton(SoldierPopupPieces& p, const char* file, int price) {

@@ -42,6 +42,12 @@ TEST(GlobalOptions, ReadsEveryOptionInBothFormsAndStopsAtTheCommand) {
     EXPECT_EQ(p.options.scale, 3);
     EXPECT_EQ(p.options.command, (std::vector<std::string>{"inventory", "give", "--help"}));
 
+    p = parse({"--record", "session.txt", "--camera=v4l2src device=/dev/video1"});
+    ASSERT_FALSE(p.code) << p.err;
+    EXPECT_EQ(p.options.recordFile, "session.txt");
+    EXPECT_EQ(p.options.cameraPipeline, "v4l2src device=/dev/video1");
+    EXPECT_TRUE(p.options.command.empty());
+
     p = parse({"--clock", "0"});
     ASSERT_FALSE(p.code);
     EXPECT_EQ(p.options.clockEpoch, 0);
@@ -74,6 +80,9 @@ TEST(GlobalOptions, RefusesBadWordsWithOneLineNamingTheOption) {
         {{"--scale", "0"}, "--scale takes 1-8"},
         {{"--scale", "9"}, "--scale takes 1-8"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--record", ""}, "--record needs a file name"},
+        {{"--record"}, "--record needs a value"},
+        {{"--camera", " "}, "--camera needs a GStreamer pipeline"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words.front());

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -173,6 +174,42 @@ TEST_F(ProgramTest, TheLogMayNotNameTheSavedGameOrTheScript) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
 }
 
+TEST_F(ProgramTest, TheRecordingIsOfTheDesktopGameAndNamesAFileOfItsOwn) {
+    std::ofstream(at("save.db")) << "precious";
+    std::ofstream(at("play.txt")) << "wait 1\n";
+    struct Case {
+        std::vector<std::string> command;
+        bool headless;
+        std::string script, log, record;
+        std::string error;
+    };
+    const std::string desktopOnly =
+        "--record records the desktop game: give it no command and no script\n";
+    const Case cases[] = {
+        {{"wallet"}, false, "", "", at("rec.txt"), desktopOnly},
+        {{}, true, at("play.txt"), "", at("rec.txt"), desktopOnly},
+        {{}, false, at("play.txt"), "", at("rec.txt"), desktopOnly},
+        {{}, false, "", "", at("save.db"), "--record and the saved game name the same file\n"},
+        {{}, false, "", "", at("save.db-wal"), "--record and the saved game name the same file\n"},
+        {{}, false, "", at("rec.txt"), at("rec.txt"), "--record and --log name the same file\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record + " " + c.error);
+        GlobalOptions options;
+        options.savePath = at("save.db");
+        options.headless = c.headless;
+        options.scriptFile = c.script;
+        options.logFile = c.log;
+        options.recordFile = c.record;
+        const ProgramRun r = run(c.command, options);
+        EXPECT_EQ(r.code, kExitBadInput);
+        EXPECT_EQ(r.err, c.error);
+        EXPECT_FALSE(fs::exists(at("rec.txt"))) << "nothing is written for a refused run";
+    }
+    std::ifstream in(at("save.db"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+}
+
 TEST_F(ProgramTest, AnAssetFolderIsCompleteOnlyWithEveryFileItsManifestLists) {
     std::string error;
     EXPECT_FALSE(AssetFolderComplete(at("none"), error));
@@ -215,4 +252,24 @@ TEST_F(ProgramTest, TheGameRefusesAMissingAssetFolderAndAHeadlessRunWithoutAScri
     EXPECT_EQ(r.code, kExitBadInput);
     EXPECT_NE(r.err.find("is a folder"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(at("save.db")));
+}
+
+// Every gallery runs headless from the command line on the generated assets; the list and
+// shop galleries bring saved games of their own while their first scene is built, which
+// start-up's one batch must survive.
+TEST_F(ProgramTest, EveryGalleryPlaysHeadlessOnTheGeneratedAssets) {
+    const char* assets = std::getenv("GW_ASSETS");
+    ASSERT_NE(assets, nullptr) << "GW_ASSETS names the generated asset folder";
+    std::ofstream(at("look.txt")) << "wait 30\ntap 560 300\nwait 30\n";
+    for (const char* subject : {"effects", "popups", "lists", "shop", "pub"}) {
+        SCOPED_TRACE(subject);
+        GlobalOptions options;
+        options.savePath = at("save.db");
+        options.assetFolder = assets;
+        options.headless = true;
+        options.scriptFile = at("look.txt");
+        const ProgramRun r = run({"gallery", subject}, options);
+        EXPECT_EQ(r.code, kExitOk) << r.err;
+        storage::setCurrent(storage::SettingsStore::inMemory());
+    }
 }

@@ -10,6 +10,10 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/services.h"
+#include "platform/host/recording_host.h"
+#include "platform/host/scan_picture.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -23,6 +27,12 @@ public:
     explicit TouchLog(std::vector<std::string>& out) : out_(out) { setTouchEnabled(true); }
     void onTouchBegan(const engine::Touch& t) override { note("began", t); }
     void onTouchEnded(const engine::Touch& t) override { note("ended", t); }
+    void onTouchCancelled(const engine::Touch& t) override { note("cancelled", t); }
+    void onScrollWheel(const engine::ScrollWheel& w) override {
+        out_.push_back(std::to_string(engine::Director::instance().tickCount()) + " wheel " +
+                       std::to_string(int(w.location.x)) + "," + std::to_string(int(w.location.y)) +
+                       " " + std::to_string(int(w.steps.x)) + "," + std::to_string(int(w.steps.y)));
+    }
 
 private:
     void note(const char* what, const engine::Touch& t) {
@@ -75,6 +85,26 @@ TEST(ScriptParse, NamesTheFirstLineThatDoesNotRead) {
         {"host scan 8801234567893\nhost camera-close\nhost me Arthur 3\n"
          "host opponent 1 Arthur 2\nhost purchase 1\nhost purchase-fail\n",
          0},
+        // Names of several words; RANK and CODE stay at the ends.
+        {"host me Sir Arthur 3\nhost opponent 7 The Green Knight 2\n", 0},
+        {"host opponent 7 Arthur\n", 1},
+        {"host game-service on\nhost game-service off\n", 0},
+        {"host game-service yes\n", 1},
+        {"host picture\n", 0},
+        {"host picture now.png\n", 1},
+        {"host picture-withdrawn\nhost card-refused\nhost card 7 Sir Bo 2\n", 0},
+        {"host card-refused now\n", 1},
+        {"host game-service\n", 1},
+        // The lines a recorded session adds.
+        {"cancel 10 20\nwheel 100 50 0 -1\ndisplay-scale 2.5\n", 0},
+        {"cancel 10\n", 1},
+        {"wheel 1 2 3\n", 1},
+        {"wheel 1 2 3 nan\n", 1},
+        {"display-scale 0\n", 1},
+        {"display-scale -1\n", 1},
+        {"display-scale 65\n", 1},
+        {"background\nwheel 1 1 0 1\n", 2},
+        {"background\ncancel 1 1\n", 2},
         // Lifecycle lines pair up, and the game takes no input while away.
         {"foreground\n", 1},
         {"background\nbackground\n", 2},
@@ -107,6 +137,81 @@ TEST(ScriptRun, TapsArriveInViewCoordinatesOnConsecutiveTicks) {
     EXPECT_EQ(runScript(r.lines, {}, error), 0);
     EXPECT_EQ(touches, (std::vector<std::string>{"3 began 100,300", "4 ended 100,300"}));
     director.reset();
+}
+
+TEST(ScriptRun, CancelWheelAndDisplayScaleLinesReachTheGame) {
+    auto& director = engine::Director::instance();
+    director.reset();
+    std::vector<std::string> touches;
+    auto scene = engine::Scene::create();
+    scene->addChild(std::make_unique<TouchLog>(touches));
+    director.runWithScene(std::move(scene));
+    const float scaleBefore = engine::displayScale();
+
+    std::string error;
+    ScriptParseResult r = parse("cancel 100 20\nwait 1\nwheel 50 300 0 -2\ndisplay-scale 1.5\n");
+    ASSERT_EQ(r.badLine, 0) << r.error;
+    EXPECT_EQ(runScript(r.lines, {}, error), 0) << error;
+    EXPECT_EQ(touches, (std::vector<std::string>{"1 cancelled 100,300", "3 wheel 50,20 0,-2"}));
+    EXPECT_FLOAT_EQ(engine::displayScale(), 1.5f);
+    engine::setDisplayScale(scaleBefore);
+    director.reset();
+}
+
+TEST(ScriptRun, NamesOfSeveralWordsTheGameServiceAndDroppedPicturesReachTheHost) {
+    engine::Director::instance().reset();
+    host::RecordingHost host;
+    ScriptHooks hooks;
+    addRecordingHostAnswers(hooks, host);
+    std::string error;
+    ScriptParseResult r = parse("host game-service on\n");
+    ASSERT_EQ(runScript(r.lines, hooks, error), 0) << error;
+    EXPECT_TRUE(host.callBool("c", "isGPGSupported", "()Z", {}));
+    r = parse("host game-service off\n");
+    ASSERT_EQ(runScript(r.lines, hooks, error), 0) << error;
+    EXPECT_FALSE(host.callBool("c", "isGPGSupported", "()Z", {}));
+
+    // A picture dropped on the game is offered, and the host's camera takes it.
+    r = parse("host picture\n");
+    ASSERT_EQ(runScript(r.lines, hooks, error), 0) << error;
+    EXPECT_TRUE(host::ScanPictureOffered());
+    host.callVoid("c", "TakeCamera", "()V", {});
+    EXPECT_FALSE(host::ScanPictureOffered()) << "none is left over for a later scan";
+    // The duel search takes a card's picture; one the window withdrew is gone.
+    r = parse("host picture\n");
+    ASSERT_EQ(runScript(r.lines, hooks, error), 0) << error;
+    host.callVoid("c", "PvpDataLoad", "()V", {});
+    EXPECT_FALSE(host::ScanPictureOffered());
+    r = parse("host picture\nhost picture-withdrawn\n");
+    ASSERT_EQ(runScript(r.lines, hooks, error), 0) << error;
+    EXPECT_FALSE(host::ScanPictureOffered());
+
+    addStateHostAnswers(hooks);
+    r = parse("host opponent 7 The  Green Knight 2\n");
+    ASSERT_EQ(runScript(r.lines, hooks, error), 0) << error;
+    EXPECT_EQ(_andpvpyourname, "The Green Knight");
+    EXPECT_EQ(_andpvpyourrank, 2);
+}
+
+TEST(ScriptParse, TheClockAndServiceLinesAtTheTopSetUpTheLaunch) {
+    struct Case {
+        const char* text;
+        size_t setUp;
+    };
+    const Case cases[] = {
+        {"clock 1000\nhost game-service on\nclock 2000\nwait 1\nclock 3000\n", 3},
+        {"# a comment first\nclock 1000\ntap 1 1\n", 1},
+        {"clock +5\nclock 1000\n", 0},
+        {"host scan 1\nclock 1000\n", 0},
+        {"wait 1\n", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScriptParseResult r = parse(c.text);
+        ASSERT_EQ(r.badLine, 0) << r.error;
+        EXPECT_EQ(launchSetUpLines(r.lines), c.setUp);
+    }
 }
 
 TEST(ScriptRun, ClockLinesSetAndMoveTheWallClock) {

@@ -171,12 +171,12 @@ TEST_F(GeneratedAssets, EveryFamilyTheGameAsksForIsThereAtTheSizesItsLayoutsUse)
     std::vector<Expect> expected = {
         // Sizes given outright, and the popups whose children are placed in them.
         {"yesno_background.png", 420, 192},
-        {"popup_tuto01kr.png", 460, 192},
-        {"popup_tuto01en.png", 460, 192},
-        {"popup_tuto01jp.png", 460, 192},
-        {"popup_tuto17kr.png", 460, 192},
-        {"popup_tuto17en.png", 460, 192},
-        {"popup_tuto17jp.png", 460, 192},
+        {"popup_tuto01kr.png", 520, 192},
+        {"popup_tuto01en.png", 520, 192},
+        {"popup_tuto01jp.png", 520, 192},
+        {"popup_tuto17kr.png", 520, 192},
+        {"popup_tuto17en.png", 520, 192},
+        {"popup_tuto17jp.png", 520, 192},
         {"black.png", 568, 320},
         {"middleland.png", 568, 320},
         {"main_background.png", 568, 320},
@@ -439,7 +439,7 @@ TEST_F(GeneratedAssets, EveryFamilyTheGameAsksForIsThereAtTheSizesItsLayoutsUse)
     }
     for (int k = 1; k <= 17; ++k) {
         for (const char* lang : {"kr", "en", "jp"}) {
-            expected.push_back({format("popup_tuto%02d", k) + lang + ".png", 460, 192});
+            expected.push_back({format("popup_tuto%02d", k) + lang + ".png", 520, 192});
         }
     }
     for (const Expect& e : expected) {
@@ -782,6 +782,226 @@ TEST_F(GeneratedAssets, TheSpeedStreaksLieLevelWithTheDash) {
     EXPECT_GT(centroidX(p), 0.5) << "bright at the runner's end, on the right";
 }
 
+namespace {
+
+// 0–255 brightness of one pixel, as the eye weighs the channels.
+int luminance(const Pixels& p, int x, int y) {
+    const uint32_t c = p.argb[size_t(y) * size_t(p.width) + size_t(x)];
+    return int(0.299 * double(c >> 16 & 0xFF) + 0.587 * double(c >> 8 & 0xFF) +
+               0.114 * double(c & 0xFF));
+}
+
+// The mean brightness of a box given as the layouts measure it: x from the left, y up from
+// the bottom edge.
+int meanLuminance(const Pixels& p, int x, int yUp, int w, int h) {
+    long sum = 0;
+    for (int y = 0; y < h; ++y)
+        for (int i = 0; i < w; ++i) sum += luminance(p, x + i, p.height - 1 - (yUp + y));
+    return int(sum / (long(w) * h));
+}
+
+}  // namespace
+
+TEST_F(GeneratedAssets, TheInfoBarMarksWhatItsNumbersCount) {
+    // Gold, action points and potions are bare numbers on the bar; a pictogram stands just
+    // left of each, where the bar is otherwise plain.
+    const Pixels p = decode("top_background.png");
+    ASSERT_EQ(p.width, 568);
+    const int plain = meanLuminance(p, 200, 12, 8, 8);
+    for (int x : {95, 268, 443}) {
+        SCOPED_TRACE(x);
+        EXPECT_GT(std::abs(meanLuminance(p, x - 3, 13, 6, 6) - plain), 40);
+    }
+}
+
+namespace {
+
+// Whether two pixels differ clearly in some channel.
+bool clearlyDiffer(uint32_t a, uint32_t b) {
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 50) return true;
+    return false;
+}
+
+uint32_t pixel(const Pixels& p, int x, int yUp) {
+    return p.argb[size_t(p.height - 1 - yUp) * size_t(p.width) + size_t(x)];
+}
+
+}  // namespace
+
+TEST_F(GeneratedAssets, WeaponClassButtonsShowTheirPictogramWholeInTheMiddle) {
+    for (const char* name : {"button_weapon1.png", "button_weapon2.png", "button_weapon3.png"}) {
+        SCOPED_TRACE(name);
+        const Pixels p = decode(name);
+        ASSERT_EQ(p.width, 56);
+        // Columns where the picture differs clearly from its own plain right-hand side.
+        int first = p.width, last = -1;
+        for (int y = 8; y < p.height - 8; ++y)
+            for (int x = 4; x < p.width - 4; ++x)
+                if (clearlyDiffer(pixel(p, x, y), pixel(p, p.width - 6, y))) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_GE(last, first);
+        EXPECT_GE(last - first, 10) << "big enough to tell the classes apart";
+        EXPECT_LE(std::abs((first + last) / 2 - p.width / 2), 8) << first << ".." << last;
+    }
+}
+
+namespace {
+
+// The share (0–1) of a box, measured as the layouts measure, that differs clearly from `plain`.
+double markedShare(const Pixels& p, int x, int yUp, int w, int h, uint32_t plain) {
+    int marked = 0;
+    for (int y = 0; y < h; ++y)
+        for (int i = 0; i < w; ++i) marked += clearlyDiffer(pixel(p, x + i, yUp + y), plain);
+    return double(marked) / double(w * h);
+}
+
+}  // namespace
+
+TEST_F(GeneratedAssets, ResultPanelsGiveTheirWhiteNumbersADarkWellAndALabel) {
+    // The game writes the gold and EXP at x = 80 and the EXP bar from x = 260, in white.
+    struct Panel {
+        const char* name;
+        int goldY;  // the gold row's middle, up from the bottom; EXP is 20 below
+    };
+    for (const Panel& panel : {Panel{"win_background.png", 48}, Panel{"lose_background.png", 72}}) {
+        SCOPED_TRACE(panel.name);
+        const Pixels p = decode(panel.name);
+        ASSERT_EQ(p.width, 400) << "the EXP bar, 120 wide from x = 260, ends inside the frame";
+        const uint32_t frame = pixel(p, 170, panel.goldY + 24);
+        for (int y : {panel.goldY, panel.goldY - 20}) {
+            EXPECT_LT(meanLuminance(p, 90, y - 3, 60, 6), 110) << "the number's well at " << y;
+            EXPECT_GT(markedShare(p, 40, y - 6, 30, 12, frame), 0.15) << "the label at " << y;
+        }
+        EXPECT_LT(meanLuminance(p, 270, panel.goldY - 23, 100, 6), 110) << "the bar's trough";
+    }
+}
+
+TEST_F(GeneratedAssets, OptionsButtonsStandTheirPictogramOverTheirWord) {
+    // As the sound and music switches beside them: squeezed beside the pictogram, the word
+    // came out too small to read.
+    for (const char* name : {"button_googleranking.png", "button_googleachievements.png",
+                             "button_facebook_in.png", "button_facebook_off.png"}) {
+        SCOPED_TRACE(name);
+        const Pixels p = decode(name);
+        ASSERT_EQ(p.width, 90);
+        const uint32_t plain = pixel(p, 10, p.height / 2);
+        EXPECT_GT(markedShare(p, 35, p.height - 26, 20, 20, plain), 0.2) << "pictogram on top";
+        EXPECT_GT(markedShare(p, 15, 8, 60, 10, plain), 0.15) << "the word across the bottom";
+    }
+}
+
+TEST_F(GeneratedAssets, TheHireButtonHoldsThePriceThePubRowWritesOnIt) {
+    // The row centres a price of four or five digits (about 46 points wide) 32 points left of
+    // the button's middle; on a 100-wide button it hung out over the left edge.
+    const Pixels p = decode("button_hire.png");
+    ASSERT_FALSE(p.argb.empty());
+    EXPECT_GE(p.width / 2, 32 + 23 + 4);
+    EXPECT_GT(markedShare(p, 64, 6, 10, 10, pixel(p, 100, 11)), 0.3) << "the coin after it";
+}
+
+TEST_F(GeneratedAssets, TheBattleBandReachesBelowTheLevelsWrittenOnIt) {
+    // Both levels hang from 52 points under the top edge and stand about 16 tall; a 60-tall
+    // band left their lower half on the sky.
+    const Pixels p = decode("hp_background.png");
+    ASSERT_FALSE(p.argb.empty());
+    EXPECT_GE(p.height, 52 + 16 + 2);
+    EXPECT_GT(p.alpha(10, 52 + 16), 100);
+}
+
+TEST_F(GeneratedAssets, BuildingsUnderAnApSignCarryTheirPictogramInTheGable) {
+    // The hub hangs the AP-cost sign (60 × 28) centred 14 points above these buildings' foot;
+    // a pictogram at the front's lower left stuck out from under it in pieces.
+    for (const char* name : {"button_novice.png", "button_camera.png", "button_highlevel.png",
+                             "button_random.png", "button_campaign.png"}) {
+        SCOPED_TRACE(name);
+        const Pixels p = decode(name);
+        ASSERT_EQ(p.width, 100);
+        const uint32_t wall = pixel(p, 20, 40);
+        EXPECT_LT(markedShare(p, 14, 10, 22, 22, wall), 0.05) << "the front's lower left is bare";
+        const uint32_t roof = pixel(p, 30, p.height - 34);
+        EXPECT_GT(markedShare(p, 44, p.height - 30, 12, 12, roof), 0.2) << "the gable's pictogram";
+    }
+}
+
+TEST_F(GeneratedAssets, TheMercenaryPopupMarksWhichOfItsFourNumbersIsWhich) {
+    // HP, attack, defence and speed are written across its top at y = 203, centred at
+    // x = 86, 143, 201 and 257; a pictogram stands just left of each.
+    const Pixels bar = decode("popup_bar.png");
+    ASSERT_EQ(bar.width, 332);
+    const uint32_t plain = pixel(bar, 100, 170);
+    for (int x : {68, 125, 183, 239}) {
+        SCOPED_TRACE(x);
+        EXPECT_GT(markedShare(bar, x - 4, 199, 8, 8, plain), 0.1);
+    }
+}
+
+TEST_F(GeneratedAssets, ItemRowsGiveTheirTwoWhiteValuesADarkWell) {
+    // The values are written in white from x = 244 and 289, at y = 72 (75 in the forge rows).
+    for (const char* kind : {"weapon", "armor", "helmet"}) {
+        for (const char* place : {"save", "home", "home_equiped", "forge"}) {
+            const std::string name = std::string("list_") + kind + place + ".png";
+            SCOPED_TRACE(name);
+            const Pixels p = decode(name);
+            ASSERT_EQ(p.width, 340);
+            const int y = std::string(place) == "forge" ? 75 : 72;
+            EXPECT_LT(meanLuminance(p, 246, y - 3, 20, 6), 110);
+            EXPECT_LT(meanLuminance(p, 292, y - 3, 20, 6), 110);
+        }
+    }
+}
+
+TEST_F(GeneratedAssets, MonsterPlateNamesStandLevelWithTheNumbersBesideThem) {
+    // The battle popup writes level, HP and attack so that they show 8.5, 28 and 47.5 pixels
+    // under the plate's top; evenly spaced names sat lower and lower beside them.
+    const Pixels p = decode("info_monster.png");
+    ASSERT_EQ(p.height, 62);
+    const uint32_t plate = pixel(p, 80, 30);
+    std::vector<int> inked;  // rows, from the top, with name ink in the left column
+    for (int y = 0; y < p.height; ++y) {
+        bool ink = false;
+        for (int x = 8; x < 44 && !ink; ++x)
+            ink = clearlyDiffer(pixel(p, x, p.height - 1 - y), plate);
+        if (ink) inked.push_back(y);
+    }
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const double centre = 8.5 + 19.5 * k;
+        std::vector<int> band;
+        for (int y : inked)
+            if (std::abs(y - centre) < 9) band.push_back(y);
+        ASSERT_FALSE(band.empty());
+        EXPECT_NEAR((band.front() + band.back()) / 2.0, centre, 2.5);
+    }
+}
+
+TEST_F(GeneratedAssets, TheSmallCoinClearsTheAmountWrittenBesideIt) {
+    // The shop's gold rows write the amount from 10 points right of the coin's middle; a
+    // 24-wide coin lay under its first digit.
+    int w = 0, h = 0;
+    ASSERT_TRUE(pngSize(assetFolder() / "gold.png", w, h));
+    EXPECT_LE(w / 2, 9);
+}
+
+TEST_F(GeneratedAssets, TheTitleCastleStandsBelowTheLogo) {
+    // The title screen shows its logo about 120 points from the top; a castle drawn up there
+    // vanished behind it but for a grey box under the letters.
+    const Pixels p = decode("title_background.png");
+    ASSERT_EQ(p.height, 320);
+    auto isStone = [](uint32_t c) {  // the castle's stone, 5a6478
+        return std::abs(int(c >> 16 & 0xFF) - 0x5A) < 10 &&
+               std::abs(int(c >> 8 & 0xFF) - 0x64) < 10 && std::abs(int(c & 0xFF) - 0x78) < 10;
+    };
+    int underLogo = 0, belowLogo = 0;
+    for (int x = 180; x < 388; ++x) {
+        for (int y = 90; y < 150; ++y) underLogo += isStone(pixel(p, x, p.height - 1 - y));
+        for (int y = 170; y < 250; ++y) belowLogo += isStone(pixel(p, x, p.height - 1 - y));
+    }
+    EXPECT_EQ(underLogo, 0);
+    EXPECT_GT(belowLogo, 1000) << "the castle is still there";
+}
 // The message and item popups write dark ink on their boxes in every language, so the boxes
 // must stay light: a dark box here makes every question of the game unreadable.
 TEST_F(GeneratedAssets, TheBoxesThatCarryDarkInkAreLight) {

@@ -24,6 +24,7 @@
 #include "state/game_state.h"
 #include "support/fresh_game.h"
 #include "support/picture_folder.h"
+#include "support/session_start.h"
 
 namespace {
 
@@ -82,14 +83,8 @@ double pictureSpread(const fs::path& file, int& w, int& h) {
 class FirstSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* assets = std::getenv("GW_ASSETS");
-        ASSERT_NE(assets, nullptr) << "GW_ASSETS names the generated asset folder";
-        ASSERT_TRUE(fs::exists(fs::path(assets) / "manifest.txt"))
-            << "build the assets target first";
-        folder_ = testsupport::makeTestFolder("gw-first-session");
-        testsupport::startFreshGame(&host_, kNow, 11);
-        storage::setCurrent(storage::SettingsStore::open((folder_ / "save.db").string()));
-        engine::TextureCache::instance().setAssetFolder(assets);
+        testsupport::StartSessionOnSaveFile("gw-first-session", &host_, kNow, 11, folder_);
+        ASSERT_FALSE(HasFatalFailure());
         app_ = makeGlyphwardenApplication();
         app_->applicationDidFinishLaunching();
     }

@@ -28,6 +28,8 @@
 #include "state/game_state.h"
 #include "support/fresh_game.h"
 #include "support/picture_folder.h"
+#include "support/saved_game_file.h"
+#include "support/session_start.h"
 
 namespace {
 
@@ -64,14 +66,8 @@ std::string Shown(float hp, float speed, int attack, int defence) {
 class ForgeSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* assets = std::getenv("GW_ASSETS");
-        ASSERT_NE(assets, nullptr) << "GW_ASSETS names the generated asset folder";
-        ASSERT_TRUE(fs::exists(fs::path(assets) / "manifest.txt"))
-            << "build the assets target first";
-        folder_ = testsupport::makeTestFolder("gw-forge-session");
-        testsupport::startFreshGame(&host_, kNow, 11);
-        storage::setCurrent(storage::SettingsStore::open((folder_ / "save.db").string()));
-        engine::TextureCache::instance().setAssetFolder(assets);
+        testsupport::StartSessionOnSaveFile("gw-forge-session", &host_, kNow, 11, folder_);
+        ASSERT_FALSE(HasFatalFailure());
 
         // A knight past the tutorials, with a pair of sabers, a spare bow and gold for a job.
         LoadSavedGameAtStart();
@@ -190,11 +186,7 @@ TEST_F(ForgeSession, AForgedSaberIsWornInTheSaveTheScreenAndTheNextBattle) {
     CharacterManager::releaseinstance();
     ItemManager::releaseinstance();
     DataManager::releaseinstance();
-    storage::current().sync();
-    storage::setCurrent(storage::SettingsStore::inMemory());
-    ResetGameState();
-    storage::setCurrent(storage::SettingsStore::open((folder_ / "save.db").string()));
-    LoadSavedGameAtStart();
+    testsupport::ReloadSaveFile(folder_ / "save.db");
     EXPECT_EQ(itemi_info[0].row, kSaber);
     EXPECT_EQ(itemi_info[0].enhance, 1);
     CharacterManager::get_instance()->CharacterInfoLoad();

@@ -45,6 +45,27 @@ TEST_F(HubTest, ANewPlayerSeesOnlyTheOptionsTheInfoBarAndTutorialZero) {
     EXPECT_EQ(data().TutoLoad(0), 1);
 }
 
+TEST_F(HubTest, TheTutorialArrowHidesWhileTheOptionsPanelIsOpen) {
+    // The arrow stands above the hub's popups; over the options panel it pointed through
+    // the panel at the building behind it.
+    HomeScene* h = enterHub();
+    tapNode(ui().TutorialOKButton());
+    ticks(40);
+    ASSERT_TRUE(visible(h->TutorialArrow()));
+    for (bool byBackKey : {true, false}) {
+        SCOPED_TRACE(byBackKey);
+        press(kOptionsButton);
+        ASSERT_TRUE(ui().IsOptionsOpen());
+        EXPECT_FALSE(h->TutorialArrow()->isVisible());
+        if (byBackKey)
+            back();
+        else
+            tapNode(ui().OptionsButtonSprite(CommonInterface::kOptionsClose));
+        EXPECT_FALSE(ui().IsOptionsOpen());
+        EXPECT_TRUE(h->TutorialArrow()->isVisible());
+    }
+}
+
 TEST_F(HubTest, EachNumberOfWinsOpensItsButtons) {
     struct Case {
         int wins;

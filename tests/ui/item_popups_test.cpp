@@ -9,6 +9,7 @@
 #include "content/text_cell.h"
 #include "economy/item_tables.h"
 #include "platform/engine/clock.h"
+#include "ui/ink_colours.h"
 #include "ui/lists_fixture.h"
 
 namespace liststest {
@@ -41,7 +42,10 @@ TEST_F(PopupsTest, TheItemPopupShowsTheEnhancedValuesOfATwoSword) {
     // Property 0: no name, the "No Enchanted" description.
     EXPECT_EQ(p.propertyLabel->opacity(), 0);
     EXPECT_EQ(textOf(p.descriptionLabel), "No Enchanted");
-    EXPECT_EQ(p.descriptionLabel->color(), (engine::Color3{255, 255, 0}));
+    // The tables' yellow turns amber on the cream box, and the other texts ink, so they read.
+    EXPECT_EQ(p.descriptionLabel->color(), kAmberOnCream);
+    EXPECT_EQ(p.nameLabel->color(), kInkOnCream);
+    for (const engine::Label* stat : p.statLabels) EXPECT_EQ(stat->color(), kInkOnCream);
     EXPECT_EQ(p.itemPicture->position(), (engine::Vec2{182, 165}));
     EXPECT_EQ(p.itemPicture->scale(), 2);
     EXPECT_EQ(p.itemPicture->zOrder(), 11);

@@ -13,6 +13,7 @@
 #include "platform/engine/services.h"
 #include "ui/common.h"
 #include "ui/common_interface.h"
+#include "ui/list_row_at.h"
 
 namespace {
 
@@ -372,3 +373,34 @@ TEST_F(ListScrollViewTest, ANewContainerReplacesEverythingAndClippingFollowsItsS
 }
 
 }  // namespace
+
+TEST_F(ListScrollViewTest, TheRowUnderATouchIsOnlyInsideTheWindowAndTheRows) {
+    ListScrollView* list = makeList(2);  // shorter than the window: a gap under the last row
+    const float top = kViewAt.y + kView.height;
+    struct Case {
+        const char* where;
+        engine::Vec2 point;
+        int row;
+    };
+    const Case cases[] = {
+        {"first row", {300, top - 1}, 0},
+        {"second row", {300, top - 109}, 1},
+        {"left of the window", {kViewAt.x - 1, top - 1}, -1},
+        {"above the window", {300, top + 1}, -1},
+        {"under the last row", {300, top - 2 * kRow - 1}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(ListRowAt(list, c.point, 108, 2), c.row);
+    }
+    EXPECT_EQ(ListRowAt(list, {300, top - 109}, 108, 1), -1);  // a row the scene does not hold
+    EXPECT_EQ(ListRowAt(nullptr, {300, top - 1}, 108, 2), -1);
+}
+
+TEST_F(ListScrollViewTest, TheRowUnderATouchFollowsTheScroll) {
+    ListScrollView* list = makeList(10);
+    const float top = kViewAt.y + kView.height;
+    list->setContentOffset({0, 216});
+    EXPECT_EQ(ListRowAt(list, {300, top - 1}, 108, 10), 2);
+    EXPECT_EQ(ListRowAt(list, {300, top - 1}, 108, 2), -1);
+}

@@ -42,6 +42,10 @@ void drawCaption(Canvas& c, const Asset& a, const std::string& text, float cx, f
 // "down", "music", "sound", "trophy", "people") in the s × s box whose top-left is (x, y).
 void drawIcon(Canvas& c, const std::string& shape, float x, float y, float s, Rgba color);
 
+// The wells=, icons= and words= options: pictograms and words at the points a layout writes
+// numbers beside.
+void drawMarks(Canvas& c, const Asset& a);
+
 // y measured up from the picture's bottom edge, as the game's layouts give positions.
 inline float up(const Canvas& c, float y) {
     return float(c.height()) - y;

@@ -123,18 +123,21 @@ void backdrop(Canvas& c, const Asset& a) {
             c.fillRect(0, H * 0.86f, W, H * 0.14f, darker(ground, 0.05f));
             c.fillRect(0, H * 0.9f, W, H * 0.03f, rgb(0xc8a878));
         } else if (style == "title") {
-            // A castle on the far hill.
-            float cx = W * 0.5f, base = H * 0.66f;
+            // A castle on the near hill, below the logo the title screen shows at 120 points
+            // from the top: drawn higher, the logo covered its towers and left a grey box.
+            float cx = W * 0.5f, base = H * 0.78f, k = 0.65f;
             Rgba stone = rgb(0x5a6478);
-            c.fillRect(cx - 60, base - 60, 120, 60, stone);
+            c.fillRect(cx - 60 * k, base - 60 * k, 120 * k, 60 * k, stone);
             for (int t = -1; t <= 1; t += 2) {
-                c.fillRect(cx + float(t) * 70 - 14, base - 96, 28, 96, stone);
-                c.fillPolygon({{cx + float(t) * 70 - 18, base - 96},
-                               {cx + float(t) * 70, base - 124},
-                               {cx + float(t) * 70 + 18, base - 96}},
+                const float tx = cx + float(t) * 70 * k;
+                c.fillRect(tx - 14 * k, base - 96 * k, 28 * k, 96 * k, stone);
+                c.fillPolygon({{tx - 18 * k, base - 96 * k},
+                               {tx, base - 124 * k},
+                               {tx + 18 * k, base - 96 * k}},
                               rgb(0x8a3030));
+                c.fillRect(tx - 4 * k, base - 80 * k, 8 * k, 12 * k, rgb(0x2a2a34));
             }
-            c.fillRect(cx - 12, base - 30, 24, 30, rgb(0x2a2a34));
+            c.fillRect(cx - 12 * k, base - 30 * k, 24 * k, 30 * k, rgb(0x2a2a34));
             c.fillRect(0, H * 0.8f, W, H * 0.2f, darker(ground, 0.2f));
         } else {
             c.fillRect(0, H * 0.8f, W, H * 0.2f, ground);
@@ -218,6 +221,7 @@ void panel(Canvas& c, const Asset& a) {
         drawCaption(c, a, a.caption, W / 2, std::min(22.0f, H * 0.12f) + t, W * 0.8f, 26, 16,
                     colorOption(a, "ink", darker(border, 0.3f)));
     }
+    drawMarks(c, a);
 }
 
 void button(Canvas& c, const Asset& a) {
@@ -239,18 +243,33 @@ void button(Canvas& c, const Asset& a) {
     c.verticalGradient(4, 3, W - 8, H * 0.35f, lighter(base, 0.45f), lighter(base, 0.15f));
     if (state == "pressed") c.fillRoundRect(1.5f, 1.5f, W - 3, H - 4, r - 1, withAlpha(kInk, 90));
     std::string icon = a.option("icon");
+    std::string place = a.option("text", "middle");
+    Rgba ink = state == "off" ? rgb(0xd8d8d8) : kWhite;
+    if (!icon.empty() && place == "below") {
+        // Pictogram over its word, as the sound and music switches beside these buttons: a
+        // word squeezed beside the pictogram came out too small to read.
+        float s = H * 0.5f;
+        drawIcon(c, icon, W / 2 - s / 2, 4, s, colorOption(a, "iconcolor", rgb(0xffd040)));
+        drawCaption(c, a, a.caption, W / 2, H * 0.77f, W - 8, H * 0.4f, H * 0.26f, ink);
+        return;
+    }
     float textX = W / 2, textW = W - 8;
-    if (!icon.empty()) {
+    if (!icon.empty() && a.option("iconplace") == "middle") {
+        // A button that is only its pictogram (the weapon classes) shows it whole, in the
+        // middle; the left place is kept for buttons the game writes a number on.
+        float s = std::min(H, W) - 12;
+        drawIcon(c, icon, (W - s) / 2, (H - s) / 2, s, colorOption(a, "iconcolor", rgb(0xffd040)));
+    } else if (!icon.empty()) {
         float s = std::min(H - 8, W * 0.35f);
         drawIcon(c, icon, 5, (H - s) / 2, s, colorOption(a, "iconcolor", rgb(0xffd040)));
         textX = 5 + s + (W - 5 - s) / 2;
         textW = W - s - 12;
     }
-    std::string place = a.option("text", "middle");
     float textY = place == "top" ? H * 0.32f : H / 2 - 1;
     float textH = place == "top" ? H * 0.55f : H - 6;
     drawCaption(c, a, a.caption, textX, textY, textW, textH, H * (place == "top" ? 0.38f : 0.5f),
-                state == "off" ? rgb(0xd8d8d8) : kWhite);
+                ink);
+    drawMarks(c, a);
 }
 
 void tab(Canvas& c, const Asset& a) {
@@ -282,7 +301,13 @@ void building(Canvas& c, const Asset& a) {
     float signH = H * 0.2f, signY = lowSign ? H - signH - 6 : roofH + 6;
     c.fillRoundRect(W * 0.12f, signY, W * 0.76f, signH, 4, rgb(0x5a3a1a));
     std::string icon = a.option("icon");
-    if (!icon.empty()) {
+    if (!icon.empty() && a.option("iconat") == "roof") {
+        // The hub hangs an AP-cost sign over the front of this building, just where the
+        // pictogram would stand: it goes in the gable instead.
+        float s = roofH * 0.5f;
+        drawIcon(c, icon, W / 2 - s / 2, roofH * 0.42f, s,
+                 colorOption(a, "iconcolor", rgb(0xffd040)));
+    } else if (!icon.empty()) {
         float s = H * 0.18f;
         drawIcon(c, icon, W * 0.14f, lowSign ? H * 0.56f : H * 0.7f, s,
                  colorOption(a, "iconcolor", rgb(0xffd040)));
@@ -332,6 +357,7 @@ void listRow(Canvas& c, const Asset& a) {
         drawCaption(c, a, a.caption, W / 2 + 40, H / 2, W - 120, H - 20, 16,
                     withAlpha(darker(base, 0.45f), 170));
     }
+    drawMarks(c, a);
 }
 
 void card(Canvas& c, const Asset& a) {
@@ -376,6 +402,7 @@ void badge(Canvas& c, const Asset& a) {
         drawIcon(c, icon, (W - s) / 2, (H - s) / 2, s, colorOption(a, "iconcolor", kWhite));
     }
     drawCaption(c, a, a.caption, W / 2, H / 2, W - 4, H - 2, H * 0.62f);
+    drawMarks(c, a);
     // Row names down the left edge ("LV|HP|ATK"), for plates the game writes numbers onto
     // beside them, one evenly spaced row each.
     std::string rows = a.option("rowlabels");
@@ -388,11 +415,15 @@ void badge(Canvas& c, const Asset& a) {
             start = bar + 1;
         }
         const float rowH = H / float(names.size());
+        // rowfirst= and rowpitch= (pixels from the top) put the names level with numbers
+        // the game writes at its own spacing.
+        const float first = a.has("rowfirst") ? std::stof(a.option("rowfirst")) : rowH * 0.5f;
+        const float pitch = a.has("rowpitch") ? std::stof(a.option("rowpitch")) : rowH;
         TextStyle style;
         style.size = std::min(rowH * 0.7f, 12.0f);
         style.color = rgb(0xf0d878);
         for (size_t i = 0; i < names.size(); ++i)
-            drawText(c, names[i], W * 0.22f, rowH * (float(i) + 0.5f), W * 0.4f, rowH, style);
+            drawText(c, names[i], W * 0.22f, first + pitch * float(i), W * 0.4f, rowH, style);
     }
 }
 

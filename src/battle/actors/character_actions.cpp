@@ -1,4 +1,5 @@
 #include "battle/actors/character_manager.h"
+#include "battle/actors/weapon_pose.h"
 #include "battle/damage_rules.h"
 #include "effects/effect_manager.h"
 #include "effects/mark_effects.h"
@@ -17,43 +18,18 @@ constexpr float kKnockbackDrag = 0.2f;
 constexpr int kHealingKind = 5;
 constexpr int kPenetrationKind = 2;
 
-// Weapon poses: where the weapon sits on the body and how it is turned.
-struct Pose {
-    int frame;
-    engine::Vec2 weapon;
-    float rotation;
-    bool flipped;
-    bool drawn;  // the bowstring
+// The knight's weapon poses.
+constexpr WeaponPoses kPoses{
+    .bowMove = {1, {43, 15}, 0, false, false},
+    .bowAttack = {3, {43, 15}, -45, false, false},
+    .bowHurt = {4, {37, 16}, 0, false, false},
+    .bowPush = {2, {31, 16}, -45, false, true},
+    .bowPushStunned = {4, {43, 15}, 0, false, false},
+    .bowWait = {3, {43, 16}, -45, false, true},
+    .bladeMove = {1, {20, 21}, 0, false, false},
+    .bladeSwing = {2, {68, 8}, 45, true, false},
+    .bladeHurt = {4, {14, 22}, 0, false, false},
 };
-constexpr Pose kBowMove{1, {43, 15}, 0, false, false};
-constexpr Pose kBowAttack{3, {43, 15}, -45, false, false};
-constexpr Pose kBowHurt{4, {37, 16}, 0, false, false};
-constexpr Pose kBowPush{2, {31, 16}, -45, false, true};
-constexpr Pose kBowPushStunned{4, {43, 15}, 0, false, false};
-constexpr Pose kBowWait{3, {43, 16}, -45, false, true};
-constexpr Pose kBladeMove{1, {20, 21}, 0, false, false};
-constexpr Pose kBladeSwing{2, {68, 8}, 45, true, false};
-constexpr Pose kBladeHurt{4, {14, 22}, 0, false, false};
-
-Pose PoseFor(int state, bool bow, bool stunned) {
-    switch (state) {
-        case kMotionAttack:
-            return bow ? kBowAttack : kBladeSwing;
-        case kMotionHurt:
-        case kMotionDying:
-            return bow ? kBowHurt : kBladeHurt;
-        case kMotionPushBack:
-            if (bow) return stunned ? kBowPushStunned : kBowPush;
-            return stunned ? kBladeHurt : kBladeSwing;
-        case kMotionAttackWait:
-            return bow ? kBowWait : kBladeSwing;
-        case kMotionClash:
-            if (bow) return kBowMove;
-            return stunned ? kBladeHurt : kBladeSwing;
-        default:
-            return bow ? kBowMove : kBladeMove;
-    }
-}
 
 // Every trunc(n) ticks; a count below 1 (never with the game's speeds) means every tick.
 bool Every(int counter, float n) {
@@ -104,7 +80,7 @@ void CharacterManager::setCharMotion(int b) {
     FighterRecord& f = fighters[b];
     if (f.motion_state == f.shown_motion) return;
     const bool bow = f.stats.weapon_class == kBowClass;
-    const Pose pose = PoseFor(f.motion_state, bow, f.stunned());
+    const WeaponPose& pose = WeaponPoseFor(kPoses, f.motion_state, bow, f.stunned());
     ShowPose(b, pose.frame, pose.weapon, pose.rotation, pose.flipped, pose.drawn);
     f.shown_motion = f.motion_state;
     if ((f.motion_state == kMotionPushBack && !f.stunned()) || f.motion_state == kMotionClash)
@@ -114,7 +90,8 @@ void CharacterManager::setCharMotion(int b) {
 
 void CharacterManager::ShowMovePose(int b) {
     if (!Present(b)) return;
-    const Pose pose = PoseFor(kMotionMove, fighters[b].stats.weapon_class == kBowClass, false);
+    const WeaponPose& pose =
+        WeaponPoseFor(kPoses, kMotionMove, fighters[b].stats.weapon_class == kBowClass, false);
     ShowPose(b, pose.frame, pose.weapon, pose.rotation, pose.flipped, pose.drawn);
 }
 

@@ -3,6 +3,7 @@
 #include "effects/effect_manager.h"
 #include "effects/swing_effects.h"
 #include "state/game_state.h"
+#include "ui/image_draw.h"
 #include "ui/image_loading.h"
 
 namespace {
@@ -23,12 +24,7 @@ constexpr int kBowClass = 2;
 
 engine::Sprite* AddPart(engine::Node* parent, const std::string& file, engine::Vec2 anchor,
                         engine::Vec2 at, int z) {
-    if (parent == nullptr) return nullptr;
-    auto made = engine::Sprite::create(file);
-    if (!made) return nullptr;
-    made->setAnchorPoint(anchor);
-    made->setPosition(at);
-    return parent->addChild(std::move(made), z);
+    return ImageDraw(parent, file, anchor, 255, at, z);
 }
 
 }  // namespace

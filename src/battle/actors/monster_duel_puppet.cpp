@@ -1,8 +1,10 @@
 #include "battle/actor_state.h"
 #include "battle/actors/monster_manager.h"
+#include "battle/actors/weapon_pose.h"
 #include "content/numbered_text.h"
 #include "effects/effect_manager.h"
 #include "effects/swing_effects.h"
+#include "ui/image_draw.h"
 #include "ui/image_loading.h"
 
 namespace {
@@ -15,56 +17,26 @@ constexpr engine::Vec2 kFeet{0.5f, 0.0f};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr int kBowClass = 2;
 
+// A part of the knight's puppet, turned to face left.
 engine::Sprite* AddMirrored(engine::Node* parent, const std::string& file, engine::Vec2 anchor,
                             engine::Vec2 at, int z) {
-    if (parent == nullptr) return nullptr;
-    auto made = engine::Sprite::create(file);
-    if (!made) return nullptr;
-    made->setAnchorPoint(anchor);
-    made->setPosition(at);
-    made->setFlipX(true);
-    return parent->addChild(std::move(made), z);
+    engine::Sprite* made = ImageDraw(parent, file, anchor, 255, at, z);
+    if (made != nullptr) made->setFlipX(true);
+    return made;
 }
 
 // The enemy's weapon poses, mirrored from the knight's so that it faces left.
-struct DuelPose {
-    int frame;
-    engine::Vec2 weapon;
-    float rotation;
-    bool mirrored;
-    bool drawn;
+constexpr WeaponPoses kDuelPoses{
+    .bowMove = {1, {33, 15}, 0, true, false},
+    .bowAttack = {3, {35, 15}, 45, true, false},
+    .bowHurt = {4, {37, 16}, 0, true, false},
+    .bowPush = {2, {35, 16}, 45, true, true},
+    .bowPushStunned = {4, {37, 15}, 0, true, false},
+    .bowWait = {3, {35, 16}, 45, true, true},
+    .bladeMove = {1, {57, 21}, 0, true, false},
+    .bladeSwing = {2, {7, 8}, -45, false, false},
+    .bladeHurt = {4, {63, 22}, 0, true, false},
 };
-constexpr DuelPose kBowMove{1, {33, 15}, 0, true, false};
-constexpr DuelPose kBowAttack{3, {35, 15}, 45, true, false};
-constexpr DuelPose kBowHurt{4, {37, 16}, 0, true, false};
-constexpr DuelPose kBowPush{2, {35, 16}, 45, true, true};
-constexpr DuelPose kBowPushStunned{4, {37, 15}, 0, true, false};
-constexpr DuelPose kBowWait{3, {35, 16}, 45, true, true};
-constexpr DuelPose kBladeMove{1, {57, 21}, 0, true, false};
-constexpr DuelPose kBladeSwing{2, {7, 8}, -45, false, false};
-constexpr DuelPose kBladeHurt{4, {63, 22}, 0, true, false};
-
-DuelPose DuelPoseFor(int state, bool bow, bool stunned) {
-    switch (state) {
-        case kMotionMove:
-            return bow ? kBowMove : kBladeMove;
-        case kMotionAttack:
-            return bow ? kBowAttack : kBladeSwing;
-        case kMotionHurt:
-        case kMotionDying:
-            return bow ? kBowHurt : kBladeHurt;
-        case kMotionPushBack:
-            if (bow) return stunned ? kBowPushStunned : kBowPush;
-            return stunned ? kBladeHurt : kBladeSwing;
-        case kMotionAttackWait:
-            return bow ? kBowWait : kBladeSwing;
-        case kMotionClash:
-            if (bow) return kBowMove;
-            return stunned ? kBladeHurt : kBladeSwing;
-        default:
-            return bow ? kBowMove : kBladeMove;
-    }
-}
 
 }  // namespace
 
@@ -111,7 +83,7 @@ void MonsterManager::BuildDuelPuppet(engine::Vec2 point) {
 
 void MonsterManager::ShowDuelPose(int state, bool stunned) {
     const bool bow = monsters[0].attack_kind == kBowClass;
-    const DuelPose pose = DuelPoseFor(state, bow, stunned);
+    const WeaponPose& pose = WeaponPoseFor(kDuelPoses, state, bow, stunned);
     const ImageLoading& t = *ImageLoading::get_instance();
     const int i = pose.frame - 1;
     if (engine::Sprite* s = duel_puppet.armour.get(); s && t.pvpArmorTex[i])
@@ -123,7 +95,7 @@ void MonsterManager::ShowDuelPose(int state, bool stunned) {
     if (engine::Sprite* w = duel_puppet.weapon.get()) {
         w->setPosition(pose.weapon);
         w->setRotation(pose.rotation);
-        w->setFlipX(pose.mirrored);
+        w->setFlipX(pose.flipped);
     }
     if (engine::Sprite* s = duel_puppet.bowstring.get(); s && t.pvpBowstringTex[pose.drawn ? 1 : 0])
         s->setTexture(t.pvpBowstringTex[pose.drawn ? 1 : 0]);

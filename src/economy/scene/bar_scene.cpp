@@ -188,7 +188,7 @@ void BarScene::CreateScrollFunc() {
     }
     const engine::Size content{0, -float(kRowPitch) * kCandidates};
     container->setContentSize(content);
-    auto view = ListScrollView::create({330, H - 192}, std::move(container));
+    auto view = ListScrollView::create({340, H - 192}, std::move(container));
     view->setContentSize(content);
     view->setAnchorPoint({0, 0});
     view->setPosition({W / 2 - 60, 10});

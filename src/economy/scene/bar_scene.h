@@ -8,6 +8,7 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
+#include "ui/button_press.h"
 #include "ui/list_scroll_view.h"
 
 class CharacterManager;
@@ -98,7 +99,6 @@ private:
     void leave();
     void goToShop(int shopKind);
 
-    void press(Pressed what, engine::Sprite* sprite);
     bool touchBeganOnRow(engine::Vec2 point);
     void touchBeganInPopup(engine::Vec2 point);
     void act(Pressed what);
@@ -140,8 +140,6 @@ private:
     engine::NodeHandle<engine::Sprite> refreshButton_;
     engine::NodeHandle<engine::Label> countdown_;
 
-    Pressed pressed_ = Pressed::None;
-    engine::NodeHandle<engine::Sprite> pressedSprite_;
+    ButtonPress<Pressed> press_{Pressed::None};
     int pressedRow_ = -1;
-    bool dragged_ = false;
 };

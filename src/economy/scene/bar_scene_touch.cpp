@@ -2,6 +2,8 @@
 // button acts only if the touch also ends on it. While a popup or question is open only its
 // buttons are live and the list takes no touches.
 
+#include <optional>
+
 #include "battle/actors/character_manager.h"
 #include "economy/item_manager.h"
 #include "economy/mercenary_hall.h"
@@ -11,18 +13,18 @@
 #include "platform/engine/director.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
-#include "ui/animation_manager.h"
-#include "ui/button_sound.h"
+#include "ui/ap_potion.h"
+#include "ui/button_press.h"
 #include "ui/common.h"
 #include "ui/common_interface.h"
 #include "ui/image_loading.h"
 #include "ui/item_popups.h"
+#include "ui/list_row_at.h"
 #include "ui/list_scroll_view.h"
 #include "ui/scroll_view_manager.h"
 
 namespace {
 
-constexpr float kPressScale = 1.1f;
 constexpr int kUseAPMinWins = 9;
 constexpr int kPopupYes = 8;
 constexpr int kPopupNo = 9;
@@ -32,11 +34,6 @@ constexpr int kNoAPKind = 8;
 constexpr int kNoPotionsKind = 9;
 constexpr int kNoGoldKind = 10;
 constexpr int kReplaceKind = 11;
-
-bool Inside(const engine::Node* s, engine::Vec2 point) {
-    if (s == nullptr || s->parent() == nullptr || !s->isVisible()) return false;
-    return s->boundingBox().contains(s->parent()->convertToNodeSpace(point));
-}
 
 bool IsQuestionState(int state) {
     switch (state) {
@@ -65,47 +62,42 @@ void BarScene::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
     ui_->RecordTouchBegan(point);
     ui_->RecordTouchEnded(point);
-    pressed_ = Pressed::None;
-    pressedSprite_.reset();
+    press_.clear();
     pressedRow_ = -1;
-    dragged_ = false;
     if (popupState_ != kNoPopup) {
         touchBeganInPopup(point);
         return;
     }
-    if (Inside(mainMenu_.get(), point)) return press(Pressed::MainMenu, mainMenu_.get());
+    // The scene's own buttons count only while shown.
+    const auto pressShown = [&](Pressed what, engine::Sprite* sprite) {
+        if (!OnShownButton(sprite, point)) return false;
+        press_.press(what, sprite, PressArea::ShownBox);
+        return true;
+    };
+    if (pressShown(Pressed::MainMenu, mainMenu_.get())) return;
     if (engine::Sprite* useAP = ui_->UseAPButton();
-        Inside(useAP, point) && data_->TutoWinLoad() > kUseAPMinWins)
-        return press(Pressed::UseAP, useAP);
-    if (Inside(refreshButton_.get(), point)) return press(Pressed::Refresh, refreshButton_.get());
-    if (Inside(offerButton_.get(), point)) return press(Pressed::Offer, offerButton_.get());
-    if (Inside(infoButton_.get(), point)) return press(Pressed::Info, infoButton_.get());
+        OnShownButton(useAP, point) && data_->TutoWinLoad() > kUseAPMinWins) {
+        press_.press(Pressed::UseAP, useAP, PressArea::ShownBox);
+        return;
+    }
+    if (pressShown(Pressed::Refresh, refreshButton_.get())) return;
+    if (pressShown(Pressed::Offer, offerButton_.get())) return;
+    if (pressShown(Pressed::Info, infoButton_.get())) return;
     touchBeganOnRow(point);
 }
 
-void BarScene::press(Pressed what, engine::Sprite* sprite) {
-    PlayButtonSound();
-    pressed_ = what;
-    pressedSprite_ = sprite;
-    if (sprite != nullptr) sprite->setScale(sprite->scale() * kPressScale);
-}
-
 bool BarScene::touchBeganOnRow(engine::Vec2 point) {
-    ListScrollView* list = list_.get();
-    if (list == nullptr) return false;
-    const engine::Rect window{{list->positionX(), list->positionY()}, list->getViewSize()};
-    if (!window.contains(point)) return false;
-    const int index = Common::ScrollXY(point, list, kRowPitch);
-    if (index < 0 || index >= int(rows_.size())) return false;
+    const int index = ListRowAt(list_.get(), point, kRowPitch, int(rows_.size()));
+    if (index < 0) return false;
     ScrollViewManager* row = rows_[index];
     if (ScrollViewManager::IsButtonLive(row->hireButton) && HitsButton(row->hireButton, point)) {
         pressedRow_ = index;
-        press(Pressed::Hire, row->hireButton);
+        press_.press(Pressed::Hire, row->hireButton, PressArea::ListRow);
         return true;
     }
     if (ScrollViewManager::IsButtonLive(row->infoButton) && HitsButton(row->infoButton, point)) {
         pressedRow_ = index;
-        press(Pressed::CandidateInfo, row->infoButton);
+        press_.press(Pressed::CandidateInfo, row->infoButton, PressArea::ListRow);
         return true;
     }
     return false;
@@ -114,38 +106,28 @@ bool BarScene::touchBeganOnRow(engine::Vec2 point) {
 void BarScene::touchBeganInPopup(engine::Vec2 point) {
     if (IsQuestionState(popupState_)) {
         const int id = ui_->PopupYNButtonAt(point);
-        if (id == kPopupYes) press(Pressed::PopupYes, ui_->PopupYesButton());
-        if (id == kPopupNo) press(Pressed::PopupNo, ui_->PopupNoButton());
+        if (id == kPopupYes) press_.press(Pressed::PopupYes, ui_->PopupYesButton());
+        if (id == kPopupNo) press_.press(Pressed::PopupNo, ui_->PopupNoButton());
         return;
     }
     const SoldierPopupPieces* popup = OpenSoldierPopup(popupState_);
     if (popup == nullptr) return;
     if (ItemPopupButtonLive(popup->actionButton) && HitsButton(popup->actionButton, point))
-        press(Pressed::PopupAction, popup->actionButton);
+        press_.press(Pressed::PopupAction, popup->actionButton);
     else if (ItemPopupButtonLive(popup->closeButton) && HitsButton(popup->closeButton, point))
-        press(Pressed::PopupClose, popup->closeButton);
+        press_.press(Pressed::PopupClose, popup->closeButton);
 }
 
 // --- touch moved and ended -------------------------------------------------------------------
 
 void BarScene::onTouchMoved(const engine::Touch&) {
-    if (list_ && list_->isTouchMoved()) dragged_ = true;
+    if (list_ && list_->isTouchMoved()) press_.listMoved();
 }
 
 void BarScene::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
     ui_->RecordTouchEnded(point);
-    const Pressed what = pressed_;
-    engine::Sprite* sprite = pressedSprite_.get();
-    pressed_ = Pressed::None;
-    pressedSprite_.reset();
-    if (what == Pressed::None || sprite == nullptr) return;
-    sprite->runAction(AnimationManager::get_instance()->ScaleBtoS(0.2, 1.0));
-    const bool inList = what == Pressed::Hire || what == Pressed::CandidateInfo;
-    const bool inPopup = what == Pressed::PopupAction || what == Pressed::PopupClose;
-    if (!(inList || inPopup ? HitsButton(sprite, point) : Inside(sprite, point))) return;
-    if (inList && (dragged_ || ui_->isScroll())) return;
-    act(what);
+    if (const std::optional<Pressed> what = press_.release(point, ui_->isScroll())) act(*what);
 }
 
 void BarScene::act(Pressed what) {
@@ -236,11 +218,7 @@ void BarScene::actOnPopupAnswer(bool yes) {
             goToShop(2);
             break;
         case kUsePotionAsked:
-            if (UseAPPotion()) {
-                ui_->RefreshPotions();
-                ui_->RefreshAP();
-                if (data_->APpresentLoad() >= data_->APtotalLoad()) ui_->HideRecoveryTimer();
-            }
+            DrinkAPPotion(*ui_);
             break;
         case kRefreshAsked:
             if (RefreshCandidatesWithPotion()) {

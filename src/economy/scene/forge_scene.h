@@ -7,6 +7,7 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
+#include "ui/button_press.h"
 #include "ui/list_scroll_view.h"
 
 class CommonInterface;
@@ -79,7 +80,6 @@ private:
     void leave();
     void openShopForPotions();
 
-    void press(Pressed what, engine::Sprite* sprite);
     void touchBeganInPopup(engine::Vec2 point);
     bool touchBeganOnRow(engine::Vec2 point);
     void pressForge(int row);
@@ -108,11 +108,9 @@ private:
     engine::NodeHandle<engine::Sprite> smith_;
     engine::NodeHandle<engine::Sprite> mainMenu_;
 
-    Pressed pressed_ = Pressed::None;
-    engine::NodeHandle<engine::Sprite> pressedSprite_;
+    ButtonPress<Pressed> press_{Pressed::None};
     int pressedRow_ = -1;
     int pressedTitle_ = 0;
-    bool dragged_ = false;
     bool leaving_ = false;
 };
 

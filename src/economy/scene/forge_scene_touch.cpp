@@ -2,33 +2,30 @@
 // button acts only if the touch also ends on it. Which buttons are live depends on the open
 // popup; a row's button ignores a touch that dragged the list.
 
+#include <optional>
+
 #include "economy/forge_start.h"
 #include "economy/item_manager.h"
 #include "economy/scene/forge_scene.h"
 #include "economy/shop_trades.h"
 #include "platform/engine/audio.h"
 #include "state/data_manager.h"
-#include "ui/animation_manager.h"
-#include "ui/button_sound.h"
+#include "ui/ap_potion.h"
+#include "ui/button_press.h"
 #include "ui/common.h"
 #include "ui/common_interface.h"
 #include "ui/image_loading.h"
 #include "ui/item_popups.h"
+#include "ui/list_row_at.h"
 #include "ui/scroll_view_manager.h"
 
 namespace {
 
-constexpr float kPressScale = 1.1f;
 constexpr int kUseAPMinWins = 9;  // the bar's potion button wakes after the tutorial fights
 constexpr int kPopupYes = 8;
 constexpr int kPopupNo = 9;
 constexpr int kUsePotionKind = 7;
 constexpr int kNoAPPotionsKind = 8;
-
-bool Inside(const engine::Node* s, engine::Vec2 point) {
-    if (s == nullptr || s->parent() == nullptr) return false;
-    return s->boundingBox().contains(s->parent()->convertToNodeSpace(point));
-}
 
 }  // namespace
 
@@ -38,55 +35,42 @@ void ForgeScene::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
     ui_->RecordTouchBegan(point);
     ui_->RecordTouchEnded(point);
-    pressed_ = Pressed::None;
-    pressedSprite_.reset();
+    press_.clear();
     pressedRow_ = -1;
     pressedTitle_ = 0;
-    dragged_ = false;
     if (popupState_ != kNoPopup) {
         touchBeganInPopup(point);
         return;
     }
-    if (Inside(mainMenu_.get(), point)) {
-        press(Pressed::MainMenu, mainMenu_.get());
+    if (HitsButton(mainMenu_.get(), point)) {
+        press_.press(Pressed::MainMenu, mainMenu_.get());
         return;
     }
     if (engine::Sprite* useAP = ui_->UseAPButton();
-        useAP != nullptr && Inside(useAP, point) && data_->TutoWinLoad() > kUseAPMinWins) {
-        press(Pressed::UseAP, useAP);
+        useAP != nullptr && HitsButton(useAP, point) && data_->TutoWinLoad() > kUseAPMinWins) {
+        press_.press(Pressed::UseAP, useAP);
         return;
     }
     touchBeganOnRow(point);
 }
 
-void ForgeScene::press(Pressed what, engine::Sprite* sprite) {
-    PlayButtonSound();
-    pressed_ = what;
-    pressedSprite_ = sprite;
-    if (sprite != nullptr) sprite->setScale(sprite->scale() * kPressScale);
-}
-
 bool ForgeScene::touchBeganOnRow(engine::Vec2 point) {
-    ListScrollView* list = list_.get();
-    if (list == nullptr) return false;
-    const engine::Rect window{{list->positionX(), list->positionY()}, list->getViewSize()};
-    if (!window.contains(point)) return false;
-    const int index = Common::ScrollXY(point, list, kRowPitch);
-    if (index < 0 || index >= int(rows_.size())) return false;
+    const int index = ListRowAt(list_.get(), point, kRowPitch, int(rows_.size()));
+    if (index < 0) return false;
     engine::Sprite* button = rows_[index]->forgeButton;
     // A dimmed button: the gold does not cover the job.
     if (!ScrollViewManager::IsButtonLive(button) || button->opacity() != 255) return false;
     if (!HitsButton(button, point)) return false;
     pressedRow_ = index;
-    press(Pressed::Forge, button);
+    press_.press(Pressed::Forge, button, PressArea::ListRow);
     return true;
 }
 
 void ForgeScene::touchBeganInPopup(engine::Vec2 point) {
     if (popupState_ == kNoPotionsAsked || popupState_ == kUsePotionAsked) {
         const int id = ui_->PopupYNButtonAt(point);
-        if (id == kPopupYes) press(Pressed::Yes, ui_->PopupYesButton());
-        if (id == kPopupNo) press(Pressed::No, ui_->PopupNoButton());
+        if (id == kPopupYes) press_.press(Pressed::Yes, ui_->PopupYesButton());
+        if (id == kPopupNo) press_.press(Pressed::No, ui_->PopupNoButton());
         return;
     }
     const TitlePopupPieces& popup = ItemPopups().title;
@@ -94,39 +78,31 @@ void ForgeScene::touchBeganInPopup(engine::Vec2 point) {
         engine::Sprite* title = popup.titleButtons[p - 1];
         if (title != nullptr && ItemPopupButtonLive(title) && HitsButton(title, point)) {
             pressedTitle_ = p;
-            press(Pressed::Title, title);
+            press_.press(Pressed::Title, title);
             return;
         }
     }
     if (ItemPopupButtonLive(popup.okButton) && HitsButton(popup.okButton, point)) {
-        press(Pressed::TitleOK, popup.okButton);
+        press_.press(Pressed::TitleOK, popup.okButton);
         return;
     }
     if (ItemPopupButtonLive(popup.closeButton) && HitsButton(popup.closeButton, point))
-        press(Pressed::TitleClose, popup.closeButton);
+        press_.press(Pressed::TitleClose, popup.closeButton);
 }
 
 // --- touch moved and ended -------------------------------------------------------------------
 
 void ForgeScene::onTouchMoved(const engine::Touch&) {
-    if (list_ && list_->isTouchMoved()) dragged_ = true;
+    if (list_ && list_->isTouchMoved()) press_.listMoved();
 }
 
 void ForgeScene::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
     ui_->RecordTouchEnded(point);
-    const Pressed what = pressed_;
-    engine::Sprite* sprite = pressedSprite_.get();
-    pressed_ = Pressed::None;
-    pressedSprite_.reset();
-    if (what == Pressed::None || sprite == nullptr) return;
-    sprite->runAction(AnimationManager::get_instance()->ScaleBtoS(0.2, 1.0));
-    const bool onButton = what == Pressed::MainMenu || what == Pressed::UseAP
-                              ? Inside(sprite, point)
-                              : HitsButton(sprite, point);
-    if (!onButton) return;
+    const std::optional<Pressed> what = press_.release(point, ui_->isScroll());
+    if (!what) return;
 
-    switch (what) {
+    switch (*what) {
         case Pressed::MainMenu:
             leave();
             break;
@@ -134,7 +110,6 @@ void ForgeScene::onTouchEnded(const engine::Touch& touch) {
             askToUsePotion();
             break;
         case Pressed::Forge:
-            if (dragged_ || ui_->isScroll()) return;
             pressForge(pressedRow_);
             break;
         case Pressed::Title:
@@ -223,11 +198,7 @@ void ForgeScene::answer(bool yes) {
         openShopForPotions();
         return;
     }
-    if (state == kUsePotionAsked && UseAPPotion()) {
-        ui_->RefreshPotions();
-        ui_->RefreshAP();
-        if (data_->APpresentLoad() >= data_->APtotalLoad()) ui_->HideRecoveryTimer();
-    }
+    if (state == kUsePotionAsked) DrinkAPPotion(*ui_);
 }
 
 void ForgeScene::closePopup() {

@@ -7,6 +7,7 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
+#include "ui/button_press.h"
 #include "ui/list_scroll_view.h"
 
 class CharacterManager;
@@ -94,7 +95,6 @@ private:
     void leave();
     void openShop(int shopKind);
 
-    void press(Pressed what, engine::Sprite* sprite);
     bool touchBeganOnTab(engine::Vec2 point);
     bool touchBeganOnWeaponButton(engine::Vec2 point);
     bool touchBeganOnRow(engine::Vec2 point);
@@ -142,10 +142,8 @@ private:
     engine::NodeHandle<engine::Label> attackLabel_;
     engine::NodeHandle<engine::Label> defenceLabel_;
 
-    Pressed pressed_ = Pressed::None;
-    engine::NodeHandle<engine::Sprite> pressedSprite_;
+    ButtonPress<Pressed> press_{Pressed::None};
     int pressedRow_ = -1;
     RowButton rowButton_ = RowButton::Equip;
-    bool dragged_ = false;
     bool leaving_ = false;
 };

@@ -3,22 +3,25 @@
 // Which buttons are live depends on the open popup; a row's buttons ignore a touch that
 // dragged the list.
 
+#include <optional>
+
 #include "economy/equipment_rules.h"
 #include "economy/item_manager.h"
 #include "economy/scene/player_home_scene.h"
 #include "economy/shop_trades.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
-#include "ui/animation_manager.h"
+#include "ui/ap_potion.h"
+#include "ui/button_press.h"
 #include "ui/button_sound.h"
 #include "ui/common.h"
 #include "ui/common_interface.h"
 #include "ui/item_popups.h"
+#include "ui/list_row_at.h"
 #include "ui/scroll_view_manager.h"
 
 namespace {
 
-constexpr float kPressScale = 1.1f;
 constexpr int kUseAPMinWins = 9;  // the bar's potion button wakes after the tutorial fights
 constexpr int kPopupYes = 8;
 constexpr int kPopupNo = 9;
@@ -36,11 +39,6 @@ constexpr int kSellAgainKind = 19;
 constexpr int kShopPotionTab = 1;
 constexpr int kShopGoldTab = 2;
 
-bool Inside(const engine::Node* s, engine::Vec2 point) {
-    if (s == nullptr || s->parent() == nullptr) return false;
-    return s->boundingBox().contains(s->parent()->convertToNodeSpace(point));
-}
-
 bool IsQuestionState(int state) {
     return state != PlayerHomeScene::kNoPopup && state != PlayerHomeScene::kItemInfoShown;
 }
@@ -53,37 +51,28 @@ void PlayerHomeScene::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
     ui_->RecordTouchBegan(point);
     ui_->RecordTouchEnded(point);
-    pressed_ = Pressed::None;
-    pressedSprite_.reset();
+    press_.clear();
     pressedRow_ = -1;
-    dragged_ = false;
     if (popupState_ != kNoPopup) {
         touchBeganInPopup(point);
         return;
     }
     if (touchBeganOnTab(point) || touchBeganOnWeaponButton(point)) return;
-    if (Inside(mainMenu_.get(), point)) {
-        press(Pressed::MainMenu, mainMenu_.get());
+    if (HitsButton(mainMenu_.get(), point)) {
+        press_.press(Pressed::MainMenu, mainMenu_.get());
         return;
     }
     if (engine::Sprite* useAP = ui_->UseAPButton();
-        useAP != nullptr && Inside(useAP, point) && data_->TutoWinLoad() > kUseAPMinWins) {
-        press(Pressed::UseAP, useAP);
+        useAP != nullptr && HitsButton(useAP, point) && data_->TutoWinLoad() > kUseAPMinWins) {
+        press_.press(Pressed::UseAP, useAP);
         return;
     }
     touchBeganOnRow(point);
 }
 
-void PlayerHomeScene::press(Pressed what, engine::Sprite* sprite) {
-    PlayButtonSound();
-    pressed_ = what;
-    pressedSprite_ = sprite;
-    if (sprite != nullptr) sprite->setScale(sprite->scale() * kPressScale);
-}
-
 bool PlayerHomeScene::touchBeganOnTab(engine::Vec2 point) {
     for (int t = 1; t <= kTabs; ++t) {
-        if (!Inside(tabs_[t - 1].get(), point)) continue;
+        if (!HitsButton(tabs_[t - 1].get(), point)) continue;
         PlayButtonSound();
         if (list_) CreateScrollFunc(tab_);
         savedOffsetY_ = 0;  // a new tab starts at its top
@@ -96,7 +85,7 @@ bool PlayerHomeScene::touchBeganOnTab(engine::Vec2 point) {
 bool PlayerHomeScene::touchBeganOnWeaponButton(engine::Vec2 point) {
     for (int c = 1; c <= kWeaponClasses; ++c) {
         engine::Sprite* button = weaponButtons_[c - 1].get();
-        if (!Inside(button, point)) continue;
+        if (!HitsButton(button, point)) continue;
         PlayButtonSound();
         takeInHand(c);
         return true;
@@ -105,12 +94,8 @@ bool PlayerHomeScene::touchBeganOnWeaponButton(engine::Vec2 point) {
 }
 
 bool PlayerHomeScene::touchBeganOnRow(engine::Vec2 point) {
-    ListScrollView* list = list_.get();
-    if (list == nullptr) return false;
-    const engine::Rect window{{list->positionX(), list->positionY()}, list->getViewSize()};
-    if (!window.contains(point)) return false;
-    const int index = Common::ScrollXY(point, list, kRowPitch);
-    if (index < 0 || index >= int(rows_.size())) return false;
+    const int index = ListRowAt(list_.get(), point, kRowPitch, int(rows_.size()));
+    if (index < 0) return false;
     ScrollViewManager* row = rows_[index];
     struct Candidate {
         engine::Sprite* sprite;
@@ -127,7 +112,7 @@ bool PlayerHomeScene::touchBeganOnRow(engine::Vec2 point) {
         if (!HitsButton(c.sprite, point)) continue;
         pressedRow_ = index;
         rowButton_ = c.button;
-        press(Pressed::RowButton, c.sprite);
+        press_.press(Pressed::RowButton, c.sprite, PressArea::ListRow);
         return true;
     }
     return false;
@@ -136,35 +121,28 @@ bool PlayerHomeScene::touchBeganOnRow(engine::Vec2 point) {
 void PlayerHomeScene::touchBeganInPopup(engine::Vec2 point) {
     if (IsQuestionState(popupState_)) {
         const int id = ui_->PopupYNButtonAt(point);
-        if (id == kPopupYes) press(Pressed::Yes, ui_->PopupYesButton());
-        if (id == kPopupNo) press(Pressed::No, ui_->PopupNoButton());
+        if (id == kPopupYes) press_.press(Pressed::Yes, ui_->PopupYesButton());
+        if (id == kPopupNo) press_.press(Pressed::No, ui_->PopupNoButton());
         return;
     }
     engine::Sprite* close = ItemPopups().itemInfo.closeButton;
-    if (ItemPopupButtonLive(close) && HitsButton(close, point)) press(Pressed::InfoClose, close);
+    if (ItemPopupButtonLive(close) && HitsButton(close, point))
+        press_.press(Pressed::InfoClose, close);
 }
 
 // --- touch moved and ended -------------------------------------------------------------------
 
 void PlayerHomeScene::onTouchMoved(const engine::Touch&) {
-    if (list_ && list_->isTouchMoved()) dragged_ = true;
+    if (list_ && list_->isTouchMoved()) press_.listMoved();
 }
 
 void PlayerHomeScene::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
     ui_->RecordTouchEnded(point);
-    const Pressed what = pressed_;
-    engine::Sprite* sprite = pressedSprite_.get();
-    pressed_ = Pressed::None;
-    pressedSprite_.reset();
-    if (what == Pressed::None || sprite == nullptr) return;
-    sprite->runAction(AnimationManager::get_instance()->ScaleBtoS(0.2, 1.0));
-    const bool onButton = what == Pressed::MainMenu || what == Pressed::UseAP
-                              ? Inside(sprite, point)
-                              : HitsButton(sprite, point);
-    if (!onButton) return;
+    const std::optional<Pressed> what = press_.release(point, ui_->isScroll());
+    if (!what) return;
 
-    switch (what) {
+    switch (*what) {
         case Pressed::MainMenu:
             leave();
             break;
@@ -172,7 +150,6 @@ void PlayerHomeScene::onTouchEnded(const engine::Touch& touch) {
             askToUsePotion();
             break;
         case Pressed::RowButton:
-            if (dragged_ || ui_->isScroll()) return;
             actOnRowButton();
             break;
         case Pressed::Yes:
@@ -244,11 +221,7 @@ void PlayerHomeScene::answer(bool yes) {
             buySlot(false);
             break;
         case kUsePotionAsked:
-            if (UseAPPotion()) {
-                ui_->RefreshPotions();
-                ui_->RefreshAP();
-                if (data_->APpresentLoad() >= data_->APtotalLoad()) ui_->HideRecoveryTimer();
-            }
+            DrinkAPPotion(*ui_);
             break;
         case kNoPotionsAsked:
             openShop(kShopPotionTab);

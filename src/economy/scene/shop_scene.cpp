@@ -32,6 +32,8 @@ constexpr int kMerchantSet = 4;  // the merchant's indoor keeper set
 constexpr int kKeeperTicksPerFrame = 6;
 constexpr int kTicksPerSecond = 60;
 constexpr int kEmptyBoxSpeechRow = 21;
+// The merchant's words stand on the list's parchment: dark ink, as the popups write.
+constexpr engine::Color3 kInkOnParchment{64, 40, 24};
 constexpr float kTabOffsets[ShopScene::kTabs] = {-135, -45, 45, 135};
 constexpr int kBoxCounterZ = 11;
 
@@ -193,6 +195,7 @@ void ShopScene::buildList(int tab) {
         const float frameX = listFrame_->positionX();
         speech_ = CreateLocalizedText(this, MessageText(kEmptyBoxSpeechRow, DeviceWH::WhatLang()),
                                       17, 0.5f, {0, 1}, 255, {frameX - 160, H - 80}, 2);
+        if (speech_) speech_->setColor(kInkOnParchment);
     }
     if (tab == kGachaTab) showGachaRows();
 }

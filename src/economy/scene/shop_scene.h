@@ -8,6 +8,7 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
+#include "ui/button_press.h"
 #include "ui/list_scroll_view.h"
 
 class CommonInterface;
@@ -91,7 +92,6 @@ private:
     void showGachaRows();
 
     // Touch helpers.
-    void press(Pressed what, engine::Sprite* sprite);
     bool touchBeganOnTab(engine::Vec2 point);
     bool touchBeganOnRow(engine::Vec2 point);
     void touchBeganInPopup(engine::Vec2 point);
@@ -135,10 +135,8 @@ private:
     engine::NodeHandle<engine::Sprite> merchant_;
     engine::NodeHandle<engine::Sprite> listFrame_;
 
-    Pressed pressed_ = Pressed::None;
-    engine::NodeHandle<engine::Sprite> pressedSprite_;
+    ButtonPress<Pressed> press_{Pressed::None};
     int pressedRow_ = -1;
     RowButton rowButton_ = RowButton::Buy;
-    bool dragged_ = false;  // the list moved under the current touch
     bool leaving_ = false;
 };

@@ -3,6 +3,7 @@
 // buttons are live depends on the open popup; a row's buttons ignore a touch that dragged
 // the list.
 
+#include <optional>
 #include <string>
 
 #include "economy/item_manager.h"
@@ -14,17 +15,18 @@
 #include "platform/host/host_bridge.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
-#include "ui/animation_manager.h"
+#include "ui/ap_potion.h"
+#include "ui/button_press.h"
 #include "ui/button_sound.h"
 #include "ui/common.h"
 #include "ui/common_interface.h"
 #include "ui/item_popups.h"
+#include "ui/list_row_at.h"
 #include "ui/list_scroll_view.h"
 #include "ui/scroll_view_manager.h"
 
 namespace {
 
-constexpr float kPressScale = 1.1f;
 constexpr int kUseAPMinWins = 9;  // the bar's potion button wakes after the tutorial fights
 constexpr int kPopupYes = 8;
 constexpr int kPopupNo = 9;
@@ -38,11 +40,6 @@ constexpr int kNoGoldKind = 10;
 constexpr int kSellAgainKind = 19;
 // Items above this rank are asked about twice before they go.
 constexpr int kSellOnceMaxRank = 2;
-
-bool Inside(const engine::Node* s, engine::Vec2 point) {
-    if (s == nullptr || s->parent() == nullptr) return false;
-    return s->boundingBox().contains(s->parent()->convertToNodeSpace(point));
-}
 
 bool IsQuestionState(int state) {
     switch (state) {
@@ -66,37 +63,28 @@ void ShopScene::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
     ui_->RecordTouchBegan(point);
     ui_->RecordTouchEnded(point);
-    pressed_ = Pressed::None;
-    pressedSprite_.reset();
+    press_.clear();
     pressedRow_ = -1;
-    dragged_ = false;
     if (popupState_ != kNoPopup) {
         touchBeganInPopup(point);
         return;
     }
     if (touchBeganOnTab(point)) return;
-    if (Inside(mainMenu_.get(), point)) {
-        press(Pressed::MainMenu, mainMenu_.get());
+    if (HitsButton(mainMenu_.get(), point)) {
+        press_.press(Pressed::MainMenu, mainMenu_.get());
         return;
     }
     if (engine::Sprite* useAP = ui_->UseAPButton();
-        useAP != nullptr && Inside(useAP, point) && data_->TutoWinLoad() > kUseAPMinWins) {
-        press(Pressed::UseAP, useAP);
+        useAP != nullptr && HitsButton(useAP, point) && data_->TutoWinLoad() > kUseAPMinWins) {
+        press_.press(Pressed::UseAP, useAP);
         return;
     }
     touchBeganOnRow(point);
 }
 
-void ShopScene::press(Pressed what, engine::Sprite* sprite) {
-    PlayButtonSound();
-    pressed_ = what;
-    pressedSprite_ = sprite;
-    if (sprite != nullptr) sprite->setScale(sprite->scale() * kPressScale);
-}
-
 bool ShopScene::touchBeganOnTab(engine::Vec2 point) {
     for (int t = 0; t < kTabs; ++t) {
-        if (!Inside(tabs_[t].get(), point)) continue;
+        if (!HitsButton(tabs_[t].get(), point)) continue;
         PlayButtonSound();
         // The store wants a moment to get ready before a pack can be bought.
         if (t == kPotionTab) host::bridge().callVoid(host::kActivityClass, "CallInApp", "()V", {});
@@ -109,13 +97,8 @@ bool ShopScene::touchBeganOnTab(engine::Vec2 point) {
 }
 
 bool ShopScene::touchBeganOnRow(engine::Vec2 point) {
-    ListScrollView* list = list_.get();
-    if (list == nullptr) return false;
-    const engine::Size view = list->getViewSize();
-    const engine::Rect window{{list->positionX(), list->positionY()}, view};
-    if (!window.contains(point)) return false;
-    const int index = Common::ScrollXY(point, list, kRowPitch);
-    if (index < 0 || index >= int(rows_.size())) return false;
+    const int index = ListRowAt(list_.get(), point, kRowPitch, int(rows_.size()));
+    if (index < 0) return false;
     ScrollViewManager* row = rows_[index];
     struct Candidate {
         engine::Sprite* sprite;
@@ -130,7 +113,7 @@ bool ShopScene::touchBeganOnRow(engine::Vec2 point) {
         if (!HitsButton(c.sprite, point)) continue;
         pressedRow_ = index;
         rowButton_ = c.button;
-        press(Pressed::RowButton, c.sprite);
+        press_.press(Pressed::RowButton, c.sprite, PressArea::ListRow);
         return true;
     }
     return false;
@@ -139,8 +122,8 @@ bool ShopScene::touchBeganOnRow(engine::Vec2 point) {
 void ShopScene::touchBeganInPopup(engine::Vec2 point) {
     if (IsQuestionState(popupState_)) {
         const int id = ui_->PopupYNButtonAt(point);
-        if (id == kPopupYes) press(Pressed::PopupYes, ui_->PopupYesButton());
-        if (id == kPopupNo) press(Pressed::PopupNo, ui_->PopupNoButton());
+        if (id == kPopupYes) press_.press(Pressed::PopupYes, ui_->PopupYesButton());
+        if (id == kPopupNo) press_.press(Pressed::PopupNo, ui_->PopupNoButton());
         return;
     }
     const ItemInfoPopupPieces* popup = popupState_ == kItemInfoShown ? &ItemPopups().itemInfo
@@ -148,30 +131,22 @@ void ShopScene::touchBeganInPopup(engine::Vec2 point) {
                                                                      : nullptr;
     if (popup != nullptr && ItemPopupButtonLive(popup->closeButton) &&
         HitsButton(popup->closeButton, point))
-        press(Pressed::PopupClose, popup->closeButton);
+        press_.press(Pressed::PopupClose, popup->closeButton);
 }
 
 // --- touch moved and ended -------------------------------------------------------------------
 
 void ShopScene::onTouchMoved(const engine::Touch&) {
-    if (list_ && list_->isTouchMoved()) dragged_ = true;
+    if (list_ && list_->isTouchMoved()) press_.listMoved();
 }
 
 void ShopScene::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
     ui_->RecordTouchEnded(point);
-    const Pressed what = pressed_;
-    engine::Sprite* sprite = pressedSprite_.get();
-    pressed_ = Pressed::None;
-    pressedSprite_.reset();
-    if (what == Pressed::None) return;
-    if (sprite != nullptr) sprite->runAction(AnimationManager::get_instance()->ScaleBtoS(0.2, 1.0));
-    if (sprite == nullptr) return;  // the button went away under the finger
-    const bool onButton =
-        what == Pressed::RowButton ? HitsButton(sprite, point) : Inside(sprite, point);
-    if (!onButton) return;
+    const std::optional<Pressed> what = press_.release(point, ui_->isScroll());
+    if (!what) return;
 
-    switch (what) {
+    switch (*what) {
         case Pressed::MainMenu:
             leave();
             break;
@@ -179,7 +154,6 @@ void ShopScene::onTouchEnded(const engine::Touch& touch) {
             askToUsePotion();
             break;
         case Pressed::RowButton:
-            if (dragged_ || ui_->isScroll()) return;
             actOnRowButton();
             break;
         case Pressed::PopupYes:
@@ -247,11 +221,7 @@ void ShopScene::actOnPopupAnswer(bool yes) {
             sellFromBox();
             break;
         case kUsePotionAsked:
-            if (UseAPPotion()) {
-                ui_->RefreshPotions();
-                ui_->RefreshAP();
-                if (data_->APpresentLoad() >= data_->APtotalLoad()) ui_->HideRecoveryTimer();
-            }
+            DrinkAPPotion(*ui_);
             break;
         case kNoGoldAsked:
             reopenOn(2);

@@ -108,7 +108,7 @@ void LibraryScene::Deinit() {
     words_ = timer_ = nullptr;
     quests_ = {};
     list_ = nullptr;
-    pressedSprite_ = nullptr;
+    press_.clear();
 }
 
 int LibraryScene::GachaGetItemKind() {

@@ -7,6 +7,7 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/sprite.h"
 #include "state/game_state.h"
+#include "ui/button_press.h"
 
 class AnimationManager;
 class CommonInterface;
@@ -81,7 +82,6 @@ private:
 
     // --- touches (library_scene_touch.cpp) -------------------------------------------------------
     engine::Sprite* buttonAt(engine::Vec2 point, int& id);
-    void press(int id, engine::Sprite* sprite);
     void released(int id);
     void popupReleased(int id);
     void apButtonReleased();
@@ -97,8 +97,7 @@ private:
 
     int page_ = kQuestPage;
     int popup_ = kNoPopup;
-    int pressed_ = 0;
-    engine::Sprite* pressedSprite_ = nullptr;
+    ButtonPress<int> press_{0};
     int frame_ = 0;
     int librarianPicture_ = 1;
     int64_t expiry_ = 0;

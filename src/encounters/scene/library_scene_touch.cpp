@@ -1,6 +1,8 @@
 // Touches on the library: the main-menu button, the two tabs, the reward buttons, the info
 // bar's AP button, and the popups they open. A button acts only when the touch ends on it.
 
+#include <optional>
+
 #include "economy/item_manager.h"
 #include "encounters/quest_rules.h"
 #include "encounters/scene/library_scene.h"
@@ -10,8 +12,8 @@
 #include "shell/home_scene.h"
 #include "shell/hub_destinations.h"
 #include "state/data_manager.h"
-#include "ui/animation_manager.h"
-#include "ui/button_sound.h"
+#include "ui/ap_potion.h"
+#include "ui/button_press.h"
 #include "ui/common.h"
 #include "ui/common_interface.h"
 #include "ui/image_loading.h"
@@ -20,7 +22,6 @@
 
 namespace {
 
-constexpr float kPressScale = 1.1f;
 constexpr int kUsePotionKind = 7;
 constexpr int kBuyPotionsKind = 8;
 constexpr int kAllFullKind = 4;
@@ -36,11 +37,6 @@ constexpr int kFirstReward = 5;  // 5, 6, 7: the quests' reward buttons
 constexpr int kYesId = 8;        // CommonInterface::PopupYNButtonAt's ids
 constexpr int kNoId = 9;
 constexpr int kTreasureClose = 10;
-
-bool Inside(const engine::Node* s, engine::Vec2 point) {
-    if (s == nullptr || s->parent() == nullptr || !s->isVisible()) return false;
-    return s->boundingBox().contains(s->parent()->convertToNodeSpace(point));
-}
 
 }  // namespace
 
@@ -61,20 +57,20 @@ engine::Sprite* LibraryScene::buttonAt(engine::Vec2 point, int& id) {
         }
         return nullptr;
     }
-    if (Inside(mainMenu_, point)) {
+    if (OnShownButton(mainMenu_, point)) {
         id = kMainMenu;
         return mainMenu_;
     }
-    if (Inside(questTab_, point)) {
+    if (OnShownButton(questTab_, point)) {
         id = kQuestTabId;
         return questTab_;
     }
-    if (Inside(collectionTab_, point)) {
+    if (OnShownButton(collectionTab_, point)) {
         id = kCollectionTabId;
         return collectionTab_;
     }
     if (engine::Sprite* ap = ui_->UseAPButton();
-        ap != nullptr && data_->TutoWinLoad() > kUseAPMinWins && Inside(ap, point)) {
+        ap != nullptr && data_->TutoWinLoad() > kUseAPMinWins && OnShownButton(ap, point)) {
         id = kAPButton;
         return ap;
     }
@@ -82,7 +78,7 @@ engine::Sprite* LibraryScene::buttonAt(engine::Vec2 point, int& id) {
         for (int k = 0; k < kQuests; ++k) {
             engine::Sprite* b = quests_[k].button;
             // Only a fully opaque button reacts; a spent or unfinished one shows at 254.
-            if (b != nullptr && b->opacity() == 255 && Inside(b, point)) {
+            if (b != nullptr && b->opacity() == 255 && OnShownButton(b, point)) {
                 id = kFirstReward + k;
                 return b;
             }
@@ -90,42 +86,28 @@ engine::Sprite* LibraryScene::buttonAt(engine::Vec2 point, int& id) {
     return nullptr;
 }
 
-void LibraryScene::press(int id, engine::Sprite* sprite) {
-    PlayButtonSound();
-    pressed_ = id;
-    pressedSprite_ = sprite;
-    if (sprite != nullptr) sprite->setScale(sprite->scale() * kPressScale);
-}
-
 void LibraryScene::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
     ui_->RecordTouchBegan(point);
-    pressed_ = kNone;
-    pressedSprite_ = nullptr;
+    press_.clear();
     int id = kNone;
-    if (engine::Sprite* s = buttonAt(point, id)) press(id, s);
+    // Every button here, the popups' too, counts only while shown.
+    if (engine::Sprite* s = buttonAt(point, id)) press_.press(id, s, PressArea::ShownBox);
 }
 
 void LibraryScene::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
     ui_->RecordTouchEnded(point);
-    const int id = pressed_;
-    engine::Sprite* sprite = pressedSprite_;
-    pressed_ = kNone;
-    pressedSprite_ = nullptr;
-    if (id == kNone || sprite == nullptr) return;
-    sprite->runAction(animation_->ScaleBtoS(0.2, 1.0f));
-    if (!Inside(sprite, point)) return;
+    const std::optional<int> id = press_.release(point);
+    if (!id) return;
     if (popup_ != kNoPopup)
-        popupReleased(id);
+        popupReleased(*id);
     else
-        released(id);
+        released(*id);
 }
 
 void LibraryScene::onTouchCancelled(const engine::Touch&) {
-    if (pressedSprite_ != nullptr) pressedSprite_->runAction(animation_->ScaleBtoS(0.2, 1.0f));
-    pressed_ = kNone;
-    pressedSprite_ = nullptr;
+    press_.cancel();
 }
 
 void LibraryScene::onBackKey() {
@@ -190,14 +172,7 @@ void LibraryScene::apButtonReleased() {
 
 void LibraryScene::useAPPotion() {
     closePopup();
-    data_->CSave(data_->CLoad() - 1);
-    ui_->RefreshPotions();
-    const int cap = data_->APtotalLoad();
-    if (data_->APpresentLoad() < cap) {
-        data_->APpresentSave(cap);
-        ui_->RefreshAP();
-    }
-    if (data_->APpresentLoad() >= cap) ui_->HideRecoveryTimer();
+    DrinkAPPotion(*ui_);
 }
 
 void LibraryScene::openTreasure(int k) {

@@ -188,7 +188,7 @@ void PVPScene::clearPieces() {
     searching_ = nullptr;
     mine_ = {};
     yours_ = {};
-    pressedSprite_ = nullptr;
+    press_.clear();
 }
 
 void PVPScene::Deinit() {

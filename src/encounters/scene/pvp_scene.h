@@ -7,6 +7,7 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/sprite.h"
 #include "state/knight_loadout.h"
+#include "ui/button_press.h"
 
 class AnimationManager;
 class CommonInterface;
@@ -68,7 +69,6 @@ private:
     void showRefusal();
     void leaveForHub(bool askHost);
     void leaveForBattle();
-    void press(int id, engine::Sprite* sprite);
     void clearPieces();
 
     DataManager* data_ = nullptr;
@@ -79,8 +79,7 @@ private:
     bool opponentShown_ = false;
     bool refusalShown_ = false;
     bool leaving_ = false;
-    int pressed_ = 0;
-    engine::Sprite* pressedSprite_ = nullptr;
+    ButtonPress<int> press_{0};
 
     engine::Sprite* abandon_ = nullptr;
     engine::Sprite* battle_ = nullptr;

@@ -1,6 +1,8 @@
 // Touches on the duel lobby: abandon, battle (live only at full opacity), and the OK of the
 // message a refused duel card shows.
 
+#include <optional>
+
 #include "battle/scene/battle_scene.h"
 #include "encounters/scene/pvp_scene.h"
 #include "platform/engine/audio.h"
@@ -8,58 +10,39 @@
 #include "platform/host/host_bridge.h"
 #include "shell/home_scene.h"
 #include "state/game_state.h"
-#include "ui/animation_manager.h"
-#include "ui/button_sound.h"
+#include "ui/button_press.h"
 #include "ui/common.h"
 #include "ui/common_interface.h"
+#include "ui/item_popups.h"
 
 namespace {
 
-constexpr float kPressScale = 1.1f;
 constexpr int kNoOpponentKind = 23;
 constexpr int kNone = 0;
 constexpr int kAbandon = 1;
 constexpr int kBattle = 2;
 constexpr int kPopupOK = 9;  // CommonInterface::PopupYNButtonAt's id of the single button
 
-bool Inside(const engine::Node* s, engine::Vec2 point) {
-    if (s == nullptr || s->parent() == nullptr) return false;
-    return s->boundingBox().contains(s->parent()->convertToNodeSpace(point));
-}
-
 }  // namespace
-
-void PVPScene::press(int id, engine::Sprite* sprite) {
-    PlayButtonSound();
-    pressed_ = id;
-    pressedSprite_ = sprite;
-    if (sprite != nullptr) sprite->setScale(sprite->scale() * kPressScale);
-}
 
 void PVPScene::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
-    pressed_ = kNone;
-    pressedSprite_ = nullptr;
+    press_.clear();
     if (refusalShown_) {
-        if (ui_->PopupYNButtonAt(point) == kPopupOK) press(kPopupOK, ui_->PopupNoButton());
+        if (ui_->PopupYNButtonAt(point) == kPopupOK) press_.press(kPopupOK, ui_->PopupNoButton());
         return;
     }
-    if (Inside(abandon_, point))
-        press(kAbandon, abandon_);
-    else if (battle_ != nullptr && battle_->opacity() == 255 && Inside(battle_, point))
-        press(kBattle, battle_);
+    if (HitsButton(abandon_, point))
+        press_.press(kAbandon, abandon_);
+    else if (battle_ != nullptr && battle_->opacity() == 255 && HitsButton(battle_, point))
+        press_.press(kBattle, battle_);
 }
 
 void PVPScene::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
-    const int id = pressed_;
-    engine::Sprite* sprite = pressedSprite_;
-    pressed_ = kNone;
-    pressedSprite_ = nullptr;
-    if (id == kNone || sprite == nullptr) return;
-    sprite->runAction(animation_->ScaleBtoS(0.2, 1.0f));
-    if (!Inside(sprite, point)) return;
-    switch (id) {
+    const std::optional<int> id = press_.release(point);
+    if (!id) return;
+    switch (*id) {
         case kPopupOK:
             ui_->CreatePopupYN(0);
             refusalShown_ = false;
@@ -76,9 +59,7 @@ void PVPScene::onTouchEnded(const engine::Touch& touch) {
 }
 
 void PVPScene::onTouchCancelled(const engine::Touch&) {
-    if (pressedSprite_ != nullptr) pressedSprite_->runAction(animation_->ScaleBtoS(0.2, 1.0f));
-    pressed_ = kNone;
-    pressedSprite_ = nullptr;
+    press_.cancel();
 }
 
 void PVPScene::onBackKey() {

@@ -37,6 +37,21 @@ const char* nameOf(ZXing::BarcodeFormat format) {
     return nullptr;
 }
 
+BarcodeReading readImage(const ZXing::ImageView& image) {
+    BarcodeReading reading;
+    ZXing::DecodeHints hints;
+    hints.setFormats(wantedFormats());
+    hints.setTryHarder(true);
+    hints.setTryRotate(true);
+    ZXing::Result result = ZXing::ReadBarcode(image, hints);
+    const char* name = result.isValid() ? nameOf(result.format()) : nullptr;
+    if (!name) return reading;
+    reading.outcome = BarcodeReading::Outcome::Read;
+    reading.text = result.text();
+    reading.format = name;
+    return reading;
+}
+
 }  // namespace
 
 BarcodeReading readBarcodeSurface(SDL_Surface* surface) {
@@ -52,18 +67,19 @@ BarcodeReading readBarcodeSurface(SDL_Surface* surface) {
         static_cast<const uint8_t*>(surface->pixels), surface->w, surface->h,
         SDL_BYTEORDER == SDL_LIL_ENDIAN ? ZXing::ImageFormat::BGRX : ZXing::ImageFormat::XRGB,
         surface->pitch);
-    ZXing::DecodeHints hints;
-    hints.setFormats(wantedFormats());
-    hints.setTryHarder(true);
-    hints.setTryRotate(true);
-    ZXing::Result result = ZXing::ReadBarcode(image, hints);
+    reading = readImage(image);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    const char* name = result.isValid() ? nameOf(result.format()) : nullptr;
-    if (!name) return reading;
-    reading.outcome = BarcodeReading::Outcome::Read;
-    reading.text = result.text();
-    reading.format = name;
     return reading;
+}
+
+BarcodeReading readBarcodeGray(const uint8_t* pixels, int width, int height, int rowBytes) {
+    if (!pixels || width <= 0 || height <= 0 || rowBytes < width) {
+        BarcodeReading reading;
+        reading.outcome = BarcodeReading::Outcome::BadPicture;
+        reading.error = reading.problem = "not a picture";
+        return reading;
+    }
+    return readImage(ZXing::ImageView(pixels, width, height, ZXing::ImageFormat::Lum, rowBytes));
 }
 
 BarcodeReading readBarcodeFile(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 
 namespace desktop {
@@ -24,5 +25,7 @@ inline constexpr long kLargestBarcodePicture = 8192;
 
 BarcodeReading readBarcodeFile(const std::string& path);
 BarcodeReading readBarcodeSurface(SDL_Surface* surface);
+// A grey picture, a byte a pixel (a camera frame).
+BarcodeReading readBarcodeGray(const uint8_t* pixels, int width, int height, int rowBytes);
 
 }  // namespace desktop

@@ -1,6 +1,9 @@
 #include "platform/desktop/camera_overlay.h"
 
 #include <algorithm>
+#include <cctype>
+
+#include "platform/desktop/duel_card.h"
 
 namespace desktop {
 namespace {
@@ -47,6 +50,50 @@ CameraPrompt::Submission CameraPrompt::submit() const {
     if (line.empty()) return {};
     if (isDigits(line)) return {Submission::Kind::Digits, line};
     return {Submission::Kind::Picture, unquotedPath(line)};
+}
+
+CameraOverlay::CameraOverlay(DesktopHost& host, Purpose purpose)
+    : host_(host),
+      purpose_(purpose),
+      camera_(std::make_unique<CameraStream>(host.cameraPipeline())) {}
+
+bool CameraOverlay::update(bool& redraw) {
+    redraw = camera_->newFrame(frame_, frameSeen_);
+    if (const auto state = camera_->state(); state != shownState_) {
+        shownState_ = state;
+        redraw = true;
+    }
+    if (auto reading = camera_->takeReading()) {
+        const std::string& text = reading->text;
+        const bool takes = purpose_ == Purpose::DuelCard
+                               ? isDuelCardReading(reading->format, text)
+                               : isDigits(text) && text.size() <= DesktopHost::kMaxScanDigits;
+        if (takes) {
+            sendDigits(text);
+            return false;
+        }
+        // A shipping code with letters, or a product's barcode held up as a duel card: the
+        // player may hold up another.
+        message_ = "The camera read " + text +
+                   (purpose_ == Purpose::DuelCard ? ": no duel card." : ": no product number.");
+        redraw = true;
+    }
+    return true;
+}
+
+std::string CameraOverlay::cameraLine() const {
+    switch (camera_->state()) {
+        case CameraStream::State::Starting:
+            return "Starting the camera...";
+        case CameraStream::State::Running:
+            return "Hold a barcode up to the camera.";
+        case CameraStream::State::Failed:
+        case CameraStream::State::Ended:
+            break;
+    }
+    std::string line = camera_->problem();
+    if (!line.empty()) line[0] = char(std::toupper(static_cast<unsigned char>(line[0])));
+    return line;
 }
 
 bool CameraOverlay::readPicture(const std::string& path) {
@@ -118,26 +165,37 @@ bool CameraOverlay::handle(const SDL_Event& event, const ViewTransform&) {
 void CameraOverlay::draw(OverlayPainter& p) {
     const SDL_Color white{240, 240, 240, 255}, grey{170, 170, 185, 255}, warn{255, 140, 120, 255};
     p.fill(0, 0, 568, 320, {0, 0, 0, 170});
-    p.fill(74, 62, 420, 196, {28, 30, 44, 240});
-    p.frame(74, 62, 420, 196, {190, 190, 215, 255});
+    p.fill(74, 12, 420, 296, {28, 30, 44, 240});
+    p.frame(74, 12, 420, 296, {190, 190, 215, 255});
     const bool card = purpose_ == Purpose::DuelCard;
-    p.text(card ? "A friend's duel card" : "Camera", 284, 74, 18, white, true);
-    p.text(card ? "Drop the picture of the card here (or type its path),"
-                : "Type the barcode's digits and press Enter,",
-           284, 106, 11, grey, true);
+    p.text(card ? "A friend's duel card" : "Camera", 284, 18, 16, white, true);
+    p.fill(184, 40, 200, 112, {0, 0, 0, 255});
+    p.frame(184, 40, 200, 112, {120, 120, 150, 255});
+    if (!frame_.pixels.empty())
+        p.greyPicture(frame_.pixels, frame_.width, frame_.height, 185, 41, 198, 110);
+    else
+        p.text("no picture", 284, 90, 10, {90, 90, 110, 255}, true);
+    std::string camera = cameraLine();
+    if (camera.size() > 72) camera = camera.substr(0, 69) + "...";
+    const bool working = camera_->state() == CameraStream::State::Running ||
+                         camera_->state() == CameraStream::State::Starting;
+    p.text(camera, 284, 158, 10, working ? grey : warn, true);
+    p.text(card ? "Or drop the picture of the card here (or type its path),"
+                : "Or type the barcode's digits and press Enter,",
+           284, 178, 11, grey, true);
     p.text(card ? "or type the duel code under its barcode and press Enter."
                 : "or drop a picture of a barcode here (or type its path).",
-           284, 122, 11, grey, true);
-    p.fill(94, 150, 380, 28, {10, 10, 16, 255});
-    p.frame(94, 150, 380, 28, {120, 120, 150, 255});
+           284, 194, 11, grey, true);
+    p.fill(94, 214, 380, 28, {10, 10, 16, 255});
+    p.frame(94, 214, 380, 28, {120, 120, 150, 255});
     std::string shown = prompt_.text() + "_";
     // Keep the end of a long path in view.
     if (shown.size() > 48) shown = "..." + shown.substr(shown.size() - 45);
-    p.text(shown, 100, 156, 12, white);
-    if (!message_.empty()) p.text(message_, 284, 190, 10, warn, true);
+    p.text(shown, 100, 220, 12, white);
+    if (!message_.empty()) p.text(message_, 284, 250, 10, warn, true);
     p.text(card ? "Enter: send    Esc: search the local leaderboard instead"
                 : "Enter: send    Esc: close the camera",
-           284, 228, 10, grey, true);
+           284, 282, 10, grey, true);
 }
 
 }  // namespace desktop

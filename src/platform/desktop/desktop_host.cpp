@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/desktop/barcode_reader.h"
+#include "platform/desktop/camera_stream.h"
 #include "platform/desktop/duel_card.h"
 #include "platform/engine/events.h"
 #include "platform/host/recording_host.h"
@@ -51,7 +52,9 @@ std::string localPlayerName() {
 }
 
 DesktopHost::DesktopHost(HostAnswers& answers, std::filesystem::path dataFolder)
-    : answers_(answers), leaderboard_(std::move(dataFolder)) {}
+    : answers_(answers),
+      leaderboard_(std::move(dataFolder)),
+      cameraPipeline_(cameraPipelineFor("")) {}
 
 void DesktopHost::callVoid(const std::string& cls, const std::string& method,
                            const std::string& signature, const std::vector<host::HostArg>& args) {

@@ -22,6 +22,9 @@ public:
 
     // Without overlays (no window) the camera closes at once and purchases fail.
     void setOverlays(HostOverlays* overlays) { overlays_ = overlays; }
+    // The GStreamer pipeline the camera overlay reads live (see cameraPipelineFor).
+    void setCameraPipeline(std::string pipeline) { cameraPipeline_ = std::move(pipeline); }
+    const std::string& cameraPipeline() const { return cameraPipeline_; }
 
     void callVoid(const std::string& cls, const std::string& method, const std::string& signature,
                   const std::vector<host::HostArg>& args) override;
@@ -61,6 +64,7 @@ private:
     HostAnswers& answers_;
     HostOverlays* overlays_ = nullptr;
     LocalLeaderboard leaderboard_;
+    std::string cameraPipeline_;
 };
 
 // The player's name on the local leaderboard: the login name, or "Knight".

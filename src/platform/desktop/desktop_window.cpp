@@ -13,7 +13,6 @@
 #include "platform/engine/label.h"
 #include "platform/engine/services.h"
 #include "platform/engine/texture.h"
-#include "platform/host/scan_picture.h"
 
 namespace desktop {
 namespace {
@@ -187,7 +186,7 @@ engine::Vec2 DesktopWindow::viewPoint(int windowX, int windowY) const {
 
 int DesktopWindow::run(engine::Application& app) {
     if (!renderer_) return 2;
-    engine::setTextMeasurer(&measurer_);
+    if (!headlessTextLayout_) engine::setTextMeasurer(&measurer_);
     audio_ = std::make_unique<MixerAudio>();
     engine::setAudioSink(audio_.get());
     SDL_StartTextInput();
@@ -204,6 +203,11 @@ int DesktopWindow::run(engine::Application& app) {
             handle(event, app);
             if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) SDL_free(event.drop.file);
         }
+        if (overlay_) {
+            bool redraw = false;
+            if (!overlay_->update(redraw)) overlay_.reset();
+            dirty_ = dirty_ || redraw || !overlay_;
+        }
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = double(now - last) / frequency;
         last = now;
@@ -214,7 +218,7 @@ int DesktopWindow::run(engine::Application& app) {
             continue;
         }
         int ticks = pacer.advance(elapsed);
-        for (int i = 0; i < ticks && !director.hasEnded(); ++i) director.tick();
+        for (int i = 0; i < ticks && !director.hasEnded(); ++i) input_->tick();
         noticeSceneChange();
         if (bannerTicks_ > 0 && (bannerTicks_ -= ticks) <= 0) dirty_ = true;
         if (ticks > 0 || dirty_) {
@@ -272,6 +276,7 @@ void DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event, engine::Appl
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!background_) {
                 background_ = true;
+                input_->enteringBackground();
                 app.applicationDidEnterBackground();
             }
             break;
@@ -280,6 +285,7 @@ void DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event, engine::Appl
         case SDL_WINDOWEVENT_MAXIMIZED:
             if (background_) {
                 background_ = false;
+                input_->enteringForeground();
                 app.applicationWillEnterForeground();
             }
             dirty_ = true;
@@ -295,39 +301,40 @@ void DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event, engine::Appl
 }
 
 void DesktopWindow::handleGameInput(const SDL_Event& event) {
-    auto& director = engine::Director::instance();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT || pressed_) break;
             pressed_ = true;
             SDL_CaptureMouse(SDL_TRUE);
             lastTouch_ = viewPoint(event.button.x, event.button.y);
-            director.queueTouch(engine::TouchPhase::Began, lastTouch_);
+            input_->touch(engine::TouchPhase::Began, lastTouch_);
             break;
         case SDL_MOUSEMOTION:
             if (!pressed_) break;
             lastTouch_ = viewPoint(event.motion.x, event.motion.y);
-            director.queueTouch(engine::TouchPhase::Moved, lastTouch_);
+            input_->touch(engine::TouchPhase::Moved, lastTouch_);
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT || !pressed_) break;
             pressed_ = false;
             SDL_CaptureMouse(SDL_FALSE);
             lastTouch_ = viewPoint(event.button.x, event.button.y);
-            director.queueTouch(engine::TouchPhase::Ended, lastTouch_);
+            input_->touch(engine::TouchPhase::Ended, lastTouch_);
             break;
         case SDL_DROPFILE:
             // A picture dropped on the game itself is scanned as if the scan button had been
             // pressed; the hub decides whether a scan can start now.
-            if (event.drop.file != nullptr) host::OfferScanPicture(event.drop.file);
+            if (event.drop.file != nullptr && !input_->offerScanPicture(event.drop.file))
+                SDL_Log("the picture %s was not taken: open the camera and drop it there",
+                        event.drop.file);
             break;
         case SDL_MOUSEWHEEL: {
             // The wheel scrolls the list under the pointer, as a drag would.
             float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            director.queueScrollWheel(viewPoint(x, y),
-                                      {sign * float(event.wheel.x), sign * float(event.wheel.y)});
+            input_->scrollWheel(viewPoint(x, y),
+                                {sign * float(event.wheel.x), sign * float(event.wheel.y)});
             break;
         }
         case SDL_KEYDOWN:
@@ -336,7 +343,7 @@ void DesktopWindow::handleGameInput(const SDL_Event& event) {
                 case SDLK_ESCAPE:
                 case SDLK_BACKSPACE:
                 case SDLK_AC_BACK:
-                    director.queueBackKey();
+                    input_->backKey();
                     break;
                 default:
                     break;
@@ -352,7 +359,7 @@ void DesktopWindow::showOverlay(std::unique_ptr<Overlay> overlay) {
     if (pressed_) {
         pressed_ = false;
         SDL_CaptureMouse(SDL_FALSE);
-        engine::Director::instance().queueTouch(engine::TouchPhase::Cancelled, lastTouch_);
+        input_->touch(engine::TouchPhase::Cancelled, lastTouch_);
     }
     // Only one question at a time: an earlier one is answered as closed.
     if (overlay_) overlay_->abandon();

@@ -7,6 +7,7 @@
 
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/game_input.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/overlay.h"
 #include "platform/desktop/scene_drawer.h"
@@ -31,6 +32,12 @@ public:
     SDL_Window* handle() const { return window_; }
     // The overlays answer to this host.
     void setHost(DesktopHost* host) { host_ = host; }
+    // The player's input and the ticks go through `input` (not owned; nullptr: straight to
+    // the director).
+    void setInput(GameInput* input) { input_ = input ? input : &directInput_; }
+    // Lays labels out by the headless measure of text instead of the fonts' own, as a
+    // recorded session must for its headless replay to place everything where it was.
+    void setHeadlessTextLayout(bool headless) { headlessTextLayout_ = headless; }
 
     // Launches the game and plays until the window is closed or the game ends. Returns the
     // program's exit code.
@@ -68,6 +75,9 @@ private:
     ViewTransform view_;
     bool vsync_ = false;
 
+    DirectInput directInput_;
+    GameInput* input_ = &directInput_;
+    bool headlessTextLayout_ = false;
     DesktopHost* host_ = nullptr;
     std::unique_ptr<Overlay> overlay_;
     const engine::Node* shownScene_ = nullptr;  // the scene of the last frame

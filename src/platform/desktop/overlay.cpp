@@ -1,5 +1,6 @@
 #include "platform/desktop/overlay.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -76,6 +77,28 @@ void OverlayPainter::text(const std::string& text, float x, float y, float size,
     at.h = surface->h;
     if (centred) at.x -= surface->w / 2;
     if (texture) {
+        SDL_RenderCopy(renderer_, texture, nullptr, &at);
+        SDL_DestroyTexture(texture);
+    }
+    SDL_FreeSurface(surface);
+}
+
+void OverlayPainter::greyPicture(const std::vector<uint8_t>& grey, int width, int height, float x,
+                                 float y, float boxWidth, float boxHeight) {
+    if (width <= 0 || height <= 0 || grey.size() < size_t(width) * size_t(height)) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    for (int row = 0; row < height; ++row) {
+        auto* out = static_cast<Uint32*>(
+            static_cast<void*>(static_cast<Uint8*>(surface->pixels) + row * surface->pitch));
+        const uint8_t* in = grey.data() + size_t(row) * size_t(width);
+        for (int col = 0; col < width; ++col) out[col] = 0xFF000000u | in[col] * 0x010101u;
+    }
+    const float fit = std::min(boxWidth / float(width), boxHeight / float(height));
+    const float w = float(width) * fit, h = float(height) * fit;
+    SDL_Rect at = pixels(x + (boxWidth - w) / 2, y + (boxHeight - h) / 2, w, h);
+    if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
         SDL_RenderCopy(renderer_, texture, nullptr, &at);
         SDL_DestroyTexture(texture);
     }

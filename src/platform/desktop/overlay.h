@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/view_transform.h"
 
@@ -26,6 +28,9 @@ public:
     // Text of `size` points with its top-left corner at (x, y); centred on x when asked.
     void text(const std::string& text, float x, float y, float size, SDL_Color color,
               bool centred = false);
+    // A grey picture (a byte a pixel, rows packed) as large as fits the box, centred in it.
+    void greyPicture(const std::vector<uint8_t>& pixels, int width, int height, float x, float y,
+                     float boxWidth, float boxHeight);
 
 private:
     SDL_Rect pixels(float x, float y, float w, float h) const;
@@ -46,6 +51,12 @@ public:
     virtual void draw(OverlayPainter& painter) = 0;
     // The window closes while the overlay is open: give the "closed" answer.
     virtual void abandon() = 0;
+    // Called between events, once a loop: false once the overlay has answered by itself
+    // (a live camera read a code). `redraw` is set when what it shows has changed.
+    virtual bool update(bool& redraw) {
+        redraw = false;
+        return true;
+    }
 };
 
 // The overlay font: the game's own TrueType fonts when the assets have them, else a

@@ -26,6 +26,12 @@ int wrappedAlign(engine::TextAlign align) {
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
+// Whether a label is dark ink (drawn without an edge), as part of its picture's cache key.
+int InkKey(const engine::Label& label) {
+    const engine::Color3 c = label.color();
+    return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b < 128 ? 1 : 0;
+}
+
 }  // namespace
 
 SDL_Surface* renderTextSurface(TTF_Font* font, const std::string& text, int wrapPixels,
@@ -65,7 +71,7 @@ TrueTypeText::Picture TrueTypeText::picture(const engine::Label& label, float de
     std::string key = label.fontFile() + '\x1f' + std::to_string(label.fontSize()) + '\x1f' +
                       std::to_string(label.box().width) + '\x1f' +
                       std::to_string(int(label.alignment())) + '\x1f' + std::to_string(density) +
-                      '\x1f' + label.text();
+                      '\x1f' + std::to_string(InkKey(label)) + '\x1f' + label.text();
     auto it = cache_.find(key);
     if (it != cache_.end()) {
         it->second.lastFrame = frame_;
@@ -76,7 +82,9 @@ TrueTypeText::Picture TrueTypeText::picture(const engine::Label& label, float de
     entry.picture.density = density;
     TTF_Font* font = fonts_.get(label.fontFile(), label.fontSize() * density);
     int wrap = label.box().width > 0 ? int(std::floor(label.box().width * density)) : 0;
-    const int edge = std::max(1, int(std::lround(density)));
+    // Light texts get the dark edge that lets them read on any picture; dark ink on a light
+    // box reads by itself, and a dark edge only smudges it.
+    const int edge = InkKey(label) == 1 ? 0 : std::max(1, int(std::lround(density)));
     if (SDL_Surface* surface =
             renderOutlinedTextSurface(font, label.text(), wrap, label.alignment(), edge)) {
         entry.picture.texture = makeNearestTexture(renderer_, surface);

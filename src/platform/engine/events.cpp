@@ -23,6 +23,8 @@ const char* EventLog::kindName(EventKind kind) {
             return "host";
         case EventKind::Battle:
             return "battle";
+        case EventKind::Store:
+            return "store";
     }
     return "?";
 }

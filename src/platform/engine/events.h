@@ -10,8 +10,8 @@ namespace engine {
 
 // Everything observable that is not a picture: debug lines, sounds, music calls, host calls
 // and the battle's combat log, each stamped with the tick it happened in. Tests read it;
-// --log streams it.
-enum class EventKind { Log, Sound, Music, Host, Battle };
+// --log streams it. Store lines carry the saved game's digest, only when a crash test asks.
+enum class EventKind { Log, Sound, Music, Host, Battle, Store };
 
 struct Event {
     int64_t tick;

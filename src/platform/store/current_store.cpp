@@ -27,6 +27,11 @@ bool& troubleShown() {
     return shown;
 }
 
+uint64_t& generationSlot() {
+    static uint64_t generation = 0;
+    return generation;
+}
+
 }  // namespace
 
 SettingsStore& current() {
@@ -39,6 +44,11 @@ void setCurrent(std::unique_ptr<SettingsStore> store) {
     auto& slot = storeSlot();
     if (slot) slot->sync();
     slot = std::move(store);
+    ++generationSlot();
+}
+
+uint64_t currentGeneration() {
+    return generationSlot();
 }
 
 std::string closeCurrent() {

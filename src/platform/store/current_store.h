@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,9 @@ namespace storage {
 SettingsStore& current();
 // Replaces the store; the old one is synced first so nothing it accepted is lost.
 void setCurrent(std::unique_ptr<SettingsStore> store);
+// Counts the replacements, so a caller can tell that the store it began with is gone even
+// when a new one happens to sit at the old one's address.
+uint64_t currentGeneration();
 // Closes the store (see SettingsStore::close) and puts a fresh in-memory one in its place.
 // Every way out of the program goes through here, so save.db alone holds the latest game.
 // Returns why a change did not reach the file, empty when all did.

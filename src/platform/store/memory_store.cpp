@@ -34,11 +34,17 @@ void MemoryStore::set(const std::string& key, Value value) {
     if (!inserted && slot->second == value) return;
     slot->second = std::move(value);
     changed_ = true;
+    ++changes_;
 }
 
 bool MemoryStore::contains(const std::string& key) const {
     std::lock_guard lock(mutex_);
     return values_.count(key) != 0;
+}
+
+uint64_t MemoryStore::changeCount() const {
+    std::lock_guard lock(mutex_);
+    return changes_;
 }
 
 std::string MemoryStore::saveFailure() const {

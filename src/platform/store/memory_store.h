@@ -31,6 +31,7 @@ public:
     bool persistent() const override { return false; }
     std::map<std::string, Value> snapshot() const override;
     bool contains(const std::string& key) const override;
+    uint64_t changeCount() const override;
     std::string saveFailure() const override;
     std::string close() override { return saveFailure(); }
     std::string importFrom(const std::string& path) override;
@@ -42,6 +43,7 @@ private:
     std::unordered_map<std::string, Value> values_;
     std::string whyNotSaved_;  // empty: a store that never had a file
     bool changed_ = false;
+    uint64_t changes_ = 0;
 };
 
 }  // namespace storage

@@ -75,6 +75,9 @@ public:
     virtual bool persistent() const = 0;  // false when running on the in-memory fallback
     virtual std::map<std::string, Value> snapshot() const = 0;
     virtual bool contains(const std::string& key) const = 0;  // set at least once
+    // Rises with every set that changes a value and with every import, so a look at the
+    // contents can be skipped while it stands still.
+    virtual uint64_t changeCount() const = 0;
 
     // Why a change this store accepted has not reached the file: the latest commit failed
     // and is being retried, or the store is the fallback for a save it cannot write. Empty

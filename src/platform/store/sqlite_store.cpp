@@ -33,6 +33,11 @@ bool SqliteStore::contains(const std::string& key) const {
     return values_.count(key) != 0;
 }
 
+uint64_t SqliteStore::changeCount() const {
+    std::lock_guard lock(mutex_);
+    return changes_;
+}
+
 std::string SqliteStore::saveFailure() const {
     return writer_.failure();
 }
@@ -56,6 +61,7 @@ std::string SqliteStore::importFrom(const std::string& path) {
     pending_.clear();
     flushedUpTo_ = 0;
     values_ = std::move(imported);
+    ++changes_;
     return {};
 }
 
@@ -88,6 +94,7 @@ void SqliteStore::set(const std::string& key, Value value) {
         if (slot->second == value) return;
         slot->second = value;
     }
+    ++changes_;
     pending_.emplace_back(&slot->first, std::move(value));
 }
 

@@ -37,6 +37,7 @@ public:
     bool persistent() const override { return true; }
     std::map<std::string, Value> snapshot() const override;
     bool contains(const std::string& key) const override;
+    uint64_t changeCount() const override;
     std::string saveFailure() const override;
     std::string close() override;
     std::string importFrom(const std::string& path) override;
@@ -56,6 +57,7 @@ private:
     std::thread::id tickThread_;
     uint64_t ticksEnded_ = 0;
     uint64_t lastTicket_ = 0;  // the writer ticket of the latest hand-over
+    uint64_t changes_ = 0;
 
     // Released only once the writer has closed the file.
     std::unique_ptr<SaveLock> lock_;

@@ -82,6 +82,20 @@ TEST_F(BarSceneTest, AFirstVisitAtKnightLevelOneDrawsLevelThreeCandidates) {
     EXPECT_FALSE(bar->InfoButton()->isVisible());
 }
 
+TEST_F(BarSceneTest, TheListWindowIsAsWideAsItsRows) {
+    // A narrower window cut off each row's right border and its info button.
+    BarScene* bar = Enter<BarScene>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(bar->Rows().empty());
+    const engine::Sprite* row = bar->Rows()[0]->background;
+    const engine::Sprite* info = bar->Rows()[0]->infoButton;
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(info, nullptr);
+    const float window = bar->List()->getViewSize().width;
+    EXPECT_GE(window, row->boundingBox().size.width);
+    EXPECT_LE(info->boundingBox().maxX(), window);
+}
+
 TEST_F(BarSceneTest, ComingBackNineAndAHalfHoursLateKeepsTheGrid) {
     SetKnight(6);
     SetCandidates(Plain(5, 1), Plain(5, 40), Plain(5, 70));

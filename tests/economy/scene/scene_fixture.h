@@ -23,6 +23,7 @@
 #include "state/game_state.h"
 #include "support/fresh_game.h"
 #include "support/picture_folder.h"
+#include "support/saved_game_file.h"
 #include "ui/common_interface.h"
 #include "ui/image_loading.h"
 
@@ -63,11 +64,7 @@ protected:
         ImageLoading::releaseinstance();
         ItemManager::releaseinstance();
         DataManager::releaseinstance();
-        storage::current().sync();
-        storage::setCurrent(storage::SettingsStore::inMemory());
-        ResetGameState();
-        storage::setCurrent(storage::SettingsStore::open((folder_ / "save.db").string()));
-        LoadSavedGameAtStart();
+        testsupport::ReloadSaveFile(folder_ / "save.db");
     }
 
     template <class S>

@@ -72,7 +72,10 @@ TEST_F(ShopSceneTest, TheFirstVisitStartsBothTimersAndShowsNoBadge) {
     ASSERT_NE(shop->Badge(), nullptr);
     EXPECT_EQ(shop->Badge()->opacity(), 0);
     EXPECT_EQ(textOf(shop->BoxCounter()), "Save Slot 0/50");
-    EXPECT_NE(shop->EmptyBoxSpeech(), nullptr);
+    ASSERT_NE(shop->EmptyBoxSpeech(), nullptr);
+    // Written on the light parchment of the list, in dark ink: white did not read there.
+    const engine::Color3 ink = shop->EmptyBoxSpeech()->color();
+    EXPECT_LT(int(ink.r) + int(ink.g) + int(ink.b), 3 * 100);
     EXPECT_TRUE(shop->Rows().empty());
 }
 

@@ -216,3 +216,80 @@ TEST_F(WindowTest, AFileDroppedOnTheGameIsOfferedForTheNextScan) {
 }
 
 }  // namespace
+
+namespace {
+
+// Notes what the window hands over and passes it on to the director.
+class NotingInput : public desktop::DirectInput {
+public:
+    explicit NotingInput(std::vector<std::string>& out) : out_(out) {}
+    void touch(engine::TouchPhase phase, engine::Vec2 view) override {
+        out_.push_back("gate touch " + std::to_string(int(phase)) + " " +
+                       std::to_string(int(view.x)) + "," + std::to_string(int(view.y)));
+        DirectInput::touch(phase, view);
+    }
+    void backKey() override {
+        out_.push_back("gate back");
+        DirectInput::backKey();
+    }
+    bool offerScanPicture(const std::string& path) override {
+        out_.push_back("gate refuses " + path);
+        return false;
+    }
+    void enteringBackground() override { out_.push_back("gate background"); }
+    void enteringForeground() override { out_.push_back("gate foreground"); }
+    void tick() override {
+        ++ticks;
+        DirectInput::tick();
+    }
+    int ticks = 0;
+
+private:
+    std::vector<std::string>& out_;
+};
+
+}  // namespace
+
+TEST_F(WindowTest, EverythingThePlayerDoesAndEveryTickGoThroughTheGameInput) {
+    desktop::DesktopWindow window;
+    std::string error;
+    ASSERT_TRUE(window.open(2, error)) << error;
+    TestApp app;
+    NotingInput input(app.events);
+    window.setInput(&input);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 200, 100);
+    pushMouse(SDL_MOUSEBUTTONUP, 240, 140);
+    pushKey(SDLK_ESCAPE);
+    pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    pushWindow(SDL_WINDOWEVENT_RESTORED);
+    std::string picture = (folder_ / "code.png").string();
+    SDL_Event drop{};
+    drop.type = SDL_DROPFILE;
+    drop.drop.file = static_cast<char*>(SDL_malloc(picture.size() + 1));
+    std::memcpy(drop.drop.file, picture.c_str(), picture.size() + 1);
+    SDL_PushEvent(&drop);
+    EXPECT_EQ(window.run(app), 0);
+    EXPECT_THAT(app.events,
+                ElementsAre("launch", "gate touch 0 100,50", "gate touch 2 120,70", "gate back",
+                            "gate background", "background", "gate foreground", "foreground",
+                            "gate refuses " + picture, "began 100,50", "ended 120,70", "back"));
+    EXPECT_FALSE(host::ScanPictureOffered()) << "a refused picture is not offered to the hub";
+    EXPECT_EQ(input.ticks, engine::Director::instance().tickCount());
+}
+
+TEST_F(WindowTest, TheWindowMeasuresTextWithItsFontsUnlessToldToLayOutAsHeadless) {
+    engine::TextMeasurer* const headless = &engine::textMeasurer();
+    for (bool asHeadless : {false, true}) {
+        SCOPED_TRACE(asHeadless);
+        desktop::DesktopWindow window;
+        std::string error;
+        ASSERT_TRUE(window.open(1, error)) << error;
+        window.setHeadlessTextLayout(asHeadless);
+        TestApp app;
+        engine::TextMeasurer* during = nullptr;
+        app.onLaunch = [&] { during = &engine::textMeasurer(); };
+        EXPECT_EQ(window.run(app), 0);
+        EXPECT_EQ(during == headless, asHeadless);
+        EXPECT_EQ(&engine::textMeasurer(), headless) << "the window puts the default back";
+    }
+}
