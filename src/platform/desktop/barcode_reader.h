@@ -17,6 +17,8 @@ struct BarcodeReading {
     std::string error;  // why a picture did not load
 };
 
+// A PNG, JPEG or BMP file (told by its contents) of at most kMaxPhotoPixels
+// (platform/desktop/photo_header.h); any other file is a bad picture.
 BarcodeReading readBarcodeFile(const std::string& path);
 BarcodeReading readBarcodeSurface(SDL_Surface* surface);
 

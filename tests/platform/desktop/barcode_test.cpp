@@ -68,6 +68,34 @@ TEST_F(BarcodeTest, TellsAPictureWithoutABarcodeFromAFileThatIsNoPicture) {
               desktop::BarcodeReading::Outcome::BadPicture);
 }
 
+TEST_F(BarcodeTest, ReadsOnlyPhotoFormatsOfACamerasSize) {
+    // A BMP holds the same barcode as a PNG; a drawing, or a header asking for more pixels
+    // than any camera makes, is refused before anything is decoded.
+    ASSERT_TRUE(
+        writeBarcodePicture(file("code.png"), ZXing::BarcodeFormat::EAN13, "4006381333931"));
+    SDL_Surface* photo = IMG_Load(file("code.png").c_str());
+    ASSERT_NE(photo, nullptr);
+    ASSERT_EQ(SDL_SaveBMP(photo, file("code.bmp").c_str()), 0);
+    SDL_FreeSurface(photo);
+    const desktop::BarcodeReading bmp = desktop::readBarcodeFile(file("code.bmp"));
+    EXPECT_EQ(bmp.outcome, desktop::BarcodeReading::Outcome::Read);
+    EXPECT_EQ(bmp.text, "4006381333931");
+
+    std::ofstream(file("drawing.svg"))
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+           "<rect x='5' y='0' width='3' height='20'/></svg>";
+    // 100,000 x 100,000 pixels declared in 30 bytes.
+    std::string huge("BM\0\0\0\0\0\0\0\0\0\0\0\0\x28\0\0\0\xA0\x86\x01\0\xA0\x86\x01\0\x01\0\x18\0",
+                     30);
+    std::ofstream(file("huge.bmp"), std::ios::binary) << huge;
+    for (const char* name : {"drawing.svg", "huge.bmp"}) {
+        SCOPED_TRACE(name);
+        const desktop::BarcodeReading bad = desktop::readBarcodeFile(file(name));
+        EXPECT_EQ(bad.outcome, desktop::BarcodeReading::Outcome::BadPicture);
+        EXPECT_NE(bad.error.find(name), std::string::npos);
+    }
+}
+
 TEST_F(BarcodeTest, CommandPrintsTextAndFormatOrExitsTwo) {
     ASSERT_TRUE(writeBarcodePicture(file("ean.png"), ZXing::BarcodeFormat::EAN13, "4006381333931"));
     SDL_Surface* blank = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
