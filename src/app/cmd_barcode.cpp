@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/commands.h"
+#include "app/echo_word.h"
 #include "platform/desktop/barcode_reader.h"
 
 // barcode FILE: the barcode a picture holds, read the way the desktop camera reads it.
@@ -12,7 +13,8 @@ int runBarcodeCommand(CommandContext& ctx) {
     desktop::BarcodeReading reading = desktop::readBarcodeFile(ctx.args[0]);
     switch (reading.outcome) {
         case desktop::BarcodeReading::Outcome::BadPicture:
-            ctx.err << reading.error << "\n";
+            ctx.err << "cannot read the picture " << EchoWord(ctx.args[0]) << ": "
+                    << reading.problem << "\n";
             return kExitBadInput;
         case desktop::BarcodeReading::Outcome::NoBarcode:
             ctx.err << "no barcode found\n";

@@ -2,6 +2,7 @@
 
 #include "app/command_words.h"
 #include "app/commands.h"
+#include "app/echo_word.h"
 #include "app/fighter_json.h"
 #include "battle/actors/monster_manager.h"
 #include "content/table_sizes.h"
@@ -37,7 +38,7 @@ int Encode(CommandContext& ctx, const std::vector<std::string>& args) {
         CommandWords::Parse(args, {"--weapon", "--armour", "--helmet", "--wins"}, {}, error);
     if (!words) return Refuse(ctx, error);
     if (!words->positionals().empty())
-        return Refuse(ctx, "unexpected word " + words->positionals()[0]);
+        return Refuse(ctx, "unexpected word " + EchoWord(words->positionals()[0]));
     ItemRecord items[3];
     for (int i = 0; i < 3; ++i) {
         WornItem item;
@@ -67,7 +68,7 @@ nlohmann::ordered_json ItemJson(const WornItem& item) {
 int Decode(CommandContext& ctx, const std::vector<std::string>& args) {
     if (args.size() != 1) return Refuse(ctx, "one CODE expected");
     int64_t code = 0;
-    if (!ReadInt64(args[0], code)) return Refuse(ctx, "not a 64-bit integer: " + args[0]);
+    if (!ReadInt64(args[0], code)) return Refuse(ctx, "not a 64-bit integer: " + EchoWord(args[0]));
     const DecodedDuelCode decoded = DecodeDuelCode(code);
     pvpenemyinfo.code = code;
     MonsterManager* monsters = MonsterManager::get_instance();
@@ -104,5 +105,5 @@ int runDuelCodeCommand(CommandContext& ctx) {
     const std::vector<std::string> rest(ctx.args.begin() + 1, ctx.args.end());
     if (ctx.args[0] == "encode") return Encode(ctx, rest);
     if (ctx.args[0] == "decode") return Decode(ctx, rest);
-    return Refuse(ctx, "encode or decode expected, not " + ctx.args[0]);
+    return Refuse(ctx, "encode or decode expected, not " + EchoWord(ctx.args[0]));
 }

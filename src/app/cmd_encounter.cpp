@@ -3,6 +3,7 @@
 
 #include "app/command_words.h"
 #include "app/commands.h"
+#include "app/echo_word.h"
 #include "battle/actors/monster_manager.h"
 #include "encounters/barcode_encounter.h"
 #include "platform/desktop/barcode_reader.h"
@@ -56,7 +57,8 @@ bool NumberFromPicture(CommandContext& ctx, const std::string& path, int64_t& nu
     const desktop::BarcodeReading reading = desktop::readBarcodeFile(path);
     switch (reading.outcome) {
         case desktop::BarcodeReading::Outcome::BadPicture:
-            ctx.err << reading.error << "\n";
+            ctx.err << "cannot read the picture " << EchoWord(path) << ": " << reading.problem
+                    << "\n";
             return false;
         case desktop::BarcodeReading::Outcome::NoBarcode:
             ctx.err << "no barcode found\n";
@@ -68,7 +70,7 @@ bool NumberFromPicture(CommandContext& ctx, const std::string& path, int64_t& nu
     const bool digits = !reading.text.empty() && reading.text.size() <= kMaxPictureDigits &&
                         reading.text.find_first_not_of("0123456789") == std::string::npos;
     if (!digits || !ReadInt64(reading.text, number)) {
-        ctx.err << "the barcode holds no number: " << reading.text << "\n";
+        ctx.err << "the barcode holds no number: " << EchoWord(reading.text) << "\n";
         return false;
     }
     return true;
@@ -96,7 +98,7 @@ int runEncounterCommand(CommandContext& ctx) {
     if (picture != nullptr) {
         if (!NumberFromPicture(ctx, *picture, number)) return kExitBadInput;
     } else if (!ReadInt64(words->positionals()[0], number)) {
-        return Refuse(ctx, "not a 64-bit integer: " + words->positionals()[0]);
+        return Refuse(ctx, "not a 64-bit integer: " + EchoWord(words->positionals()[0]));
     }
 
     isLevelBarcode = tier;

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "app/command_words.h"
 #include "app/commands.h"
+#include "app/echo_word.h"
 #include "app/inventory_json.h"
 #include "economy/forge_delivery.h"
 #include "economy/item_manager.h"
@@ -20,6 +22,7 @@
 #include "platform/store/current_store.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "state/record_rules.h"
 
 namespace {
 
@@ -37,6 +40,14 @@ bool readInt(const std::string& word, int& out) {
 int refuse(CommandContext& ctx, const std::string& message) {
     ctx.err << message << "\n";
     return kExitBadInput;
+}
+
+// A word such as "--force" is named as the unknown option it is, not taken for a bad value.
+bool refusedOption(CommandContext& ctx, const std::set<std::string>& known, const char* usage) {
+    const std::string* option = FirstUnknownOption(ctx.args, known);
+    if (option == nullptr) return false;
+    ctx.err << "unknown option " << EchoWord(*option) << " (" << usage << ")\n";
+    return true;
 }
 
 // All of a command's writes, the start-up's included, land in the save as one transaction.
@@ -81,6 +92,8 @@ Refusal sell(int position) {
     if (Refusal empty = occupiedInventoryItem(position)) return empty;
     if (IsEquipped(itemi_info[position]))
         return "the item at " + place("inventory", position) + " is equipped and cannot be sold";
+    if (!MoneyFits(DataManager::get_instance()->GLoad(), ItemSellPrice(itemi_info[position])))
+        return "the gold cannot hold the price of the item at " + place("inventory", position);
     if (!ItemManager::get_instance()->Item_Sell(position)) return "the sale was refused";
     return std::nullopt;
 }
@@ -103,6 +116,8 @@ Refusal takeFromBox(int position) {
 
 Refusal sellFromBox(int position) {
     if (Refusal empty = occupiedBoxItem(position)) return empty;
+    if (!MoneyFits(DataManager::get_instance()->GLoad(), KeepingBoxSellPrice(items_info[position])))
+        return "the gold cannot hold the price of the item at " + place("keeping-box", position);
     if (!ItemManager::get_instance()->ItemShopGetorSell(position, 0)) return "the sale was refused";
     return std::nullopt;
 }
@@ -163,6 +178,7 @@ int runInventoryCommand(CommandContext& ctx) {
     const Words w{ctx.args};
     constexpr const char* kUsage =
         "usage: inventory list | give KIND ROW [PROPERTY] | sell POS | equip TAB POS | sort";
+    if (refusedOption(ctx, {}, kUsage)) return kExitBadInput;
     int a = 0, b = 0, c = 0;
     if (w.is(1, "list")) return runOnSave(ctx, [] { return Refusal{}; });
     if (w.is(1, "sort"))
@@ -188,17 +204,20 @@ int runInventoryCommand(CommandContext& ctx) {
 
 int runBoxCommand(CommandContext& ctx) {
     const Words w{ctx.args};
+    constexpr const char* kUsage = "usage: box take POS | box sell POS";
+    if (refusedOption(ctx, {}, kUsage)) return kExitBadInput;
     int position = 0;
     if (w.is(2, "take") && w.number(1, position))
         return runOnSave(ctx, [=] { return takeFromBox(position); });
     if (w.is(2, "sell") && w.number(1, position))
         return runOnSave(ctx, [=] { return sellFromBox(position); });
-    return refuse(ctx, "usage: box take POS | box sell POS");
+    return refuse(ctx, kUsage);
 }
 
 int runForgeCommand(CommandContext& ctx) {
     const Words w{ctx.args};
     constexpr const char* kUsage = "usage: forge start KIND ROW [--title P] | forge complete KIND";
+    if (refusedOption(ctx, {"--title"}, kUsage)) return kExitBadInput;
     int kind = 0, row = 0, title = 0;
     if ((w.is(3, "start") || w.is(5, "start")) && w.number(1, kind) && w.number(2, row)) {
         if (w.args.size() == 5 && (w.args[3] != "--title" || !w.number(4, title)))

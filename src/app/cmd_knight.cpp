@@ -2,6 +2,7 @@
 
 #include "app/command_words.h"
 #include "app/commands.h"
+#include "app/echo_word.h"
 #include "app/fighter_json.h"
 #include "battle/fighter_stats.h"
 #include "content/table_sizes.h"
@@ -41,7 +42,7 @@ int runKnightCommand(CommandContext& ctx) {
         ctx.args, {"--level", "--weapon", "--armour", "--helmet"}, {"--duel"}, error);
     if (!words) return Refuse(ctx, kKnightUsage, error);
     if (!words->positionals().empty())
-        return Refuse(ctx, kKnightUsage, "unexpected word " + words->positionals()[0]);
+        return Refuse(ctx, kKnightUsage, "unexpected word " + EchoWord(words->positionals()[0]));
     int level = 0;
     const std::string* levelWord = words->value("--level");
     if (levelWord == nullptr || !ReadInt(*levelWord, 0, kMaxLevel, level))
@@ -67,7 +68,7 @@ int runMercenaryCommand(CommandContext& ctx) {
         CommandWords::Parse(ctx.args, {"--level", "--weapon", "--armour", "--helmet"}, {}, error);
     if (!words) return Refuse(ctx, kMercenaryUsage, error);
     if (!words->positionals().empty())
-        return Refuse(ctx, kMercenaryUsage, "unexpected word " + words->positionals()[0]);
+        return Refuse(ctx, kMercenaryUsage, "unexpected word " + EchoWord(words->positionals()[0]));
     int level = 0;
     const std::string* levelWord = words->value("--level");
     if (levelWord == nullptr || !ReadInt(*levelWord, 0, kMaxLevel, level))

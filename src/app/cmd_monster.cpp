@@ -2,6 +2,7 @@
 
 #include "app/command_words.h"
 #include "app/commands.h"
+#include "app/echo_word.h"
 #include "content/monsters.h"
 #include "content/text_cell.h"
 #include "encounters/monster_values.h"
@@ -31,10 +32,10 @@ int runMonsterCommand(CommandContext& ctx) {
     if (words->positionals().size() != 2) return Refuse(ctx, "GROUP and NUMBER expected");
     int group = 0, number = 0, level = 0, property = 0;
     if (!ReadInt(words->positionals()[0], 1, content::kMonsterGroups, group))
-        return Refuse(ctx, "no monster group " + words->positionals()[0]);
+        return Refuse(ctx, "no monster group " + EchoWord(words->positionals()[0]));
     if (!ReadInt(words->positionals()[1], 0, MonsterRowCount(group) - 1, number))
-        return Refuse(ctx,
-                      "group " + std::to_string(group) + " has no row " + words->positionals()[1]);
+        return Refuse(ctx, "group " + std::to_string(group) + " has no row " +
+                               EchoWord(words->positionals()[1]));
     const std::string* levelWord = words->value("--level");
     if (levelWord == nullptr || !ReadInt(*levelWord, 1, kMaxMonsterLevel, level))
         return Refuse(ctx, "--level takes 1-9999");

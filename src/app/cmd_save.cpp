@@ -1,8 +1,12 @@
 #include <charconv>
 #include <climits>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "app/commands.h"
+#include "app/echo_word.h"
+#include "app/options.h"
+#include "app/save_opening.h"
 #include "platform/engine/services.h"
 #include "platform/store/current_store.h"
 
@@ -25,15 +29,60 @@ nlohmann::json dump() {
     return out;
 }
 
+// Export and import copy whole files; naming the save itself would copy it onto itself.
+bool isTheSave(const std::string& file, const GlobalOptions* options) {
+    std::error_code ec;
+    return options && std::filesystem::equivalent(file, SaveFileOf(*options), ec);
+}
+
+int exportSave(CommandContext& ctx, const std::string& file) {
+    if (!ctx.options) return kExitBadInput;
+    if (isTheSave(file, ctx.options)) {
+        ctx.err << "\"" << file << "\" is the saved game itself\n";
+        return kExitBadInput;
+    }
+    const std::string failure = storage::SettingsStore::exportSave(SaveFileOf(*ctx.options), file);
+    if (!failure.empty()) {
+        ctx.err << "the saved game was not exported: " << failure << "\n";
+        return kExitBadInput;
+    }
+    ctx.out << nlohmann::json{{"exported", file}}.dump(-1, ' ', false,
+                                                       nlohmann::json::error_handler_t::replace)
+            << "\n";
+    return kExitOk;
+}
+
+int importSave(CommandContext& ctx, const std::string& file) {
+    if (isTheSave(file, ctx.options)) {
+        ctx.err << "\"" << file << "\" is the saved game itself\n";
+        return kExitBadInput;
+    }
+    const std::string failure = storage::current().importFrom(file);
+    if (!failure.empty()) {
+        ctx.err << "the saved game was kept, nothing was imported: " << failure << "\n";
+        return kExitBadInput;
+    }
+    ctx.out << nlohmann::json{{"imported", file}, {"keys", storage::current().snapshot().size()}}
+                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+            << "\n";
+    return kExitOk;
+}
+
 }  // namespace
 
 int runSaveCommand(CommandContext& ctx) {
     const auto& a = ctx.args;
     auto usage = [&] {
-        ctx.err << "usage: save dump | save set-int KEY N | save set-string KEY TEXT\n";
+        ctx.err << "usage: save dump | save set-int KEY N | save set-string KEY TEXT | save "
+                   "export FILE | save import FILE\n";
         return kExitBadInput;
     };
     if (a.empty()) return usage();
+    if (a[0].rfind("--", 0) == 0) {  // keys and texts may start so; the verb never does
+        ctx.err << "unknown option " << EchoWord(a[0])
+                << " (usage: save dump | save set-int KEY N | save set-string KEY TEXT)\n";
+        return kExitBadInput;
+    }
     auto& store = storage::current();
     if (a[0] == "dump" && a.size() == 1) {
         // Invalid UTF-8 in an edited save must not abort the dump.
@@ -62,5 +111,7 @@ int runSaveCommand(CommandContext& ctx) {
                 << "\n";
         return kExitOk;
     }
+    if (a[0] == "export" && a.size() == 2 && !a[1].empty()) return exportSave(ctx, a[1]);
+    if (a[0] == "import" && a.size() == 2 && !a[1].empty()) return importSave(ctx, a[1]);
     return usage();
 }

@@ -1,36 +1,48 @@
-#include <charconv>
+#include <climits>
 #include <nlohmann/json.hpp>
 
+#include "app/command_words.h"
 #include "app/commands.h"
+#include "app/echo_word.h"
 #include "state/data_manager.h"
 
 namespace {
 
-bool readInt(const std::string& word, int& out) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end;
+constexpr const char* kUsage = "usage: wallet [--gold N] [--potions N] (N 0-2147483647)";
+
+int Refuse(CommandContext& ctx, const std::string& why) {
+    ctx.err << why << " (" << kUsage << ")\n";
+    return kExitBadInput;
+}
+
+// An amount of money or potions the player can hold: never below nothing.
+bool ReadAmount(const CommandWords& words, const char* option, std::optional<int>& out) {
+    const std::string* word = words.value(option);
+    if (word == nullptr) return true;
+    int amount = 0;
+    if (!ReadInt(*word, 0, INT_MAX, amount)) return false;
+    out = amount;
+    return true;
 }
 
 }  // namespace
 
 int runWalletCommand(CommandContext& ctx) {
-    DataManager* data = DataManager::get_instance();
+    std::string error;
+    const auto words = CommandWords::Parse(ctx.args, {"--gold", "--potions"}, {}, error);
+    if (!words) return Refuse(ctx, error);
+    if (!words->positionals().empty())
+        return Refuse(ctx, "unexpected word " + EchoWord(words->positionals()[0]));
     // Both values are read before anything is written, so a bad word changes nothing.
-    bool setGold = false, setPotions = false;
-    int gold = 0, potions = 0;
-    const auto& a = ctx.args;
-    for (size_t i = 0; i < a.size(); i += 2) {
-        const bool isGold = a[i] == "--gold";
-        if ((!isGold && a[i] != "--potions") || i + 1 >= a.size() ||
-            !readInt(a[i + 1], isGold ? gold : potions)) {
-            ctx.err << "usage: wallet [--gold N] [--potions N] (N a 32-bit integer)\n";
-            return kExitBadInput;
-        }
-        (isGold ? setGold : setPotions) = true;
-    }
-    if (setGold) data->GSave(gold);
-    if (setPotions) data->CSave(potions);
+    std::optional<int> gold, potions;
+    if (!ReadAmount(*words, "--gold", gold))
+        return Refuse(ctx, "--gold takes 0-2147483647, not " + EchoWord(*words->value("--gold")));
+    if (!ReadAmount(*words, "--potions", potions))
+        return Refuse(ctx,
+                      "--potions takes 0-2147483647, not " + EchoWord(*words->value("--potions")));
+    DataManager* data = DataManager::get_instance();
+    if (gold) data->GSave(*gold);
+    if (potions) data->CSave(*potions);
     ctx.out << nlohmann::json{{"gold", data->GLoad()}, {"potions", data->CLoad()}}.dump() << "\n";
     return kExitOk;
 }

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "app/echo_word.h"
+#include "state/shortest_text.h"
+
 std::optional<CommandWords> CommandWords::Parse(const std::vector<std::string>& args,
                                                 const std::set<std::string>& valued,
                                                 const std::set<std::string>& flags,
@@ -16,11 +19,11 @@ std::optional<CommandWords> CommandWords::Parse(const std::vector<std::string>& 
         }
         const bool takesValue = valued.count(word) != 0;
         if (!takesValue && flags.count(word) == 0) {
-            error = "unknown option " + word;
+            error = "unknown option " + EchoWord(word);
             return std::nullopt;
         }
         if (words.values_.count(word) != 0 || words.flags_.count(word) != 0) {
-            error = word + " given twice";
+            error = EchoWord(word) + " given twice";
             return std::nullopt;
         }
         if (!takesValue) {
@@ -28,7 +31,7 @@ std::optional<CommandWords> CommandWords::Parse(const std::vector<std::string>& 
             continue;
         }
         if (i + 1 >= args.size()) {
-            error = word + " needs a value";
+            error = EchoWord(word) + " needs a value";
             return std::nullopt;
         }
         words.values_[word] = args[++i];
@@ -39,6 +42,13 @@ std::optional<CommandWords> CommandWords::Parse(const std::vector<std::string>& 
 const std::string* CommandWords::value(const std::string& option) const {
     auto it = values_.find(option);
     return it == values_.end() ? nullptr : &it->second;
+}
+
+const std::string* FirstUnknownOption(const std::vector<std::string>& args,
+                                      const std::set<std::string>& known) {
+    for (const std::string& word : args)
+        if (word.rfind("--", 0) == 0 && known.count(word) == 0) return &word;
+    return nullptr;
 }
 
 bool ReadInt64(const std::string& word, int64_t& out) {
@@ -54,10 +64,13 @@ bool ReadInt(const std::string& word, int low, int high, int& out) {
     return true;
 }
 
+bool ReadEpoch(const std::string& word, int64_t& out) {
+    int64_t value = 0;
+    if (!ReadInt64(word, value) || value < 0 || value > kLatestEpoch) return false;
+    out = value;
+    return true;
+}
+
 double ShortestFloat(float value) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
-    if (ec != std::errc()) return value;
-    *end = '\0';
-    return std::strtod(text, nullptr);
+    return std::strtod(ShortestText(value).c_str(), nullptr);
 }

@@ -29,9 +29,19 @@ private:
     std::set<std::string> flags_;
 };
 
+// For commands that read their words by position: the first word that looks like an option
+// ("--x") but is none of `known`, so it is refused as an option rather than as a bad value.
+const std::string* FirstUnknownOption(const std::vector<std::string>& args,
+                                      const std::set<std::string>& known);
+
 // Whole decimal words only: no sign other than a leading "-", no spaces, no other base.
 bool ReadInt64(const std::string& word, int64_t& out);
 bool ReadInt(const std::string& word, int low, int high, int& out);
+
+// Wall-clock times the game accepts: from 1970 to the last second of the year 9999. Every
+// timer adds days or less to a stamp, so nothing computed from such a time can overflow.
+inline constexpr int64_t kLatestEpoch = 253402300799;  // 9999-12-31 23:59:59 UTC
+bool ReadEpoch(const std::string& word, int64_t& out);
 
 // The shortest decimal text that reads back as the same float, taken as a double, so JSON
 // shows 1.752 rather than 1.7520000934600830.

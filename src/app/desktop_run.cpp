@@ -4,9 +4,11 @@
 #include <iostream>
 
 #include "app/first_scene.h"
+#include "app/save_trouble_texts.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/host/host_bridge.h"
+#include "platform/store/current_store.h"
 #include "platform/store/settings_store.h"
 #include "state/host_answers.h"
 
@@ -41,7 +43,8 @@ int runDesktop(const GlobalOptions& options) {
     desktop::DesktopWindow window;
     std::string error;
     if (!window.open(options.scale, error)) {
-        std::cerr << "no display: use --headless\n";
+        std::cerr << "no display (SDL: " << error
+                  << "): run headless with --headless --script FILE\n";
         return 2;
     }
     GameEntryPoints entryPoints;
@@ -49,8 +52,22 @@ int runDesktop(const GlobalOptions& options) {
     desktopHost.setOverlays(&window);
     window.setHost(&desktopHost);
     host::setBridge(&desktopHost);
+    storage::setTroubleScreen([&window](const std::string& line) {
+        window.showBanner(SaveTroubleHeadline(SaveTrouble::StoppedSaving, engine::language()) +
+                          "\n" + line);
+    });
     auto app = makeFirstApplication();
     int code = window.run(*app);
+    storage::setTroubleScreen(nullptr);
     host::setBridge(nullptr);
     return code;
+}
+
+void ShowDesktopNotice(const GlobalOptions& options, const std::string& line) {
+    desktop::DesktopWindow window;
+    std::string error;
+    if (window.open(options.scale, error))
+        window.showNotice(
+            SaveTroubleHeadline(SaveTrouble::Refused, engine::language()) + "\n" + line,
+            SaveTroubleQuitHint(engine::language()));
 }

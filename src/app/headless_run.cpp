@@ -1,6 +1,5 @@
 #include "app/headless_run.h"
 
-#include <fstream>
 #include <iostream>
 
 #include "app/first_scene.h"
@@ -11,18 +10,15 @@
 #include "platform/store/current_store.h"
 
 int runHeadless(const GlobalOptions& options) {
+    if (options.scriptFile.empty()) {
+        std::cerr << "--headless needs --script FILE: the lines to play\n";
+        return 2;
+    }
     ScriptParseResult script;
-    if (!options.scriptFile.empty()) {
-        std::ifstream in(options.scriptFile);
-        if (!in) {
-            std::cerr << "cannot read the script " << options.scriptFile << "\n";
-            return 2;
-        }
-        script = parseScript(in);
-        if (script.badLine) {
-            std::cerr << script.error << "\n";
-            return 2;
-        }
+    std::string problem;
+    if (!loadScript(options.scriptFile, script, problem)) {
+        std::cerr << problem << "\n";
+        return 2;
     }
 
     auto app = makeFirstApplication();

@@ -1,54 +1,227 @@
 #include "app/options.h"
 
-#include <CLI/CLI.hpp>
-#include <clocale>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
+#include "app/command_words.h"
 #include "app/commands.h"
+#include "app/echo_word.h"
+#include "app/save_opening.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/events.h"
 #include "platform/engine/services.h"
 #include "platform/engine/texture.h"
-#include "platform/store/current_store.h"
+#include "platform/store/settings_store.h"
 #include "state/store_binding.h"
 
 namespace {
 
-std::string commandList() {
-    std::string text = "\nCommands (each prints one JSON object):\n";
-    for (const auto& entry : commandTable()) text += "  " + std::string(entry.usage) + "\n";
-    text += "\nWith no command the desktop game starts; --headless --script FILE plays a script.\n";
-    return text;
+namespace fs = std::filesystem;
+
+constexpr const char* kOptionsHelp =
+    "usage: glyphwarden [global options] [COMMAND ...]\n"
+    "\n"
+    "Glyphwarden: a barcode RPG. With no command the desktop game starts;\n"
+    "--headless --script FILE plays a script with no window.\n"
+    "\n"
+    "Global options:\n"
+    "  --save PATH      the saved game (default: $XDG_DATA_HOME/glyphwarden/save.db)\n"
+    "  --clock EPOCH    start the wall clock at EPOCH seconds, 0 to 253402300799 (the end\n"
+    "                   of the year 9999); it then advances with the ticks, 60 a second\n"
+    "  --lang LANG      ko, en or ja (default: from the locale)\n"
+    "  --assets DIR     the folder of pictures, sounds and fonts\n"
+    "  --log FILE       write every log line, sound, music and host call here\n"
+    "  --headless       run without a window (needs --script)\n"
+    "  --script FILE    the headless script to play\n"
+    "  --scale N        window and screenshot scale, 1-8 (default 2)\n"
+    "  --help           this text; COMMAND --help or help COMMAND explains a command\n"
+    "  --version        the program's version\n";
+
+// How one global option is read into the options.
+struct OptionRule {
+    const char* name;
+    bool takesValue;
+    // False with `error` set when the value does not fit.
+    bool (*read)(const std::string& value, GlobalOptions& out, std::string& error);
+};
+
+bool readNonEmpty(const char* what, const std::string& value, std::string& into,
+                  std::string& error) {
+    if (value.empty()) {
+        error = std::string(what) + " needs a file name, not an empty word";
+        return false;
+    }
+    into = value;
+    return true;
+}
+
+const std::array<OptionRule, 8> kOptionRules{{
+    {"--save", true,
+     [](const std::string& v, GlobalOptions& o, std::string& e) {
+         return readNonEmpty("--save", v, o.savePath, e);
+     }},
+    {"--clock", true,
+     [](const std::string& v, GlobalOptions& o, std::string& e) {
+         int64_t epoch = 0;
+         if (!ReadEpoch(v, epoch)) {
+             e = "--clock takes seconds from 0 to 253402300799 (the end of the year 9999), not " +
+                 EchoWord(v);
+             return false;
+         }
+         o.clockEpoch = epoch;
+         return true;
+     }},
+    {"--lang", true,
+     [](const std::string& v, GlobalOptions& o, std::string& e) {
+         if (v != "ko" && v != "en" && v != "ja") {
+             e = "--lang takes ko, en or ja, not " + EchoWord(v);
+             return false;
+         }
+         o.language = v;
+         return true;
+     }},
+    {"--assets", true,
+     [](const std::string& v, GlobalOptions& o, std::string& e) {
+         return readNonEmpty("--assets", v, o.assetFolder, e);
+     }},
+    {"--log", true,
+     [](const std::string& v, GlobalOptions& o, std::string& e) {
+         return readNonEmpty("--log", v, o.logFile, e);
+     }},
+    {"--headless", false,
+     [](const std::string&, GlobalOptions& o, std::string&) {
+         o.headless = true;
+         return true;
+     }},
+    {"--script", true,
+     [](const std::string& v, GlobalOptions& o, std::string& e) {
+         return readNonEmpty("--script", v, o.scriptFile, e);
+     }},
+    {"--scale", true,
+     [](const std::string& v, GlobalOptions& o, std::string& e) {
+         if (!ReadInt(v, 1, 8, o.scale)) {
+             e = "--scale takes 1-8, not " + EchoWord(v);
+             return false;
+         }
+         return true;
+     }},
+}};
+
+const OptionRule* findRule(const std::string& name) {
+    for (const OptionRule& rule : kOptionRules)
+        if (name == rule.name) return &rule;
+    return nullptr;
+}
+
+// The files a path may share its bytes with: SQLite keeps a journal and a WAL beside the save.
+std::vector<fs::path> saveFiles(const std::string& savePath) {
+    return {savePath, savePath + "-wal", savePath + "-shm", savePath + "-journal"};
+}
+
+bool sameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) {
+        bool same = fs::equivalent(a, b, ec);
+        if (!ec) return same;
+    }
+    const fs::path ca = fs::weakly_canonical(fs::absolute(a, ec), ec);
+    const fs::path cb = fs::weakly_canonical(fs::absolute(b, ec), ec);
+    return ca == cb;
 }
 
 }  // namespace
 
-std::optional<int> parseGlobalOptions(int argc, char** argv, GlobalOptions& out) {
-    CLI::App app{"Glyphwarden: a barcode RPG", "glyphwarden"};
-    app.footer(commandList());
-    app.set_version_flag("--version", std::string("glyphwarden ") + GW_VERSION);
-    app.prefix_command();  // everything from the first command word on is the command's
-    int64_t clock = 0;
-    auto* clockOption = app.add_option("--clock", clock, "start the wall clock at EPOCH seconds");
-    app.add_option("--save", out.savePath, "saved-game file (default: the data folder)");
-    app.add_option("--lang", out.language, "language of the texts")
-        ->check(CLI::IsMember({"ko", "en", "ja"}));
-    app.add_option("--assets", out.assetFolder, "folder of pictures, sounds and fonts");
-    app.add_option("--log", out.logFile, "write every log line, sound, music and host call here");
-    app.add_flag("--headless", out.headless, "run without a window");
-    app.add_option("--script", out.scriptFile, "headless script to play");
-    app.add_option("--scale", out.scale, "window and screenshot scale")->check(CLI::Range(1, 8));
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        int code = app.exit(e);
-        return code == 0 ? kExitOk : kExitBadInput;
+std::string globalHelp() {
+    std::string text = kOptionsHelp;
+    text +=
+        "\nCommands (each prints one JSON object, the galleries aside; COMMAND --help explains "
+        "it):\n";
+    for (const auto& entry : commandTable()) text += "  " + std::string(entry.usage) + "\n";
+    return text;
+}
+
+std::optional<int> parseGlobalOptions(const std::vector<std::string>& words, GlobalOptions& out,
+                                      std::ostream& info, std::ostream& err) {
+    std::vector<std::string> seen;
+    size_t i = 0;
+    for (; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word.empty() || word[0] != '-') break;  // the command starts here
+        if (word == "--help" || word == "-h") {
+            info << globalHelp();
+            return kExitOk;
+        }
+        if (word == "--version") {
+            info << "glyphwarden " << GW_VERSION << "\n";
+            return kExitOk;
+        }
+        const size_t equals = word.find('=');
+        const std::string name = word.substr(0, equals);
+        const OptionRule* rule = findRule(name);
+        if (rule == nullptr) {
+            err << "unknown option " << EchoWord(name) << " (see --help)\n";
+            return kExitBadInput;
+        }
+        for (const std::string& earlier : seen) {
+            if (earlier == name) {
+                err << name << " given twice\n";
+                return kExitBadInput;
+            }
+        }
+        seen.push_back(name);
+        std::string value;
+        if (equals != std::string::npos) {
+            if (!rule->takesValue) {
+                err << name << " takes no value\n";
+                return kExitBadInput;
+            }
+            value = word.substr(equals + 1);
+        } else if (rule->takesValue) {
+            if (i + 1 >= words.size()) {
+                err << name << " needs a value (see --help)\n";
+                return kExitBadInput;
+            }
+            value = words[++i];
+        }
+        std::string error;
+        if (!rule->read(value, out, error)) {
+            err << error << "\n";
+            return kExitBadInput;
+        }
     }
-    if (clockOption->count() > 0) out.clockEpoch = clock;
-    out.command = app.remaining();
+    out.command.assign(words.begin() + std::ptrdiff_t(i), words.end());
     return std::nullopt;
+}
+
+std::optional<int> parseGlobalOptions(int argc, char** argv, GlobalOptions& out) {
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
+    return parseGlobalOptions(words, out, std::cout, std::cerr);
+}
+
+std::string savePathOf(const GlobalOptions& options) {
+    return options.savePath.empty() ? storage::defaultSavePath() : options.savePath;
+}
+
+bool filesAreDistinct(const GlobalOptions& options, const std::string& savePath,
+                      std::string& error) {
+    const auto refuse = [&](const std::string& a, const std::string& b) {
+        error = a + " and " + b + " name the same file";
+        return false;
+    };
+    if (!options.logFile.empty()) {
+        if (!savePath.empty())
+            for (const fs::path& file : saveFiles(savePath))
+                if (sameFile(options.logFile, file)) return refuse("--log", "the saved game");
+        if (!options.scriptFile.empty() && sameFile(options.logFile, options.scriptFile))
+            return refuse("--log", "--script");
+    }
+    if (!savePath.empty() && !options.scriptFile.empty())
+        for (const fs::path& file : saveFiles(savePath))
+            if (sameFile(options.scriptFile, file)) return refuse("--script", "the saved game");
+    return true;
 }
 
 std::string findAssetFolder(const char* argv0) {
@@ -68,7 +241,7 @@ std::string findAssetFolder(const char* argv0) {
     return "assets";
 }
 
-bool applyGlobalOptions(const GlobalOptions& options, const char* argv0) {
+bool applyGlobalOptions(const GlobalOptions& options, const char* argv0, bool openSave) {
     using engine::Language;
     if (options.language == "ko")
         engine::setLanguage(Language::Korean);
@@ -88,12 +261,11 @@ bool applyGlobalOptions(const GlobalOptions& options, const char* argv0) {
         options.assetFolder.empty() ? findAssetFolder(argv0) : options.assetFolder);
 
     if (!options.logFile.empty() && !engine::EventLog::instance().streamTo(options.logFile)) {
-        std::cerr << "cannot write the log file " << options.logFile << "\n";
+        std::cerr << "cannot write the log file " << EchoWord(options.logFile) << "\n";
         return false;
     }
 
-    std::string path = options.savePath.empty() ? storage::defaultSavePath() : options.savePath;
     ConnectStoreToEngine();
-    storage::setCurrent(storage::SettingsStore::open(path));
-    return true;
+    if (!openSave) return true;
+    return OpenSaveForRun(options) == kExitOk;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,28 @@ struct GlobalOptions {
     std::vector<std::string> command;   // the command and its words
 };
 
-// Parses argv. Returns an exit code when the program should stop now (help, version, bad
-// option: the message is already printed), or nothing to go on.
+// Reads the words before the command ("--name value" or "--name=value", each option at most
+// once). Returns an exit code when the program should stop now (help and version on `out`,
+// a bad option as one line on `err`), or nothing to go on.
+std::optional<int> parseGlobalOptions(const std::vector<std::string>& words, GlobalOptions& out,
+                                      std::ostream& info, std::ostream& err);
 std::optional<int> parseGlobalOptions(int argc, char** argv, GlobalOptions& out);
 
-// Applies language, clock, assets, log and store. Returns false (message printed) on failure.
-bool applyGlobalOptions(const GlobalOptions& options, const char* argv0);
+// The help `glyphwarden --help` prints: the global options and the command list.
+std::string globalHelp();
+
+// The save, the log and the script are three different files: a log opened on the save (or
+// on the script) would wipe it before the game read it. False with one line in `error` when
+// two of them name one file, by path or by link. `savePath` is the file the run will open.
+bool filesAreDistinct(const GlobalOptions& options, const std::string& savePath,
+                      std::string& error);
+
+// Applies language, clock, assets and log, and opens the saved game when `openSave` holds
+// (a command that does not need it leaves the in-memory store). Returns false (message
+// printed) on failure.
+bool applyGlobalOptions(const GlobalOptions& options, const char* argv0, bool openSave);
+
+// The file the saved game is kept in for these options.
+std::string savePathOf(const GlobalOptions& options);
 
 std::string findAssetFolder(const char* argv0);

@@ -1,27 +1,35 @@
 #include "app/script.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "app/command_words.h"
+#include "app/echo_word.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
 #include "platform/headless/headless_loop.h"
 
 namespace {
 
-bool readInt64(const std::string& word, int64_t& out) {
+constexpr int64_t kMostTicksPerWait = 100'000'000;
+
+// A design coordinate: a plain finite decimal (no nan, no inf).
+bool readCoordinate(const std::string& word, float& out) {
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    return !word.empty() && ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
-bool readFloat(const std::string& word, float& out) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end;
+// "+S": seconds forward, digits only after the plus.
+bool readAdvance(const std::string& word, int64_t& seconds) {
+    if (word.size() < 2 || word[0] != '+' || word[1] < '0' || word[1] > '9') return false;
+    return ReadInt64(word.substr(1), seconds) && seconds <= kLatestEpoch;
 }
 
-// How many words each verb takes (−1: checked by its own rule).
+// How many words each verb takes (−1: checked by its own rule, −2: no such verb).
 int expectedWords(const std::string& verb) {
     if (verb == "wait" || verb == "clock" || verb == "screenshot") return 1;
     if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") return 2;
@@ -30,29 +38,61 @@ int expectedWords(const std::string& verb) {
     return -2;
 }
 
-std::string checkLine(const ScriptLine& line) {
+bool isInput(const std::string& verb) {
+    return verb == "tap" || verb == "down" || verb == "move" || verb == "up" || verb == "back";
+}
+
+std::string checkHostLine(const ScriptLine& line) {
+    if (line.words.empty()) return "host needs an answer";
+    for (const HostAnswerForm& form : hostAnswerForms()) {
+        if (line.words[0] != form.name) continue;
+        std::string problem = form.check({line.words.begin() + 1, line.words.end()});
+        if (problem.empty()) return "";
+        return problem + " (usage: host " + form.usage + ")";
+    }
+    return "unknown host answer '" + EchoWord(line.words[0]) + "'";
+}
+
+// `inBackground` follows the lifecycle lines, which the file fixes in advance.
+std::string checkLine(const ScriptLine& line, bool& inBackground) {
     int expected = expectedWords(line.verb);
-    if (expected == -2) return "unknown command '" + line.verb + "'";
-    if (expected == -1) return line.words.empty() ? "host needs an answer" : "";
+    if (expected == -2) return "unknown command '" + EchoWord(line.verb) + "'";
+    if (expected == -1) return checkHostLine(line);
     if (int(line.words.size()) != expected)
         return line.verb + " takes " + std::to_string(expected) + " value(s)";
     if (line.verb == "wait") {
         int64_t n;
-        if (!readInt64(line.words[0], n) || n < 0 || n > 100'000'000)
-            return "wait needs a tick count";
+        if (!ReadInt64(line.words[0], n) || n < 0 || n > kMostTicksPerWait)
+            return "wait needs a tick count from 0 to " + std::to_string(kMostTicksPerWait);
     } else if (line.verb == "clock") {
-        std::string w = line.words[0];
+        const std::string& w = line.words[0];
         int64_t n;
-        if (!readInt64(w[0] == '+' ? w.substr(1) : w, n)) return "clock needs +SECONDS or EPOCH";
+        if (!(w[0] == '+' ? readAdvance(w, n) : ReadEpoch(w, n)))
+            return "clock needs +SECONDS or an EPOCH from 0 to 253402300799 (the end of the "
+                   "year 9999), not " +
+                   EchoWord(w);
     } else if (expected == 2) {
         float x, y;
-        if (!readFloat(line.words[0], x) || !readFloat(line.words[1], y))
-            return line.verb + " needs X Y";
+        if (!readCoordinate(line.words[0], x) || !readCoordinate(line.words[1], y))
+            return line.verb + " needs X Y, two finite numbers";
+    }
+    if (isInput(line.verb) && inBackground)
+        return line.verb + " while the game is in the background (foreground first)";
+    if (line.verb == "background") {
+        if (inBackground) return "background while already in the background";
+        inBackground = true;
+    } else if (line.verb == "foreground") {
+        if (!inBackground) return "foreground without background";
+        inBackground = false;
     }
     return "";
 }
 
-engine::Vec2 designToView(float x, float y) {
+// The touch point of a checked "X Y" pair, in view coordinates (origin top-left).
+engine::Vec2 touchPoint(const std::vector<std::string>& words) {
+    float x = 0, y = 0;
+    readCoordinate(words[0], x);
+    readCoordinate(words[1], y);
     return {x, engine::kDesignHeight - y};
 }
 
@@ -62,6 +102,7 @@ ScriptParseResult parseScript(std::istream& in) {
     ScriptParseResult result;
     std::string text;
     int number = 0;
+    bool inBackground = false;
     while (std::getline(in, text)) {
         ++number;
         if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
@@ -70,14 +111,38 @@ ScriptParseResult parseScript(std::istream& in) {
         line.number = number;
         if (!(words >> line.verb)) continue;
         for (std::string w; words >> w;) line.words.push_back(w);
-        if (std::string problem = checkLine(line); !problem.empty()) {
+        if (std::string problem = checkLine(line, inBackground); !problem.empty()) {
             result.badLine = number;
             result.error = "line " + std::to_string(number) + ": " + problem;
+            result.lines.clear();
             return result;
         }
         result.lines.push_back(std::move(line));
     }
     return result;
+}
+
+bool loadScript(const std::string& path, ScriptParseResult& out, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "the script " + EchoWord(path) + " is a folder, not a file";
+        return false;
+    }
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read the script " + EchoWord(path);
+        return false;
+    }
+    out = parseScript(in);
+    if (in.bad()) {
+        error = "cannot read the script " + EchoWord(path);
+        return false;
+    }
+    if (out.badLine) {
+        error = out.error;
+        return false;
+    }
+    return true;
 }
 
 int runScript(const std::vector<ScriptLine>& lines, const ScriptHooks& hooks, std::string& error) {
@@ -86,24 +151,24 @@ int runScript(const std::vector<ScriptLine>& lines, const ScriptHooks& hooks, st
         error = "line " + std::to_string(line.number) + ": " + why;
         return 2;
     };
+    bool inBackground = false;
     for (const ScriptLine& line : lines) {
         if (director.hasEnded()) break;
         const auto& w = line.words;
         if (line.verb == "wait") {
             int64_t n = 0;
-            readInt64(w[0], n);
-            headless::runTicks(n);
+            ReadInt64(w[0], n);
+            if (!inBackground) headless::runTicks(n);
         } else if (line.verb == "tap") {
-            float x = std::stof(w[0]), y = std::stof(w[1]);
-            director.queueTouch(engine::TouchPhase::Began, designToView(x, y));
+            director.queueTouch(engine::TouchPhase::Began, touchPoint(w));
             headless::runTicks(1);
-            director.queueTouch(engine::TouchPhase::Ended, designToView(x, y));
+            director.queueTouch(engine::TouchPhase::Ended, touchPoint(w));
             headless::runTicks(1);
         } else if (line.verb == "down" || line.verb == "move" || line.verb == "up") {
             auto phase = line.verb == "down"   ? engine::TouchPhase::Began
                          : line.verb == "move" ? engine::TouchPhase::Moved
                                                : engine::TouchPhase::Ended;
-            director.queueTouch(phase, designToView(std::stof(w[0]), std::stof(w[1])));
+            director.queueTouch(phase, touchPoint(w));
             headless::runTicks(1);
         } else if (line.verb == "back") {
             director.queueBackKey();
@@ -112,22 +177,27 @@ int runScript(const std::vector<ScriptLine>& lines, const ScriptHooks& hooks, st
             auto& clock = engine::WallClock::instance();
             int64_t n = 0;
             if (w[0][0] == '+') {
-                readInt64(w[0].substr(1), n);
+                ReadInt64(w[0].substr(1), n);
+                if (n > kLatestEpoch - clock.now())
+                    return fail(line, "clock " + w[0] + " goes past the end of the year 9999");
                 clock.advanceSeconds(n);
             } else {
-                readInt64(w[0], n);
+                ReadInt64(w[0], n);
                 clock.setFixed(n);
             }
         } else if (line.verb == "background") {
+            inBackground = true;
             if (hooks.background) hooks.background();
         } else if (line.verb == "foreground") {
+            inBackground = false;
             if (hooks.foreground) hooks.foreground();
         } else if (line.verb == "screenshot") {
             std::string why = "no renderer";
             if (!hooks.screenshot || !hooks.screenshot(w[0], why)) return fail(line, why);
         } else if (line.verb == "host") {
             auto it = hooks.host.find(w[0]);
-            if (it == hooks.host.end()) return fail(line, "unknown host answer '" + w[0] + "'");
+            if (it == hooks.host.end())
+                return fail(line, "no host answers '" + EchoWord(w[0]) + "' in this run");
             std::string why;
             if (!it->second(std::vector<std::string>(w.begin() + 1, w.end()), why))
                 return fail(line, why);

@@ -21,7 +21,23 @@ struct ScriptParseResult {
     std::string error;
 };
 
+// Reads and checks every line, host answers included, before any of them runs: a script
+// either plays from its first line or is refused whole, naming its first bad line.
 ScriptParseResult parseScript(std::istream& in);
+
+// Reads the script file and parses it. False with one line in `error` when the file cannot
+// be read (a folder is refused by name) or a line does not read.
+bool loadScript(const std::string& path, ScriptParseResult& out, std::string& error);
+
+// A host answer a script may give: its name, its words and their check. The runner's hooks
+// carry the matching actions (addStateHostAnswers).
+struct HostAnswerForm {
+    const char* name;
+    const char* usage;  // "scan NUMBER"
+    // Empty when the words read; otherwise why not.
+    std::string (*check)(const std::vector<std::string>& words);
+};
+const std::vector<HostAnswerForm>& hostAnswerForms();
 
 // What the runner needs from the program around it.
 struct ScriptHooks {
@@ -36,6 +52,8 @@ struct ScriptHooks {
 };
 
 // Plays the lines on the running director. Returns 0, or 2 with `error` naming the line.
+// Between `background` and `foreground` no tick runs, as on a minimised desktop window:
+// `wait` lets no game time pass (move the clock with `clock +S` to be away for a while).
 int runScript(const std::vector<ScriptLine>& lines, const ScriptHooks& hooks, std::string& error);
 
 // The host answers the game state offers, for the runner's `host` lines.

@@ -1,69 +1,110 @@
-#include <charconv>
+#include <climits>
 
+#include "app/command_words.h"
 #include "app/script.h"
 #include "state/host_answers.h"
 
 namespace {
 
-bool readInt64(const std::string& word, int64_t& out) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
 using Words = std::vector<std::string>;
 
-bool needs(const Words& w, size_t n, const char* usage, std::string& error) {
-    if (w.size() == n) return true;
-    error = std::string("usage: host ") + usage;
-    return false;
+std::string wordCount(const Words& w, size_t n) {
+    if (w.size() == n) return "";
+    return "takes " + std::to_string(n) + " word(s)";
+}
+
+std::string checkScan(const Words& w) {
+    int64_t number = 0;
+    if (std::string e = wordCount(w, 1); !e.empty()) return e;
+    return ReadInt64(w[0], number) ? "" : "NUMBER is a 64-bit integer";
+}
+
+std::string checkNothing(const Words& w) {
+    return wordCount(w, 0);
+}
+
+std::string checkMe(const Words& w) {
+    int64_t rank = 0;
+    if (std::string e = wordCount(w, 2); !e.empty()) return e;
+    return ReadInt64(w[1], rank) ? "" : "RANK is a 64-bit integer";
+}
+
+std::string checkOpponent(const Words& w) {
+    int64_t code = 0, rank = 0;
+    if (std::string e = wordCount(w, 3); !e.empty()) return e;
+    return ReadInt64(w[0], code) && ReadInt64(w[2], rank) ? ""
+                                                          : "CODE and RANK are 64-bit integers";
+}
+
+std::string checkPurchase(const Words& w) {
+    int pack = 0;
+    if (std::string e = wordCount(w, 1); !e.empty()) return e;
+    return ReadInt(w[0], INT_MIN, INT_MAX, pack) ? "" : "PACK is a 32-bit integer";
+}
+
+// Runs a host answer whose words the script's parse already checked.
+bool checkedThen(const Words& w, std::string& error, std::string (*check)(const Words&)) {
+    error = check(w);
+    return error.empty();
 }
 
 }  // namespace
 
+const std::vector<HostAnswerForm>& hostAnswerForms() {
+    static const std::vector<HostAnswerForm> forms = {
+        {"scan", "scan NUMBER", checkScan},
+        {"camera-fail", "camera-fail", checkNothing},
+        {"camera-close", "camera-close", checkNothing},
+        {"me", "me NAME RANK", checkMe},
+        {"opponent", "opponent CODE NAME RANK", checkOpponent},
+        {"purchase", "purchase PACK", checkPurchase},
+        {"purchase-fail", "purchase-fail", checkNothing},
+    };
+    return forms;
+}
+
 void addStateHostAnswers(ScriptHooks& hooks) {
     hooks.host["scan"] = [](const Words& w, std::string& error) {
+        if (!checkedThen(w, error, checkScan)) return false;
         int64_t number = 0;
-        if (!needs(w, 1, "scan NUMBER", error)) return false;
-        if (!readInt64(w[0], number)) return (error = "host scan needs a number", false);
+        ReadInt64(w[0], number);
         HostScan(number);
         return true;
     };
     hooks.host["camera-fail"] = [](const Words& w, std::string& error) {
-        if (!needs(w, 0, "camera-fail", error)) return false;
+        if (!checkedThen(w, error, checkNothing)) return false;
         HostCameraFail();
         return true;
     };
     hooks.host["camera-close"] = [](const Words& w, std::string& error) {
-        if (!needs(w, 0, "camera-close", error)) return false;
+        if (!checkedThen(w, error, checkNothing)) return false;
         HostCameraClose();
         return true;
     };
     hooks.host["me"] = [](const Words& w, std::string& error) {
+        if (!checkedThen(w, error, checkMe)) return false;
         int64_t rank = 0;
-        if (!needs(w, 2, "me NAME RANK", error)) return false;
-        if (!readInt64(w[1], rank)) return (error = "host me needs a rank", false);
+        ReadInt64(w[1], rank);
         HostMe(w[0], rank);
         return true;
     };
     hooks.host["opponent"] = [](const Words& w, std::string& error) {
+        if (!checkedThen(w, error, checkOpponent)) return false;
         int64_t code = 0, rank = 0;
-        if (!needs(w, 3, "opponent CODE NAME RANK", error)) return false;
-        if (!readInt64(w[0], code) || !readInt64(w[2], rank))
-            return (error = "host opponent needs CODE NAME RANK", false);
+        ReadInt64(w[0], code);
+        ReadInt64(w[2], rank);
         HostOpponent(code, w[1], rank);
         return true;
     };
     hooks.host["purchase"] = [](const Words& w, std::string& error) {
-        int64_t pack = 0;
-        if (!needs(w, 1, "purchase PACK", error)) return false;
-        if (!readInt64(w[0], pack) || pack < INT32_MIN || pack > INT32_MAX)
-            return (error = "host purchase needs a pack number", false);
-        HostPurchase(int(pack));
+        if (!checkedThen(w, error, checkPurchase)) return false;
+        int pack = 0;
+        ReadInt(w[0], INT_MIN, INT_MAX, pack);
+        HostPurchase(pack);
         return true;
     };
     hooks.host["purchase-fail"] = [](const Words& w, std::string& error) {
-        if (!needs(w, 0, "purchase-fail", error)) return false;
+        if (!checkedThen(w, error, checkNothing)) return false;
         HostPurchaseFail();
         return true;
     };

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "state/fighting_values.h"
 #include "state/knight_loadout.h"
 
 // The fighting values of the party's knights and hired soldiers, from the equipment tables,
@@ -13,13 +14,7 @@
 // held to 0-kMaxEnhance and levels to 0-kMaxLevel (state/record_rules.h), which keeps every
 // product well inside 32 bits.
 
-struct FighterStats {
-    int attack = 0;
-    int defence = 0;
-    float hp = 0;
-    float hp_max = 0;
-    float speed = 0;
-    int critical = 0;      // percent points
+struct FighterStats : FightingValues {
     int weapon_class = 0;  // 1 sword, 2 bow, 3 staff
     int crit_effect = 0;   // the weapon's critical effect 1-8
     int weapon_rank = 0;

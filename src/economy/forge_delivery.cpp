@@ -67,9 +67,21 @@ ForgeDelivery CollectFinishedForgeJob(int kind) {
     return deliver(kind);
 }
 
+namespace {
+
+// Finishing early is only for a job that is still running.
+bool blockedEarly(int kind, ForgeDelivery& why) {
+    if (blocked(kind, why)) return true;
+    if (ForgeRemaining(kind) > 0) return false;
+    why = ForgeDelivery::NotRunning;
+    return true;
+}
+
+}  // namespace
+
 ForgeDelivery FinishForgeJobWithPotions(int kind) {
     ForgeDelivery why;
-    if (blocked(kind, why)) return why;
+    if (blockedEarly(kind, why)) return why;
     DataManager* data = DataManager::get_instance();
     const int cost = ForgePotionsToFinish(ForgeRemaining(kind));
     const int potions = data->CLoad();
@@ -80,7 +92,7 @@ ForgeDelivery FinishForgeJobWithPotions(int kind) {
 
 ForgeDelivery FinishForgeJobWithGold(int kind) {
     ForgeDelivery why;
-    if (blocked(kind, why)) return why;
+    if (blockedEarly(kind, why)) return why;
     DataManager* data = DataManager::get_instance();
     const int cost = ForgeGoldToFinish(ForgeRemaining(kind));
     const int gold = data->GLoad();

@@ -9,6 +9,7 @@ enum class ForgeDelivery {
     Delivered,
     NoJob,
     StillRunning,  // collecting for free waits for the job to finish
+    NotRunning,    // the job is done: finishing it early would take the price for nothing
     AllSlotsFull,  // the inventory and the keeping box are both full: the job waits
     NotEnoughPotions,
     NotEnoughGold,

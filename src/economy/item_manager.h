@@ -2,6 +2,10 @@
 
 #include "state/game_state.h"
 
+namespace engine {
+class Node;
+}
+
 // Every rule that changes the knight's items: counting and ordering the inventory, equipping,
 // gaining, selling and deleting items, emptying the keeping box, and starting and delivering
 // forge jobs. Scenes only decide when to call these.
@@ -79,8 +83,9 @@ public:
     bool Item_Delete(int position, bool compact);
     // Equipment at 0-4 (sword, bow, staff, armour, helmet), then the bag by rank, 5 first.
     void Rank_ItemArray();
-    // Sells an unequipped item for ItemSellPrice; refused for an equipped one. An empty
-    // record sells for nothing and nothing changes.
+    // Sells an unequipped item for ItemSellPrice; refused for an equipped one, and when the
+    // gold could not hold the price (MoneyFits). An empty record sells for nothing and
+    // nothing changes.
     bool Item_Sell(int position);
     // Stores a new item in the first free inventory record, or in the keeping box stamped
     // with the current time when the inventory is full; false when both are full or the item
@@ -91,7 +96,7 @@ public:
     bool ItemShopSwap(int a, int b);     // both places occupied (or both empty)
     bool Item_ShopDelete(int position);  // clears the place and closes the gap
     // take 1 moves the item into the inventory (refused when it is full); any other value
-    // sells it for KeepingBoxSellPrice.
+    // sells it for KeepingBoxSellPrice (refused when the gold could not hold it).
     bool ItemShopGetorSell(int position, int take);
 
     // --- forging ----------------------------------------------------------------------------
@@ -104,6 +109,38 @@ public:
     // inventory is full, and clears the job. Whether the job may be collected yet is the
     // caller's rule (forge_delivery.h); refused when there is no job or nowhere to put it.
     bool ItemStrengthComplete(int kind);
+
+    // --- popups -----------------------------------------------------------------------------
+    // The modal popups of the item and mercenary scenes, drawn over `parent` (a dimmer, a
+    // picture that bounces in from scale 0, its contents). Their drawing half belongs to the
+    // interface library (ui/item_popups*.cpp): only code that links gw_ui calls them, and
+    // ui/item_popups.h gives the handles the caller tests its buttons with. The caller owns
+    // the touches and asks for the matching delete; deleting a popup that is not open does
+    // nothing, and a popup whose parent is destroyed forgets its pieces with it.
+    //
+    // Item information for the inventory record at `position` (fromBox 0) or the keeping-box
+    // place (fromBox 1).
+    void CreateItemInfoPopup(int position, int fromBox, engine::Node* parent);
+    void DeleteItemInfoPopup();
+    // The gacha result: table row `row` of `kind` at enhancement 0 and property 0, then the
+    // item is given (ItemGet(kind, row, 0)); the caller makes room first.
+    void CreateItemGachaPopup(int kind, int row, engine::Node* parent);
+    void DeleteItemGachaPopup();
+    // The running job of forge `kind` 1-3 with its two finishing prices, computed once; a
+    // second call while it is open does nothing.
+    void CreateForgePopup(int kind, engine::Node* parent);
+    void DeleteForgePopup();
+    // The forge's title choice: one button per property 1-7 whose property_tally is not 0,
+    // in two columns; chosen_title becomes 0. A call while it is open removes it instead.
+    void CreateTitleSelectPopup(engine::Node* parent, bool weapon);
+    // The hired mercenary (contracted 1: level-up button when his level is below the
+    // knight's; 0: rehire button) and hall candidate 0-2, with the values the hall computed.
+    void CreateSolInfoPopup(int contracted, float hitPoints, int attack, int defence, float speed,
+                            engine::Node* parent);
+    void DeleteSolInfoPopup();
+    void CreateWaitSolInfoPopup(int candidate, float hitPoints, int attack, int defence,
+                                float speed, engine::Node* parent);
+    void DeleteWaitSolInfoPopup();
 
     // --- room -------------------------------------------------------------------------------
     int SlotCount() const;  // bought slots, at most the 200 records

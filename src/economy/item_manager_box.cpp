@@ -34,6 +34,8 @@ bool ItemManager::ItemShopGetorSell(int position, int take) {
     if (!IsBoxPosition(position) || items_info[position].kind == 0) return false;
     DataManager* data = DataManager::get_instance();
     const ItemRecord& boxed = items_info[position];
+    const int price = KeepingBoxSellPrice(boxed);
+    if (take != 1 && !MoneyFits(data->GLoad(), price)) return false;  // the item stays
     if (take == 1) {
         if (InventoryFull()) return false;
         const int p = firstEmptyInventoryRecord();
@@ -41,7 +43,7 @@ bool ItemManager::ItemShopGetorSell(int position, int take) {
         itemi_info[p] = ItemRecord{kInBag, boxed.kind, boxed.row, 0, boxed.property, boxed.enhance};
         data->WISave(p);
     } else {
-        data->GSave(AddAmount(data->GLoad(), KeepingBoxSellPrice(boxed)));
+        data->GSave(data->GLoad() + price);
     }
     return Item_ShopDelete(position);
 }

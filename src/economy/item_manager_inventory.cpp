@@ -145,11 +145,14 @@ bool ItemManager::Item_Sell(int position) {
     if (!IsInventoryPosition(position)) return false;
     const ItemRecord sold = itemi_info[position];
     if (sold.kind == 0 || IsEquipped(sold)) return false;
+    DataManager* data = DataManager::get_instance();
+    const int price = ItemSellPrice(sold);
+    // Money that cannot be held is no price: the item stays.
+    if (!MoneyFits(data->GLoad(), price)) return false;
     countKinds();
     const int oldCount = std::max(item_count, position + 1);
 
-    DataManager* data = DataManager::get_instance();
-    data->GSave(AddAmount(data->GLoad(), ItemSellPrice(sold)));
+    data->GSave(data->GLoad() + price);
     itemi_info[position] = ItemRecord{};
     closeInventoryGap(position, oldCount);
     saveInventory(position, oldCount - 1);

@@ -1,6 +1,7 @@
 #include "economy/saved_game_start.h"
 
 #include "economy/item_manager.h"
+#include "economy/loaded_items_repair.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "state/store_access.h"
@@ -17,6 +18,7 @@ void LoadSavedGameAtStart() {
     data->SoldierLoad();
     for (int i = 0; i < kInventoryRecords; ++i) data->WILoad(i);
     for (int i = 0; i < kKeepingBoxRecords; ++i) data->WSLoad(i);
+    RepairLoadedItems();
 
     const int64_t now = store_access::Now();
     ItemManager* items = ItemManager::get_instance();

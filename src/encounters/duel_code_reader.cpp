@@ -3,34 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "state/duel_code_layout.h"
 #include "state/record_rules.h"
 
 namespace {
 
-struct ItemDigits {
-    int64_t row_divisor;  // where row + 1 starts
-    int64_t row_modulus;  // how many values its digits hold
-    int64_t property_divisor;
-    int64_t enhance_divisor;
-    int kind;  // 1 weapon, 2 armour, 3 helmet
-};
-
-constexpr ItemDigits kWeaponDigits = {1'000'000'000'000LL, 100, 100'000'000'000LL, 10'000'000'000LL,
-                                      1};
-constexpr ItemDigits kArmourDigits = {10'000'000LL, 1000, 1'000'000LL, 100'000LL, 2};
-constexpr ItemDigits kHelmetDigits = {100, 1000, 10, 1, 3};
-constexpr int64_t kWinsDivisor = 100'000'000'000'000LL;
-constexpr int kMaxWins = 9999;
-
 // 2^63, the first double beyond the 64-bit range.
 constexpr double kBeyondInt64 = 9223372036854775808.0;
 
-bool ReadItem(int64_t code, const ItemDigits& d, WornItem& item) {
+bool ReadItem(int64_t code, const DuelItemDigits& d, WornItem& item) {
     const int row = static_cast<int>((code / d.row_divisor) % d.row_modulus) - 1;
     const int property = static_cast<int>((code / d.property_divisor) % 10);
     const int enhance = static_cast<int>((code / d.enhance_divisor) % 10);
     if (!IsEquipmentRow(d.kind, row) || property >= kPropertyCount) {
-        item = {};
+        item = {d.fallback_row, 0, 0};
         return false;
     }
     item = {row, property, enhance};
@@ -42,12 +28,14 @@ bool ReadItem(int64_t code, const ItemDigits& d, WornItem& item) {
 DecodedDuelCode DecodeDuelCode(int64_t code) {
     DecodedDuelCode decoded;
     decoded.code = code;
+    // A negative code has no digits to read: every place reads as its fallback.
+    const int64_t digits = code < 0 ? -1 : code;
+    const bool weapon = ReadItem(digits, kDuelWeaponDigits, decoded.loadout.weapon);
+    const bool armour = ReadItem(digits, kDuelArmourDigits, decoded.loadout.armour);
+    const bool helmet = ReadItem(digits, kDuelHelmetDigits, decoded.loadout.helmet);
     if (code < 0) return decoded;
-    const bool weapon = ReadItem(code, kWeaponDigits, decoded.loadout.weapon);
-    const bool armour = ReadItem(code, kArmourDigits, decoded.loadout.armour);
-    const bool helmet = ReadItem(code, kHelmetDigits, decoded.loadout.helmet);
-    const int64_t wins = code / kWinsDivisor;
-    decoded.wins = static_cast<int>(std::min<int64_t>(wins, kMaxWins));
+    const int64_t wins = code / kDuelWinsDivisor;
+    decoded.wins = static_cast<int>(std::min<int64_t>(wins, kDuelMaxReadWins));
     decoded.valid = weapon && armour && helmet && code < kDuelCodeLimit;
     return decoded;
 }

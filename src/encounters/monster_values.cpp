@@ -22,6 +22,7 @@ MonsterValues MonsterFightingValues(const MonsterInfo& row, int level) {
     v.hp = static_cast<float>(10.0 + row.hp * 1.3 * static_cast<double>(half));
     v.speed = static_cast<float>(0.6 + static_cast<double>(row.speed) * 0.8 *
                                            static_cast<double>(fiftieth) * 0.2);
+    v.hp_max = v.hp;
     v.critical = static_cast<int>(3.0 + row.critical * 0.9);
     v.attack_kind = row.attack_kind;
     v.reward_exp = std::max(1, static_cast<int>(row.reward * (0.7 + (L * 0.3) * 0.3)));

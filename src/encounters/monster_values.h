@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "content/monsters.h"
+#include "state/fighting_values.h"
 
 // The fighting values of a monster, from its table row, its level and its boss property.
 
@@ -10,12 +11,8 @@
 // boss and then starts again at level 1. 0 for a group outside 1-10.
 int MonsterLevelCycle(int group);
 
-struct MonsterValues {
-    int attack = 0;
-    int defence = 0;
-    float hp = 0;
-    float speed = 0;
-    int critical = 0;
+// A new monster starts with full hit points: hp_max equals hp.
+struct MonsterValues : FightingValues {
     int attack_kind = 0;
     int reward_exp = 0;
     int reward_gold = 0;

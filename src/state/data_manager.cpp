@@ -68,14 +68,14 @@ DataManager::~DataManager() {
 // --- money -------------------------------------------------------------------------------
 
 int DataManager::GLoad() {
-    return std::max(ClampAmount(Base64DecimalValue(ReadText(keys::kGold))), 0);
+    return std::max(Base64DecimalValue(ReadText(keys::kGold)), 0);
 }
 void DataManager::GSave(int gold) {
     saveText(keys::kGold, Base64Decimal(gold));
 }
 
 int DataManager::CLoad() {
-    return ClampAmount(Base64DecimalValue(ReadText(keys::kPotions)));
+    return Base64DecimalValue(ReadText(keys::kPotions));
 }
 void DataManager::CSave(int potions) {
     saveText(keys::kPotions, Base64Decimal(potions));
@@ -262,8 +262,9 @@ void DataManager::TutoSave(int a, int shown) {
     saveInt(keys::Key(keys::kTutorial, a), shown);
 }
 
+// Stage kChapterStages itself is stored once every stage is cleared.
 int DataManager::ChapterLoad() {
-    return std::clamp(ReadInt(keys::kChapter), 0, content::kChapterStages - 1);
+    return std::clamp(ReadInt(keys::kChapter), 0, content::kChapterStages);
 }
 void DataManager::ChapterSave(int stage) {
     saveInt(keys::kChapter, stage);

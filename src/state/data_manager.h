@@ -17,7 +17,7 @@ public:
     DataManager(const DataManager&) = delete;
     DataManager& operator=(const DataManager&) = delete;
 
-    // Money: Base64 of decimal text.
+    // Money: Base64 of decimal text, the whole int range.
     int GLoad();  // gold; a negative stored value reads 0
     void GSave(int gold);
     int CLoad();  // AP potions
@@ -55,17 +55,19 @@ public:
     int64_t SoldierRefleshTimeLoad();
     void SoldierRefleshTimeSave(int a);  // next refresh at now + a + 10800
 
-    // itemi_info[i], i 0-199; loading record 0 of a new game creates the five starting items.
+    // itemi_info[i], i 0-199; loading record 0 of a new game (its kind key was never
+    // written) creates the five starting items.
     void WILoad(int i);
     void WISave(int i);
-    // items_info[i], i 0-49.
+    // items_info[i], i 0-49. A stamp that cannot be a time restarts from now (CheckedStamp)
+    // and is saved so.
     void WSLoad(int i);
     void WSSave(int i);
 
     int SlotLoad();  // bought inventory slots, 15 on a new game
     void SlotSave(int slots);
 
-    // itemstr_info[k - 1] for item kind k 1-3.
+    // itemstr_info[k - 1] for item kind k 1-3; a job's start is checked like a box stamp.
     void StrItemLoad(int k);
     void StrItemSave(int k);
 
@@ -88,7 +90,7 @@ public:
     int TutoLoad(int a);  // tutorial hint a already shown
     void TutoSave(int a, int shown);
 
-    int ChapterLoad();  // the frontier chapter stage 0-79
+    int ChapterLoad();  // the frontier chapter stage 0-79; 80 once all are cleared
     void ChapterSave(int stage);
 
     // Quests: the expiry time and quest_info.

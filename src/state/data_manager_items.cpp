@@ -20,8 +20,13 @@ ItemRecord readItem(const char* const (&pattern)[6], int i) {
     item.row = ReadInt(keys::Key(pattern[2], i));
     item.property = ReadInt(keys::Key(pattern[3], i));
     item.enhance = ReadInt(keys::Key(pattern[4], i));
-    item.stamp = DecimalTextValue(ReadText(keys::Key(pattern[5], i)));
+    item.stamp = DecimalText64Value(ReadText(keys::Key(pattern[5], i)));
     return CheckedItem(item);
+}
+
+// The stamp as written, or the restarted timer of one that cannot be a time.
+int64_t checkedStampAt(const std::string& key, int64_t stamp) {
+    return CheckedStamp(HoldsDecimal(ReadText(key)), stamp, Now());
 }
 
 void writeItem(const char* const (&pattern)[6], int i, const ItemRecord& item) {
@@ -51,9 +56,9 @@ bool isForgeKind(int k) {
 
 void DataManager::WILoad(int i) {
     if (i < 0 || i >= kInventoryRecords) return;
-    // Only a record 0 that was never written means a new game; a damaged one must not
-    // overwrite records 1-4.
-    if (i == 0 && ReadInt(keys::Key(keys::kInventory[1], 0)) == 0) {
+    // Only a record 0 whose kind was never written means a new game; a damaged one (a kind
+    // that is NULL, empty or text reads 0 too) must not overwrite the worn items.
+    if (i == 0 && !HasKey(keys::Key(keys::kInventory[1], 0))) {
         for (int k = 0; k < static_cast<int>(std::size(kStartingItems)); ++k) {
             itemi_info[k] = kStartingItems[k];
             WISave(k);
@@ -70,7 +75,13 @@ void DataManager::WISave(int i) {
 
 void DataManager::WSLoad(int i) {
     if (i < 0 || i >= kKeepingBoxRecords) return;
-    items_info[i] = readItem(keys::kKeepingBox, i);
+    ItemRecord& item = items_info[i];
+    item = readItem(keys::kKeepingBox, i);
+    if (item.kind == 0) return;
+    const int64_t stamp = checkedStampAt(keys::Key(keys::kKeepingBox[5], i), item.stamp);
+    if (stamp == item.stamp) return;
+    item.stamp = stamp;
+    WSSave(i);
 }
 
 void DataManager::WSSave(int i) {
@@ -86,8 +97,15 @@ void DataManager::StrItemLoad(int k) {
     job.duration = ReadInt(keys::Key(keys::kForgeJob[1], k));
     job.property = ReadInt(keys::Key(keys::kForgeJob[2], k));
     job.result_enhance = ReadInt(keys::Key(keys::kForgeJob[3], k));
-    job.start = DecimalTextValue(ReadText(keys::Key(keys::kForgeJob[4], k)));
-    itemstr_info[k - 1] = CheckedForgeJob(k, job);
+    const std::string startKey = keys::Key(keys::kForgeJob[4], k);
+    job.start = DecimalText64Value(ReadText(startKey));
+    ForgeJob& checked = itemstr_info[k - 1];
+    checked = CheckedForgeJob(k, job);
+    if (checked.result_enhance == 0) return;
+    const int64_t start = checkedStampAt(startKey, checked.start);
+    if (start == checked.start) return;
+    checked.start = start;
+    StrItemSave(k);
 }
 
 void DataManager::StrItemSave(int k) {

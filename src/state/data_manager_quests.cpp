@@ -80,10 +80,10 @@ void DataManager::QuestTimeSave(int64_t time) {
 }
 
 int64_t DataManager::QuestTimeLoad() {
-    const int64_t expiry = DecimalTextValue(ReadText(keys::kQuestTime));
+    const int64_t expiry = DecimalText64Value(ReadText(keys::kQuestTime));
     if (expiry == 0) {
         QuestSetting();
-        return DecimalTextValue(ReadText(keys::kQuestTime));
+        return DecimalText64Value(ReadText(keys::kQuestTime));
     }
     QuestDataLoad();
     return expiry;

@@ -3,41 +3,27 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "state/duel_code_layout.h"
 #include "state/record_rules.h"
 
 namespace {
 
-struct CodedItem {
-    int64_t row_plus_one = 1;
-    int64_t property = 0;
-    int64_t enhance = 0;
-};
-
-CodedItem coded(const ItemRecord& item, int kind) {
-    if (item.kind != kind || !IsEquipmentRow(kind, item.row) || item.property < 0 ||
-        item.property >= kPropertyCount)
-        return {};
-    return {item.row + 1, item.property, std::clamp(item.enhance, 0, 9)};
+int64_t itemDigits(const ItemRecord& item, const DuelItemDigits& d) {
+    const bool valid = item.kind == d.kind && IsEquipmentRow(d.kind, item.row) &&
+                       item.property >= 0 && item.property < kPropertyCount;
+    if (!valid) return (d.fallback_row + 1) * d.row_divisor;
+    return (item.row + 1) * d.row_divisor + int64_t{item.property} * d.property_divisor +
+           std::clamp(item.enhance, 0, kDuelMaxEnhance) * d.enhance_divisor;
 }
 
 }  // namespace
 
 double DuelCode(const ItemRecord& weapon, const ItemRecord& armour, const ItemRecord& helmet,
                 int wins) {
-    const CodedItem h = coded(helmet, 3);
-    const CodedItem a = coded(armour, 2);
-    const CodedItem w = coded(weapon, 1);
-    const int64_t clampedWins = std::clamp(wins, 0, 9999);
-
-    double code = static_cast<double>(h.enhance);
-    code += 10.0 * static_cast<double>(h.property);
-    code += 100.0 * static_cast<double>(h.row_plus_one);
-    code += 1e5 * static_cast<double>(a.enhance);
-    code += 1e6 * static_cast<double>(a.property);
-    code += 1e7 * static_cast<double>(a.row_plus_one);
-    code += static_cast<double>(10'000'000'000LL * w.enhance);
-    code += static_cast<double>(100'000'000'000LL * w.property);
-    code += static_cast<double>(1'000'000'000'000LL * w.row_plus_one);
-    code += static_cast<double>(100'000'000'000'000LL * clampedWins);
-    return code;
+    const int64_t code = itemDigits(helmet, kDuelHelmetDigits) +
+                         itemDigits(armour, kDuelArmourDigits) +
+                         itemDigits(weapon, kDuelWeaponDigits) +
+                         std::clamp(wins, 0, kDuelMaxCodedWins) * kDuelWinsDivisor;
+    // Below 2^53, so the double holds it exactly.
+    return static_cast<double>(code);
 }

@@ -71,7 +71,7 @@ host::JInt Java_com_pebbleloomgames_glyphwarden_Glyphwarden_InappSuccess(host::J
                                                                          host::JInt pack) {
     if (const int potions = PotionsOfPack(pack); potions > 0) {
         DataManager* data = DataManager::get_instance();
-        data->CSave(AddAmount(data->CLoad(), potions));
+        data->CSave(AddMoney(data->CLoad(), potions));
     }
     d_InappSuccessState = pack;
     return 0;

@@ -1,6 +1,7 @@
 #include "state/record_rules.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "content/monsters.h"
 #include "content/table_sizes.h"
@@ -26,8 +27,19 @@ int ClampAmount(long long value) {
     return static_cast<int>(std::clamp<long long>(value, -kAmountLimit, kAmountLimit));
 }
 
-int AddAmount(int a, int b) {
-    return ClampAmount(static_cast<long long>(a) + b);
+int AddMoney(int held, int gain) {
+    return static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(held) + gain, INT_MIN, INT_MAX));
+}
+
+bool MoneyFits(int held, int gain) {
+    const long long sum = static_cast<long long>(held) + gain;
+    return sum >= INT_MIN && sum <= INT_MAX;
+}
+
+int64_t CheckedStamp(bool holdsNumber, int64_t stored, int64_t now) {
+    if (!holdsNumber || stored < 0 || stored > now) return now;
+    return stored;
 }
 
 int ExpToNextLevel(int level) {

@@ -27,8 +27,18 @@ int EquipmentRows(int kind);
 bool IsEquipmentRow(int kind, int row);
 
 int ClampAmount(long long value);
-// Adds without overflowing: the sum is clamped to +/- kAmountLimit.
-int AddAmount(int a, int b);
+
+// Gold and potions use the whole int range. A sum saturates at its ends instead of
+// overflowing; a sale or reward that would need it is refused instead (MoneyFits), so the
+// player never hands over an item for money that cannot be held.
+int AddMoney(int held, int gain);
+bool MoneyFits(int held, int gain);
+
+// A time stamp of a keeping-box item or a forge job as read from the save: one that holds no
+// number (text, empty) or a negative one restarts its timer from now, and one in the future
+// (a clock set back, an edited save) is brought back to now, so no item is lost and no job
+// waits forever.
+int64_t CheckedStamp(bool holdsNumber, int64_t stored, int64_t now);
 
 // Experience needed to reach the next level.
 int ExpToNextLevel(int level);

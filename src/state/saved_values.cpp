@@ -17,6 +17,19 @@ int DecimalTextValue(std::string_view text) {
     return static_cast<int>(std::clamp<long long>(wide, INT_MIN, INT_MAX));
 }
 
+int64_t DecimalText64Value(std::string_view text) {
+    // strtoll clamps to the 64-bit range by itself.
+    const std::string terminated(text);
+    return std::strtoll(terminated.c_str(), nullptr, 10);
+}
+
+bool HoldsDecimal(std::string_view text) {
+    const std::string terminated(text);
+    char* end = nullptr;
+    std::strtoll(terminated.c_str(), &end, 10);
+    return end != terminated.c_str();
+}
+
 std::string Base64Decimal(int value) {
     return base64_encode(DecimalText(value));
 }

@@ -15,6 +15,13 @@ std::string DecimalText(int64_t value);
 // the int range is clamped to INT_MIN / INT_MAX instead of being undefined.
 int DecimalTextValue(std::string_view text);
 
+// The same reading at the full 64 bits, as the time values are written: clamped to the
+// 64-bit range; no digits read 0.
+int64_t DecimalText64Value(std::string_view text);
+// Whether the text holds a number at all (after leading white space, an optional sign and
+// at least one digit); text, or an empty value, does not.
+bool HoldsDecimal(std::string_view text);
+
 // The money values: decimal text, then Base64.
 std::string Base64Decimal(int value);
 int Base64DecimalValue(std::string_view stored);

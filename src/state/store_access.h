@@ -23,6 +23,9 @@ inline void WriteInt(const std::string& key, int value) {
 inline void WriteText(const std::string& key, const std::string& value) {
     storage::current().setString(key, value);
 }
+inline bool HasKey(const std::string& key) {
+    return storage::current().contains(key);
+}
 inline void Flush() {
     storage::current().flush();
 }

@@ -6,6 +6,9 @@
 
 void ConnectStoreToEngine() {
     engine::Director::instance().setTickHooks([] { storage::current().beginTick(); },
-                                              [] { storage::current().endTick(); });
+                                              [] {
+                                                  storage::current().endTick();
+                                                  storage::watchSaving();
+                                              });
     storage::setReporter([](const std::string& line) { engine::log(line); });
 }

@@ -26,6 +26,9 @@ constexpr engine::Vec2 kSingleButtonAt{210, 50};
 constexpr engine::Vec2 kNoButtonAt{110, 50};
 constexpr engine::Vec2 kYesButtonAt{310, 50};
 constexpr uint8_t kDimmerOpacity = 100;
+// The message box is cream: every text on it is dark ink, in all three languages (the fonts
+// draw white by default, which the cream swallows).
+constexpr engine::Color3 kInkOnCream{64, 40, 24};
 constexpr double kBounceSeconds = 0.4;
 
 engine::Vec2 ScreenCentre() {
@@ -87,6 +90,7 @@ void CommonInterface::CreatePopupYN(int kind) {
 
     popupText_ = CreateLocalizedText(popupBackground_, MessageText(info->row, DeviceWH::WhatLang()),
                                      17, 0.5f, {0.5f, 0.5f}, 255, kPopupTextAt, 41);
+    if (popupText_ != nullptr) popupText_->setColor(kInkOnCream);
     if (info->okOnly) {
         popupNo_ =
             ImageDraw(popupBackground_, "button_yes.png", {0.5f, 0.5f}, 255, kSingleButtonAt, 41)
@@ -136,11 +140,15 @@ void CommonInterface::CreateFairyPopupYN(int kind) {
     fairyBackground_->setScale(0);
 
     constexpr int kShareRow = 0;
-    CreateLocalizedText(fairyBackground_, MessageText(kShareRow, DeviceWH::WhatLang()), 20, 0.5f,
-                        {0.5f, 0.5f}, 255, kPopupTextAt, 11);
+    engine::Label* offer =
+        CreateLocalizedText(fairyBackground_, MessageText(kShareRow, DeviceWH::WhatLang()), 20,
+                            0.5f, {0.5f, 0.5f}, 255, kPopupTextAt, 11);
+    if (offer != nullptr) offer->setColor(kInkOnCream);
     ImageDraw(fairyBackground_, "potion.png", {0.5f, 0.5f}, 255, {250, 100}, 11);
-    ImageFont::Create(fairyBackground_, "Reward :      x 1", kFontList[kLangEnglish], {0, 0.5f},
-                      255, {142, 100}, 0.5f, 11);
+    engine::Label* reward =
+        ImageFont::Create(fairyBackground_, "Reward :      x 1", kFontList[kLangEnglish], {0, 0.5f},
+                          255, {142, 100}, 0.5f, 11);
+    if (reward != nullptr) reward->setColor(kInkOnCream);
     fairyNo_ =
         ImageDraw(fairyBackground_, "button_nothanks.png", {0.5f, 0.5f}, 255, kNoButtonAt, 11)
             .sprite();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/text_cell.h"  // kLangKorean, kLangEnglish, kLangJapanese
 #include "platform/engine/geometry.h"
 
 // The three font files, indexed by language (0 Korean, 1 English, 2 Japanese). English texts
@@ -10,9 +11,6 @@ inline constexpr const char* kFontList[3] = {
     "fonts/fontretina.fnt",
     "fonts/PixelMplus10-Regular.ttf",
 };
-inline constexpr int kLangKorean = 0;
-inline constexpr int kLangEnglish = 1;
-inline constexpr int kLangJapanese = 2;
 
 // Window size and language, the two facts about the device every layout reads.
 class DeviceWH {

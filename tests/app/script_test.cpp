@@ -1,7 +1,10 @@
 #include "app/script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "platform/engine/clock.h"
@@ -47,13 +50,45 @@ TEST(ScriptParse, NamesTheFirstLineThatDoesNotRead) {
         {"host\n", 1},
         {"background now\n", 1},
         {"screenshot\n", 1},
+        // Coordinates are finite numbers.
+        {"tap nan nan\n", 1},
+        {"tap inf 1\n", 1},
+        {"down 1 -inf\n", 1},
+        {"move 1e39 1\n", 1},
+        {"tap 0.5 -3\n", 0},
+        // The clock stays within 1970 to the end of the year 9999.
+        {"clock +-5\n", 1},
+        {"clock +\n", 1},
+        {"clock -5\n", 1},
+        {"clock 253402300799\nclock 0\nclock +0\n", 0},
+        {"clock 253402300800\n", 1},
+        {"clock +253402300800\n", 1},
+        {"clock 99999999999999999999\n", 1},
+        // Host answers are checked with the rest, before anything runs.
+        {"wait 1\nhost nonsense 1\n", 2},
+        {"host scan\n", 1},
+        {"host scan 12x\n", 1},
+        {"host camera-fail now\n", 1},
+        {"host me Arthur\n", 1},
+        {"host opponent 1 Arthur x\n", 1},
+        {"host purchase 99999999999\n", 1},
+        {"host scan 8801234567893\nhost camera-close\nhost me Arthur 3\n"
+         "host opponent 1 Arthur 2\nhost purchase 1\nhost purchase-fail\n",
+         0},
+        // Lifecycle lines pair up, and the game takes no input while away.
+        {"foreground\n", 1},
+        {"background\nbackground\n", 2},
+        {"background\ntap 1 1\n", 2},
+        {"background\nback\n", 2},
+        {"background\nwait 5\nscreenshot a.png\nforeground\ntap 1 1\n", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         ScriptParseResult r = parse(c.text);
         EXPECT_EQ(r.badLine, c.badLine);
         if (c.badLine) {
-            EXPECT_NE(r.error.find("line " + std::to_string(c.badLine)), std::string::npos);
+            EXPECT_EQ(r.error.rfind("line " + std::to_string(c.badLine) + ": ", 0), 0u) << r.error;
+            EXPECT_TRUE(r.lines.empty()) << "a refused script plays none of its lines";
         }
     }
 }
@@ -91,7 +126,9 @@ TEST(ScriptRun, LinesNeedingAMissingHookFailWithTheirLineNumber) {
     EXPECT_EQ(runScript(r.lines, {}, error), 2);
     EXPECT_EQ(error, "line 2: no renderer");
 
-    r = parse("host nonsense 1\n");
+    // A host answer the runner was given no hook for.
+    r = parse("host camera-fail\n");
+    ASSERT_EQ(r.badLine, 0);
     EXPECT_EQ(runScript(r.lines, {}, error), 2);
     EXPECT_EQ(error.rfind("line 1: ", 0), 0u);
 }
@@ -106,4 +143,55 @@ TEST(ScriptRun, LifecycleLinesCallTheApplicationHooks) {
     ScriptParseResult r = parse("background\nforeground\n");
     ASSERT_EQ(runScript(r.lines, hooks, error), 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"background", "foreground"}));
+}
+
+TEST(ScriptRun, NoTickRunsBetweenBackgroundAndForeground) {
+    auto& director = engine::Director::instance();
+    director.reset();
+    auto& clock = engine::WallClock::instance();
+    clock.setFixed(5000);
+    std::vector<std::string> touches;
+    auto scene = engine::Scene::create();
+    scene->addChild(std::make_unique<TouchLog>(touches));
+    director.runWithScene(std::move(scene));
+    std::string error;
+    ScriptParseResult r = parse("wait 60\nbackground\nwait 600\nforeground\nwait 60\ntap 1 1\n");
+    ASSERT_EQ(r.badLine, 0) << r.error;
+    ASSERT_EQ(runScript(r.lines, {}, error), 0) << error;
+    EXPECT_EQ(director.tickCount(), 122);
+    EXPECT_EQ(clock.now(), 5000 + 2) << "the clock moves with the ticks only";
+    EXPECT_EQ(touches, (std::vector<std::string>{"121 began 1,319", "122 ended 1,319"}));
+    clock.useSystemTime();
+    director.reset();
+}
+
+TEST(ScriptRun, AClockMovedPastTheYear9999StopsTheRun) {
+    engine::Director::instance().reset();
+    auto& clock = engine::WallClock::instance();
+    std::string error;
+    ScriptParseResult r = parse("clock 253402300000\nclock +799\nclock +1\nwait 1\n");
+    ASSERT_EQ(r.badLine, 0) << r.error;
+    EXPECT_EQ(runScript(r.lines, {}, error), 2);
+    EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << error;
+    EXPECT_EQ(clock.now(), 253402300799);
+    clock.useSystemTime();
+}
+
+TEST(ScriptLoad, RefusesAFolderAndAFileThatIsNotThere) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("gw-script-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ScriptParseResult r;
+    std::string error;
+    EXPECT_FALSE(loadScript(folder.string(), r, error));
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+    EXPECT_FALSE(loadScript((folder / "none.txt").string(), r, error));
+    EXPECT_EQ(error.rfind("cannot read the script ", 0), 0u) << error;
+    std::ofstream(folder / "bad.txt") << "wait 1\n\nhost scan many\n";
+    EXPECT_FALSE(loadScript((folder / "bad.txt").string(), r, error));
+    EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << error;
+    std::ofstream(folder / "good.txt") << "wait 1\nback\n";
+    EXPECT_TRUE(loadScript((folder / "good.txt").string(), r, error)) << error;
+    EXPECT_EQ(r.lines.size(), 2u);
+    std::filesystem::remove_all(folder);
 }

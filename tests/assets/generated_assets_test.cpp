@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -656,3 +657,127 @@ TEST_F(GeneratedAssets, EverySoundPlaysInTheMixerUnderTheNameTheGameUses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The largest alpha on the picture's outermost ring of pixels.
+int edgeAlpha(const Pixels& p) {
+    int most = 0;
+    for (int x = 0; x < p.width; ++x)
+        most = std::max({most, int(p.alpha(x, 0)), int(p.alpha(x, p.height - 1))});
+    for (int y = 0; y < p.height; ++y)
+        most = std::max({most, int(p.alpha(0, y)), int(p.alpha(p.width - 1, y))});
+    return most;
+}
+
+}  // namespace
+
+TEST_F(GeneratedAssets, TheGameLogoCoversTheStudioLogoWholeAsItFadesIn) {
+    const Pixels logo = decode("logo.png");
+    const Pixels studio = decode("logo_studio.png");
+    ASSERT_EQ(logo.width, 568);
+    ASSERT_EQ(logo.height, 320);
+    EXPECT_EQ(studio.width, logo.width);
+    EXPECT_EQ(studio.height, logo.height);
+    for (int y = 0; y < logo.height; ++y)
+        for (int x = 0; x < logo.width; ++x) ASSERT_EQ(logo.alpha(x, y), 255) << x << "," << y;
+}
+
+TEST_F(GeneratedAssets, TitleGlowsFadeOutInsideTheirPictures) {
+    // A glow cut at the picture's edge shows on the title screen as a translucent box.
+    for (const char* name : {"title.png", "title_kr.png", "title_jp.png"}) {
+        const Pixels p = decode(name);
+        ASSERT_FALSE(p.argb.empty()) << name;
+        EXPECT_EQ(edgeAlpha(p), 0) << name;
+        int lit = 0;  // and there is a glow: half-covered pixels around the words
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) lit += p.alpha(x, y) > 0 && p.alpha(x, y) < 200;
+        EXPECT_GT(lit, p.width * p.height / 10) << name;
+    }
+}
+
+namespace {
+
+// The longest run of clearly visible pixels along any row (or any column).
+int longestRun(const Pixels& p, bool alongRows) {
+    const int outer = alongRows ? p.height : p.width, inner = alongRows ? p.width : p.height;
+    int best = 0;
+    for (int o = 0; o < outer; ++o) {
+        int run = 0;
+        for (int i = 0; i < inner; ++i) {
+            const uint8_t a = alongRows ? p.alpha(i, o) : p.alpha(o, i);
+            run = a > 100 ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+    }
+    return best;
+}
+
+// The alpha-weighted mean x, as a share of the width.
+double centroidX(const Pixels& p) {
+    double mass = 0, moment = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            mass += p.alpha(x, y);
+            moment += double(p.alpha(x, y)) * (x + 0.5);
+        }
+    return mass > 0 ? moment / mass / p.width : 0;
+}
+
+}  // namespace
+
+TEST_F(GeneratedAssets, StatusAurasAreDrawnAtTwiceTheSizeTheyAreShownAtWithGlowsInside) {
+    // The game shows them at half scale: a heal aura of 96 × 128 covers 48 × 64 points.
+    struct Aura {
+        const char* pattern;
+        int width, height;
+        bool glowInside;  // heal and poison glow softly; none of it may be cut at the edge
+    };
+    for (const Aura& a :
+         {Aura{"healfx_%d.png", 96, 128, true}, Aura{"poisonfx_%d.png", 96, 128, true},
+          Aura{"firefx_%d.png", 96, 128, false}, Aura{"stunfx_%d.png", 96, 48, false}}) {
+        for (int frame = 1; frame <= 4; ++frame) {
+            const std::string name = format(a.pattern, frame);
+            SCOPED_TRACE(name);
+            const Pixels p = decode(name);
+            ASSERT_EQ(p.width, a.width);
+            ASSERT_EQ(p.height, a.height);
+            if (a.glowInside) {
+                EXPECT_EQ(edgeAlpha(p), 0);
+            }
+        }
+    }
+}
+
+TEST_F(GeneratedAssets, ThePhysicsHitPointsAwayFromTheStrikerAtItsLeftEdge) {
+    // CPysicsEffect anchors the picture's left middle on the striker, so its head must be on
+    // the right: most of its weight there, a point at the right edge, a shaft at the left.
+    for (int k = 1; k <= 8; ++k) {
+        const std::string name = format("hitfx%d.png", k);
+        SCOPED_TRACE(name);
+        const Pixels p = decode(name);
+        ASSERT_EQ(p.width, 80);
+        const int cy = p.height / 2;
+        EXPECT_GT(centroidX(p), 0.5);
+        EXPECT_GT(p.alpha(p.width - 3, cy), 100) << "the point";
+        EXPECT_EQ(p.alpha(p.width - 3, 2), 0);
+        EXPECT_GT(p.alpha(1, cy), 100) << "the shaft starts at the striker";
+        auto rowsAt = [&](int x) {
+            int rows = 0;
+            for (int y = 0; y < p.height; ++y) rows += p.alpha(x, y) > 100;
+            return rows;
+        };
+        const int nearStriker = rowsAt(p.width / 10), midShaft = rowsAt(p.width * 4 / 10);
+        EXPECT_LE(std::abs(midShaft - nearStriker), 2) << "a shaft keeps its width";
+        EXPECT_GT(rowsAt(p.width * 6 / 10), midShaft * 2) << "the head is wider than the shaft";
+    }
+}
+
+TEST_F(GeneratedAssets, TheSpeedStreaksLieLevelWithTheDash) {
+    const Pixels p = decode("accelfx.png");
+    ASSERT_FALSE(p.argb.empty());
+    EXPECT_GT(p.width, p.height) << "a horizontal dash leaves a wide, flat trail";
+    EXPECT_GE(longestRun(p, true), p.width / 2) << "streaks run along the rows";
+    EXPECT_LE(longestRun(p, false), p.height / 4) << "and are thin across them";
+    EXPECT_GT(centroidX(p), 0.5) << "bright at the runner's end, on the right";
+}

@@ -48,6 +48,23 @@ public:
     }
 };
 
+TEST_F(Commands, ASaleAtTheMoneyCapIsRefusedAndTheItemStays) {
+    SetInventory(WithBag({Weapon(kSaberRow)}));  // sells for 1000
+    ASSERT_EQ(Command({"wallet", "--gold", "2147483000"}).code, 0);
+    const CommandRun refused = Command({"inventory", "sell", "5"});
+    EXPECT_EQ(refused.code, kExitBadInput);
+    EXPECT_EQ(refused.err, "the gold cannot hold the price of the item at inventory place 5\n");
+    const CommandRun list = Command({"inventory", "list"});
+    EXPECT_EQ(list.json()["gold"], 2'147'483'000);
+    EXPECT_EQ(list.json()["items"].size(), 6u);
+
+    ASSERT_EQ(Command({"wallet", "--gold", "2147482647"}).code, 0);  // room for exactly 1000
+    const CommandRun sold = Command({"inventory", "sell", "5"});
+    ASSERT_EQ(sold.code, 0) << sold.err;
+    EXPECT_EQ(sold.json()["gold"], 2'147'483'647);
+    EXPECT_EQ(sold.json()["items"].size(), 5u);
+}
+
 TEST_F(Commands, ListPrintsTheStateInItsFixedShape) {
     const CommandRun run = Command({"inventory", "list"});
     ASSERT_EQ(run.code, 0) << run.err;

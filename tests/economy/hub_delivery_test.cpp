@@ -96,6 +96,24 @@ TEST_F(HubDelivery, FinishingEarlyWithGold) {
     EXPECT_TRUE(Achievements().empty());
 }
 
+TEST_F(HubDelivery, AJobThatIsDoneCannotBeFinishedEarlyForAPrice) {
+    for (const int64_t startedAgo : {21780, 30000}) {
+        SCOPED_TRACE(startedAgo);
+        itemstr_info[0] = ForgeJob{kSaberRow, kNow - startedAgo, 21780, 2, 5};
+        data().StrItemSave(1);
+        data().CSave(10);
+        SetGold(1'000'000);
+        EXPECT_EQ(FinishForgeJobWithPotions(1), ForgeDelivery::NotRunning);
+        EXPECT_EQ(FinishForgeJobWithGold(1), ForgeDelivery::NotRunning);
+        EXPECT_EQ(data().CLoad(), 10);
+        EXPECT_EQ(data().GLoad(), 1'000'000);
+        EXPECT_TRUE(ForgeHasJob(1)) << "it waits to be collected for free";
+        EXPECT_EQ(CollectFinishedForgeJob(1), ForgeDelivery::Delivered);
+    }
+    EXPECT_EQ(FinishForgeJobWithPotions(2), ForgeDelivery::NoJob);
+    EXPECT_EQ(FinishForgeJobWithGold(3), ForgeDelivery::NoJob);
+}
+
 TEST_F(HubDelivery, NothingIsDeliveredOrPaidWhenEverythingIsFull) {
     RunningJob();
     FillEverything();

@@ -1,3 +1,4 @@
+#include <climits>
 #include <tuple>
 
 #include "economy/economy_fixture.h"
@@ -27,6 +28,24 @@ TEST_F(Trade, SellingPaysTheItemAndClosesTheGap) {
     EXPECT_EQ(items().item_count, 7);
     EXPECT_EQ(BrokenInvariant(15), "");
     ExpectSavedEqualsRecords();
+}
+
+TEST_F(Trade, ASaleWhoseMoneyCannotBeHeldKeepsTheItem) {
+    SetInventory(WithBag({Weapon(kSaberRow)}));  // sells for 1000
+    SetBox({ItemRecord{0, kItemArmour, 2, kNow, 0, 0}});
+    SetGold(INT_MAX - 10);
+    EXPECT_FALSE(items().ItemShopGetorSell(0, 0));
+    SetGold(INT_MAX - 999);
+    EXPECT_FALSE(items().Item_Sell(5));
+    EXPECT_EQ(data().GLoad(), INT_MAX - 999);
+    EXPECT_EQ(Inventory().size(), 6u);
+    EXPECT_EQ(Box().size(), 1u);
+    ExpectSavedEqualsRecords();
+
+    SetGold(INT_MAX - 1000);  // exactly room for it
+    EXPECT_TRUE(items().Item_Sell(5));
+    EXPECT_EQ(data().GLoad(), INT_MAX);
+    EXPECT_EQ(Inventory().size(), 5u);
 }
 
 TEST_F(Trade, EquippedAndEmptyRecordsAreNotSold) {

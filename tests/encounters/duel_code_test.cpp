@@ -70,12 +70,17 @@ TEST_F(EncounterTest, DamagedCodesNeverReadOutsideTheTables) {
         const DecodedDuelCode d = DecodeDuelCode(c.code);
         EXPECT_FALSE(d.valid);
         EXPECT_EQ(d.wins, c.wins);
-        const std::pair<const WornItem&, bool> items[] = {{d.loadout.weapon, c.weaponBare},
-                                                          {d.loadout.armour, c.armourBare},
-                                                          {d.loadout.helmet, c.helmetBare}};
-        for (const auto& [item, bare] : items) {
+        // A place that cannot be read holds the new game's item of that place.
+        const struct {
+            const WornItem& item;
+            bool bare;
+            int fallbackRow;
+        } items[] = {{d.loadout.weapon, c.weaponBare, 0},
+                     {d.loadout.armour, c.armourBare, 0},
+                     {d.loadout.helmet, c.helmetBare, 3}};
+        for (const auto& [item, bare, fallbackRow] : items) {
             if (bare) {
-                EXPECT_EQ(item.row, 0);
+                EXPECT_EQ(item.row, fallbackRow);
                 EXPECT_EQ(item.property, 0);
                 EXPECT_EQ(item.enhance, 0);
             }
@@ -106,8 +111,9 @@ TEST_F(EncounterTest, CodesHandedOverAsDoublesAreTruncatedSafely) {
         {9223372036854775808.0, std::numeric_limits<int64_t>::max()},
     };
     for (const auto& c : cases) EXPECT_EQ(DuelCodeFromDouble(c.sent), c.read) << c.sent;
-    // From 90 wins on the lowest digits may change on the way; what arrives still reads.
-    const double rounded = DuelCode(Item(1, 39, 7, 9), Item(2, 99, 7, 9), Item(3, 127, 7, 9), 9999);
+    // An older game's code with 90 wins or more may have its lowest digits changed on the
+    // way; what arrives still reads.
+    const double rounded = static_cast<double>(999'940'797'100'012'879LL);
     const DecodedDuelCode d = DecodeDuelCode(DuelCodeFromDouble(rounded));
     EXPECT_EQ(d.wins, 9999);
     EXPECT_EQ(d.loadout.weapon.row, 39);

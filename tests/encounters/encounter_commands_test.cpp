@@ -114,8 +114,8 @@ TEST_F(EncounterTest, DuelCodeCommandEncodesAndDecodes) {
     const CommandRun capped = Command(
         runDuelCodeCommand,
         {"encode", "--weapon", "0:0:12", "--armour", "0", "--helmet", "3", "--wins", "12000"});
-    // 999901090010000400 is beyond 2^53: the double it travels as ends in 384.
-    EXPECT_EQ(capped.json["code"], 999'901'090'010'000'384);
+    // The wins written stop at 89, so the code stays below 2^53 and travels exactly.
+    EXPECT_EQ(capped.json["code"], 8'901'090'010'000'400);
 
     const CommandRun decoded = Command(runDuelCodeCommand, {"decode", "1000010000400"});
     ASSERT_EQ(decoded.code, kExitOk) << decoded.err;

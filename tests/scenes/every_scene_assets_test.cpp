@@ -9,13 +9,26 @@
 #include <set>
 #include <string>
 
+#include "battle/actors/monster_manager.h"
+#include "economy/item_manager.h"
+#include "economy/saved_game_start.h"
+#include "economy/scene/bar_scene.h"
+#include "economy/scene/forge_scene.h"
+#include "economy/scene/player_home_scene.h"
+#include "economy/scene/shop_scene.h"
 #include "effects/effect_gallery.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
 #include "platform/host/recording_host.h"
 #include "shell/glyphwarden_app.h"
+#include "shell/home_scene.h"
+#include "shell/hub_destinations.h"
+#include "state/data_manager.h"
+#include "state/host_answers.h"
 #include "support/fresh_game.h"
+#include "ui/list_gallery.h"
 #include "ui/popup_catalogue.h"
+#include "ui/popup_gallery.h"
 
 namespace {
 
@@ -136,6 +149,74 @@ TEST_F(EveryScene, TheTitleAndTheCommonInterfaceFindEveryFileInEveryLanguage) {
     expectNothingMissing();
 }
 
+TEST_F(EveryScene, TheHubAndItsPopupsFindEveryFileInEveryLanguage) {
+    for (engine::Language lang : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        engine::setLanguage(lang);
+        LoadSavedGameAtStart();
+        DataManager& data = *DataManager::get_instance();
+        // A hub with everything open: every keeper, button, badge, timer and walker, both
+        // fairies and the daily check-in.
+        data.TutoWinSave(450);
+        data.TutoLoseSave(1);
+        for (int k = 0; k <= 16; ++k) data.TutoSave(k, 1);
+        data.DailyCheckSave(0);
+        chardata_info.level = 3;
+        data.CISave();
+        itemstr_info[0] = ForgeJob{0, 1'700'000'000 - 10, 3600, 1, 2};
+        itemstr_info[1] = ForgeJob{0, 1'700'000'000 - 7200, 3600, 1, 2};
+        data.StrItemSave(1);
+        data.StrItemSave(2);
+        data.GSave(1'000'000);
+        ImageLoading::get_instance()->NPCOutTexLoad();
+        engine::Director::instance().runWithScene(HomeScene::scene());
+        tickAndGather(120);
+        engine::Director::instance().queueBackKey();  // closes the daily check-in
+        tickAndGather(600);                           // the fairy crosses the village
+        auto* hub = dynamic_cast<HomeScene*>(
+            engine::Director::instance().runningScene()->children().front().get());
+        ASSERT_NE(hub, nullptr);
+        // The running weapon job's popup.
+        engine::Director::instance().queueTouch(engine::TouchPhase::Began, {288, 320 - 91});
+        tickAndGather(1);
+        engine::Director::instance().queueTouch(engine::TouchPhase::Ended, {288, 320 - 91});
+        tickAndGather(40);
+        EXPECT_EQ(hub->PopupState(), 5);
+        engine::Director::instance().queueBackKey();
+        tickAndGather(2);
+        // A scan with its daily bonus, then the campaign on a replayed stage.
+        isCameraTake = 1;
+        m_DailyKind = 0;
+        for (int64_t n = 1; m_DailyKind == 0 && n < 1000; ++n) {
+            isCameraTake = 1;
+            MonsterManager::get_instance()->BarcodeArray(n);
+            if (m_DailyKind != 0) HostScan(n);
+        }
+        isCameraTake = 1;
+        tickAndGather(200);
+        engine::Director::instance().queueBackKey();
+        tickAndGather(120);
+        data.ChapterSave(5);
+        m_PresentChapterStage = 3;
+        hub->CreateBattlePopup(2);
+        tickAndGather(200);
+        hub->ChapterCheck(4);
+        tickAndGather(2);
+        engine::Director::instance().queueBackKey();
+        tickAndGather(120);
+        m_PresentChapterStage = 80;
+        hub->CreateBattlePopup(2);
+        tickAndGather(60);
+        engine::Director::instance().queueBackKey();
+        tickAndGather(120);
+        engine::Director::instance().reset();
+        MonsterManager::releaseinstance();
+        CommonInterface::releaseinstance();
+        ImageLoading::releaseinstance();
+    }
+    expectNothingMissing();
+}
+
 TEST_F(EveryScene, TheEffectGalleryFindsEveryPictureAtEverySpeed) {
     engine::Director::instance().runWithScene(EffectGallery::scene());
     auto* gallery = dynamic_cast<EffectGallery*>(
@@ -144,6 +225,117 @@ TEST_F(EveryScene, TheEffectGalleryFindsEveryPictureAtEverySpeed) {
     // One whole pass shows each effect at speeds 1, 2 and 3.
     for (int i = 0; i < 200'000 && gallery->Rounds() == 0; ++i) tickAndGather(1);
     EXPECT_EQ(gallery->Rounds(), 1);
+    expectNothingMissing();
+}
+
+TEST_F(EveryScene, TheListGalleryFindsEveryRowAndPopupPictureInEveryLanguage) {
+    for (engine::Language lang : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        engine::setLanguage(lang);
+        engine::Director::instance().runWithScene(ListGallery::scene());
+        auto* gallery = dynamic_cast<ListGallery*>(
+            engine::Director::instance().runningScene()->children().front().get());
+        ASSERT_NE(gallery, nullptr);
+        const size_t pages = ListGallery::PageNames().size();
+        for (size_t page = 0; page < pages; ++page) {
+            EXPECT_EQ(gallery->CurrentPage(), page);
+            tickAndGather(30);
+            gallery->NextPage();
+        }
+        EXPECT_EQ(gallery->Rounds(), 1);
+        engine::Director::instance().reset();
+    }
+    expectNothingMissing();
+}
+
+TEST_F(EveryScene, TheShopAndThePubFindEveryFileInEveryLanguage) {
+    for (engine::Language lang : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        engine::setLanguage(lang);
+        LoadSavedGameAtStart();
+        engine::Director::instance().replaceScene(ShopScene::scene());
+        tickAndGather(70);
+        auto* shop = dynamic_cast<ShopScene*>(
+            engine::Director::instance().runningScene()->children().front().get());
+        ASSERT_NE(shop, nullptr);
+        for (int tab = ShopScene::kTabs - 1; tab >= 0; --tab) {
+            shop->CreateScrollFunc(shop->CurrentTab());
+            shop->CreateScrollFunc(tab);
+            tickAndGather(2);
+        }
+        ItemManager::get_instance()->CreateItemGachaPopup(1, 0, shop);
+        tickAndGather(30);
+        ItemManager::get_instance()->DeleteItemGachaPopup();
+        engine::Director::instance().replaceScene(BarScene::scene());
+        tickAndGather(70);
+        engine::Director::instance().queueBackKey();
+        tickAndGather(3);
+    }
+    EXPECT_TRUE(engine::EventLog::instance().contains(engine::EventKind::Log, "~BarScene"));
+    expectNothingMissing();
+}
+
+// Each forge with a pair to forge and its title popup, and every tab of the equipment screen
+// with its item popup and the knight's swing.
+TEST_F(EveryScene, TheForgesAndTheEquipmentScreenFindEveryFileInEveryLanguage) {
+    for (engine::Language lang : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        engine::setLanguage(lang);
+        LoadSavedGameAtStart();
+        ItemManager& items = *ItemManager::get_instance();
+        for (int kind = 1; kind <= 3; ++kind) {
+            items.ItemGet(kind, 1, 1);
+            items.ItemGet(kind, 1, 2);
+        }
+        const SceneFactory forges[] = {WeaponForge::scene, ArmorForge::scene, HelmetForge::scene};
+        for (SceneFactory forge : forges) {
+            engine::Director::instance().replaceScene(forge());
+            tickAndGather(70);
+            auto* scene = dynamic_cast<ForgeScene*>(
+                engine::Director::instance().runningScene()->children().front().get());
+            ASSERT_NE(scene, nullptr);
+            items.Total_ItemCount(scene->Constants().kind);
+            items.Item_PropertiesCount(scene->Constants().kind, items.best_copy[1]);
+            items.CreateTitleSelectPopup(scene, scene->Constants().weaponTitles);
+            tickAndGather(30);
+        }
+        engine::Director::instance().replaceScene(PlayerHomeScene::scene());
+        tickAndGather(70);
+        auto* home = dynamic_cast<PlayerHomeScene*>(
+            engine::Director::instance().runningScene()->children().front().get());
+        ASSERT_NE(home, nullptr);
+        for (int tab = PlayerHomeScene::kTabs; tab >= 1; --tab) {
+            home->CreateScrollFunc(home->CurrentTab());
+            home->CreateScrollFunc(tab);
+            tickAndGather(2);
+        }
+        items.CreateItemInfoPopup(0, 0, home);
+        tickAndGather(120);
+        items.DeleteItemInfoPopup();
+        engine::Director::instance().queueBackKey();
+        tickAndGather(3);
+    }
+    EXPECT_TRUE(engine::EventLog::instance().contains(engine::EventKind::Log, "~PlayerHomeScene"));
+    expectNothingMissing();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EveryScene, ThePopupGalleryFindsEveryPictureInEveryLanguage) {
+    for (engine::Language lang : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        engine::setLanguage(lang);
+        engine::Director::instance().runWithScene(PopupGallery::scene());
+        auto* gallery = dynamic_cast<PopupGallery*>(
+            engine::Director::instance().runningScene()->children().front().get());
+        ASSERT_NE(gallery, nullptr);
+        for (int i = 0; i < 10'000 && gallery->Rounds() == 0; ++i) tickAndGather(1);
+        EXPECT_EQ(gallery->Rounds(), 1);
+        engine::Director::instance().reset();
+        CommonInterface::releaseinstance();
+    }
     expectNothingMissing();
 }
 

@@ -56,14 +56,41 @@ TEST_F(StateTest, DuelCodeLimitsEveryField) {
     const ItemRecord sword{2, 1, 39, 0, 7, 40};
     const ItemRecord armour{2, 2, 0, 0, 0, -2};
     const ItemRecord helmet{2, 3, 3, 0, 0, 0};
-    // Wins are clamped to 0-9999, enhancements to 0-9.
+    // Wins are written as 0-89, enhancements as 0-9.
     EXPECT_EQ(DuelCode(sword, armour, helmet, -4), 40790010000400.0);
-    EXPECT_EQ(DuelCode(sword, armour, helmet, 20000), 9999.0 * 1e14 + 40790010000400.0);
-    // A record of the wrong kind, or damaged, is coded as row 0 without extras.
+    EXPECT_EQ(DuelCode(sword, armour, helmet, 20000), 89.0 * 1e14 + 40790010000400.0);
+    // A record of the wrong kind, or damaged, is coded as the new game's item of its place
+    // without extras: weapon row 0, armour row 0, helmet row 3.
     const ItemRecord helmetInArmourPlace{2, 3, 120, 0, 5, 5};
     EXPECT_EQ(DuelCode(sword, helmetInArmourPlace, helmet, 0), 40790010000400.0);
     const ItemRecord badProperty{2, 1, 5, 0, 9, 1};
     EXPECT_EQ(DuelCode(badProperty, armour, helmet, 0), 1000010000400.0);
+    const ItemRecord noHelmet{};
+    EXPECT_EQ(DuelCode(sword, armour, noHelmet, 0), 40790010000400.0);
+    const ItemRecord armourAsHelmet{2, 2, 50, 0, 3, 3};
+    EXPECT_EQ(DuelCode(sword, armour, armourAsHelmet, 0), 40790010000400.0);
+}
+
+TEST_F(StateTest, EveryCodeReachesTheOtherPlayerExactly) {
+    // The strongest outfit at 89 wins is still below 2^53, so the double holds every digit;
+    // from 90 wins the code would not be exact, so the wins written stop at 89.
+    const ItemRecord sword{2, 1, 39, 0, 7, 9};
+    const ItemRecord armour{2, 2, 99, 0, 7, 9};
+    const ItemRecord helmet{2, 3, 127, 0, 7, 9};
+    const double at89 = DuelCode(sword, armour, helmet, 89);
+    EXPECT_LT(at89, 9007199254740992.0);
+    EXPECT_EQ(static_cast<int64_t>(at89), 8'940'791'007'912'879);
+    EXPECT_EQ(DuelCode(sword, armour, helmet, 100), at89);
+    EXPECT_EQ(DuelCode(sword, armour, helmet, 90), at89);
+    EXPECT_EQ(static_cast<int64_t>(DuelCode(sword, armour, helmet, 88)), 8'840'791'007'912'879);
+}
+
+TEST_F(StateTest, TheStoredWinsGoOnCountingPastTheCode) {
+    host_.setAnswer("isGPGSupported", true);
+    data().PWSave(100);
+    data().MYPvpCharInfoSet();
+    EXPECT_EQ(data().PWLoad(), 100);
+    EXPECT_EQ(std::get<double>(host_.calls().back().args[0]), 89.0 * 1e14 + 1000010000400.0);
 }
 
 TEST_F(StateTest, GameSharingAsksForTheServiceFirstAndGoesOnRegardless) {

@@ -140,7 +140,10 @@ TEST_F(StateTest, PurchasesCreditTheirPackAndReportIt) {
 TEST_F(StateTest, PurchaseCreditCannotOverflowAnEditedPotionCount) {
     store().setString("niqbuuqhjuoo18cb1v67dx", "MjE0NzQ4MzY0Nw==");  // "2147483647"
     HostPurchase(4);
-    EXPECT_EQ(data().CLoad(), kAmountLimit);
+    EXPECT_EQ(data().CLoad(), INT_MAX);  // held at the top, not wrapped round
+    store().setString("niqbuuqhjuoo18cb1v67dx", "MjE0NzQ4MzUwMA==");  // "2147483500"
+    HostPurchase(1);
+    EXPECT_EQ(data().CLoad(), 2'147'483'505);
 }
 
 TEST_F(StateTest, ScriptAnswersGoThroughTheEntryPoints) {

@@ -1,3 +1,4 @@
+#include "start_values.h"
 #include "state/save_keys.h"
 #include "state_fixture.h"
 
@@ -7,35 +8,45 @@ namespace {
 TEST_F(StateTest, ProgramStartValuesComeBackWithReset) {
     itemi_info[199].kind = 2;
     items_info[0].row = 4;
+    items_info[49] = {0, 3, 1, 9, 0, 0};
+    itemstr_info[2] = {4, 5, 6, 7, 8};
+    chardata_info = {40, 9};
+    soldata_info.level = 3;
+    waitsoldata_info[2].level = 8;
+    quest_info[1].group = 4;
     quest_info[2].rewarded = 1;
+    pvpmyinfo.my_rank = 5;
     pvpenemyinfo = {99, 3};
-    _andpvpyourname = "x";
+    _andpvpmyname = "Ari";
+    AndPVPMyInfoCheck = 1;
+    _andpvpyourinfo = 1.5;
+    _andpvpyourname.assign(1, 'x');
+    AndPVPYourInfoCheck = 1;
+    barcodenum = 880;
     CameraTakeState = 2;
+    isCameraTake = 1;
+    m_DailyKind = 2;
     d_InappSuccessState = 4;
+    d_InappFailState = 1;
     m_PresentChapterStage = 12;
     b_BattletoHome = 0;
     d_GameSpeed = 0.1f;
     d_BtGameSpeed = 3.0f;
     m_DailyEffect = 1.7f;
-    Monster_CriMinus = 8;
+    b_isChapter = b_isPVP = b_isCameraQuestCheck = 1;
+    m_ReturnAP = 30;
+    m_RecoveryTimeCount = 17;
+    m_isLevelup = 1;
+    m_ShopKindState = 2;
+    returnPlayer = returnPlayer2 = 1;
+    Monster_CriMinus = Character_CriMinus = 8;
 
     ResetGameState();
 
-    EXPECT_EQ(itemi_info[199].kind, 0);
     EXPECT_EQ(items_info[0].row, 0);
     EXPECT_EQ(quest_info[2].rewarded, 0);
-    EXPECT_EQ(pvpenemyinfo.code, 0);
-    EXPECT_EQ(pvpenemyinfo.rank, 0);
     EXPECT_TRUE(_andpvpyourname.empty());
-    EXPECT_EQ(CameraTakeState, 0);
-    EXPECT_EQ(d_InappSuccessState, 0);
-    EXPECT_EQ(m_DailyEffect, 0.0f);
-    EXPECT_EQ(Monster_CriMinus, 0);
-    // The four values that do not start at zero.
-    EXPECT_EQ(m_PresentChapterStage, -1);
-    EXPECT_EQ(b_BattletoHome, 1);
-    EXPECT_EQ(d_GameSpeed, 1.0f);
-    EXPECT_EQ(d_BtGameSpeed, 1.0f);
+    ExpectStartValues();
 }
 
 // What the start-up scene loads, in its order.

@@ -62,6 +62,8 @@ protected:
         ResetGameState();
     }
 
+    const std::string& savePath() const { return savePath_; }
+
     host::RecordingHost host_;
 
 private:

@@ -1,5 +1,7 @@
 // A save edited by its owner: whatever a key holds, loads stay inside the tables, nothing
 // overflows, and only the damaged record is affected.
+#include <sqlite3.h>
+
 #include <climits>
 
 #include "content/monsters.h"
@@ -61,16 +63,50 @@ TEST_F(StateTest, DamagedItemRecordsReadAsEmptyOrClamped) {
     }
 }
 
-TEST_F(StateTest, DamagedStampsReadWithin32Bits) {
-    storeItemFields(keys::kKeepingBox, 0, 0, 1, 0, 0, 0, "99999999999999999999");
-    storeItemFields(keys::kKeepingBox, 1, 0, 1, 0, 0, 0, "soon");
-    storeItemFields(keys::kKeepingBox, 2, 0, 1, 0, 0, 0, "-77");
+TEST_F(StateTest, StampsThatCannotBeATimeRestartFromNowAndAreSavedSo) {
+    const struct {
+        std::string stored;
+        int64_t read;
+    } cases[] = {
+        {"99999999999999999999", kNow},  // far in the future
+        {std::to_string(kNow + 5000), kNow},      {"soon", kNow}, {"", kNow}, {"-77", kNow},
+        {std::to_string(kNow - 100), kNow - 100}, {"0", 0},  // the epoch is a time: that item has
+                                                             // waited long enough
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        storeItemFields(keys::kKeepingBox, 0, 0, 1, 0, 0, 0, c.stored);
+        data().WSLoad(0);
+        EXPECT_EQ(items_info[0].stamp, c.read);
+        EXPECT_EQ(store().getString(keys::Key(keys::kKeepingBox[5], 0)), std::to_string(c.read));
+    }
+}
+
+TEST_F(StateTest, ForgeStartsThatCannotBeATimeRestartTheJob) {
+    for (const std::string stored : {"garbage", "", "-5", "4000000000"}) {
+        SCOPED_TRACE(stored);
+        itemstr_info[0] = ForgeJob{3, 0, 600, 0, 2};
+        data().StrItemSave(1);
+        store().setString(keys::Key(keys::kForgeJob[4], 1), stored);
+        data().StrItemLoad(1);
+        EXPECT_EQ(itemstr_info[0].start, kNow);
+        EXPECT_EQ(itemstr_info[0].result_enhance, 2) << "the job is kept";
+    }
+}
+
+TEST_F(StateTest, StampsPast2038ReadAsWritten) {
+    const int64_t after2038 = 4'102'444'800;  // 2100-01-01
+    engine::WallClock::instance().setFixed(after2038 + 10);
+    items_info[0] = ItemRecord{0, 2, 5, after2038, 1, 0};
+    data().WSSave(0);
+    itemstr_info[1] = ForgeJob{7, after2038, 21780, 0, 3};
+    data().StrItemSave(2);
+    ResetGameState();
     data().WSLoad(0);
-    data().WSLoad(1);
-    data().WSLoad(2);
-    EXPECT_EQ(items_info[0].stamp, INT_MAX);
-    EXPECT_EQ(items_info[1].stamp, 0);
-    EXPECT_EQ(items_info[2].stamp, -77);
+    data().StrItemLoad(2);
+    EXPECT_EQ(items_info[0].stamp, after2038);
+    EXPECT_EQ(itemstr_info[1].start, after2038);
+    EXPECT_EQ(store().getString(keys::Key(keys::kKeepingBox[5], 0)), std::to_string(after2038));
 }
 
 TEST_F(StateTest, ADamagedFirstRecordDoesNotRestartTheGame) {
@@ -82,6 +118,32 @@ TEST_F(StateTest, ADamagedFirstRecordDoesNotRestartTheGame) {
     EXPECT_EQ(itemi_info[1].row, 12);  // the player's record 1 was not replaced
     EXPECT_EQ(itemi_info[1].enhance, 4);
     EXPECT_EQ(store().getInt(keys::Key(keys::kInventory[1], 0)), 9);  // the save is left alone
+}
+
+TEST_F(StateTest, AFirstRecordWhoseKindReadsZeroKeepsTheWornItems) {
+    useSaveFile();
+    const std::string kindKey = keys::Key(keys::kInventory[1], 0);
+    for (const char* damage : {"NULL", "''", "'sword'"}) {
+        SCOPED_TRACE(damage);
+        data().WILoad(0);                     // a new game: the five starting items
+        itemi_info[4] = {2, 3, 77, 0, 2, 5};  // the player's own helmet
+        data().WISave(4);
+        storage::setCurrent(storage::SettingsStore::inMemory());
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(savePath().c_str(), &db), SQLITE_OK);
+        const std::string sql =
+            "UPDATE settings SET value = " + std::string(damage) + " WHERE key = '" + kindKey + "'";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        restartFromFile();
+        data().WILoad(0);
+        data().WILoad(4);
+        EXPECT_EQ(itemi_info[0].kind, 0) << "the damaged record reads empty";
+        EXPECT_EQ(itemi_info[4].row, 77) << "no new game was written over the worn helmet";
+        EXPECT_EQ(store().getInt(keys::Key(keys::kInventory[2], 4)), 77);
+        store().setInt(kindKey, 1);
+        store().flush();
+    }
 }
 
 TEST_F(StateTest, IndexesOutsideTheRecordsAreIgnored) {
@@ -235,7 +297,9 @@ TEST_F(StateTest, DamagedCountersAreClamped) {
         {keys::kSlots, 14, [](DataManager& d) { return d.SlotLoad(); }, 15},
         {keys::kSlots, 5000, [](DataManager& d) { return d.SlotLoad(); }, 200},
         {keys::kSlots, 40, [](DataManager& d) { return d.SlotLoad(); }, 40},
-        {keys::kChapter, 500, [](DataManager& d) { return d.ChapterLoad(); }, 79},
+        {keys::kChapter, 500, [](DataManager& d) { return d.ChapterLoad(); }, 80},
+        {keys::kChapter, 80, [](DataManager& d) { return d.ChapterLoad(); }, 80},
+        {keys::kChapter, 79, [](DataManager& d) { return d.ChapterLoad(); }, 79},
         {keys::kChapter, -1, [](DataManager& d) { return d.ChapterLoad(); }, 0},
         {keys::kApTotal, -20, [](DataManager& d) { return d.APtotalLoad(); }, 100},
         {keys::kApTotal, INT_MAX, [](DataManager& d) { return d.APtotalLoad(); }, kAmountLimit},
@@ -259,18 +323,20 @@ TEST_F(StateTest, DamagedCountersAreClamped) {
     EXPECT_EQ(store().getInt(keys::kSlots), 40);
 }
 
-TEST_F(StateTest, DamagedMoneyReadsAsNumbersWithHeadroom) {
+TEST_F(StateTest, DamagedMoneyReadsAsNumbersInTheIntRange) {
     struct Case {
         std::string stored;
-        int gold, potions;
+        int gold, potions, wins;
     };
     const Case cases[] = {
-        {"***", 0, 0},
-        {base64_encode("lots"), 0, 0},
-        {base64_encode("99999999999999"), kAmountLimit, kAmountLimit},
-        {base64_encode("-99999999999999"), 0, -kAmountLimit},
-        {base64_encode("250") + "*MTIz", 250, 250},
-        {"", 0, 0},
+        {"***", 0, 0, 0},
+        {base64_encode("lots"), 0, 0, 0},
+        {base64_encode("99999999999999"), INT_MAX, INT_MAX, kAmountLimit},
+        {base64_encode("-99999999999999"), 0, INT_MIN, -kAmountLimit},
+        {base64_encode("2147483647"), INT_MAX, INT_MAX, kAmountLimit},
+        {base64_encode("1500000000"), 1'500'000'000, 1'500'000'000, kAmountLimit},
+        {base64_encode("250") + "*MTIz", 250, 250, 250},
+        {"", 0, 0, 0},
     };
     for (const Case& c : cases) {
         store().setString(keys::kGold, c.stored);
@@ -278,11 +344,26 @@ TEST_F(StateTest, DamagedMoneyReadsAsNumbersWithHeadroom) {
         store().setString(keys::kDuelWins, c.stored);
         EXPECT_EQ(data().GLoad(), c.gold) << c.stored;
         EXPECT_EQ(data().CLoad(), c.potions) << c.stored;
-        EXPECT_EQ(data().PWLoad(), c.potions) << c.stored;
+        EXPECT_EQ(data().PWLoad(), c.wins) << c.stored;
     }
-    EXPECT_EQ(AddAmount(kAmountLimit, 500), kAmountLimit);
-    EXPECT_EQ(AddAmount(INT_MAX, INT_MAX), kAmountLimit);
-    EXPECT_EQ(AddAmount(-kAmountLimit, -1), -kAmountLimit);
+}
+
+TEST_F(StateTest, MoneyAtTheCapIsSavedWholeAndSumsSaturate) {
+    // A value beyond the old +-999,999,999 limit is neither cut on reading nor saved cut.
+    for (const int amount : {INT_MAX, 1'234'567'890, INT_MIN + 1}) {
+        data().GSave(amount);
+        data().CSave(amount);
+        EXPECT_EQ(data().GLoad(), std::max(amount, 0));
+        EXPECT_EQ(data().CLoad(), amount);
+        EXPECT_EQ(store().getString(keys::kGold), base64_encode(std::to_string(amount)));
+    }
+    EXPECT_EQ(AddMoney(INT_MAX - 10, 500), INT_MAX);
+    EXPECT_EQ(AddMoney(INT_MAX, INT_MAX), INT_MAX);
+    EXPECT_EQ(AddMoney(INT_MIN, -1), INT_MIN);
+    EXPECT_EQ(AddMoney(kAmountLimit, 500), kAmountLimit + 500);
+    EXPECT_TRUE(MoneyFits(INT_MAX - 500, 500));
+    EXPECT_FALSE(MoneyFits(INT_MAX - 499, 500));
+    EXPECT_FALSE(MoneyFits(INT_MIN, -1));
 }
 
 TEST_F(StateTest, DamagedNamesReadAsValidUtf8) {

@@ -20,14 +20,13 @@ WalletRun runWallet(std::vector<std::string> args) {
 
 TEST_F(StateTest, WalletSetsAndPrintsGoldAndPotions) {
     EXPECT_EQ(runWallet({}).out, "{\"gold\":0,\"potions\":0}\n");
-    const WalletRun set = runWallet({"--gold", "1234", "--potions", "-5"});
+    const WalletRun set = runWallet({"--gold", "1234", "--potions", "5"});
     EXPECT_EQ(set.code, kExitOk);
-    EXPECT_EQ(set.out, "{\"gold\":1234,\"potions\":-5}\n");
+    EXPECT_EQ(set.out, "{\"gold\":1234,\"potions\":5}\n");
     EXPECT_EQ(data().GLoad(), 1234);
-    EXPECT_EQ(data().CLoad(), -5);
-    // Negative gold is stored as given and read as none.
-    EXPECT_EQ(runWallet({"--gold", "-5"}).out, "{\"gold\":0,\"potions\":-5}\n");
-    EXPECT_EQ(runWallet({"--potions", "7"}).out, "{\"gold\":0,\"potions\":7}\n");
+    EXPECT_EQ(data().CLoad(), 5);
+    EXPECT_EQ(runWallet({"--gold", "0"}).out, "{\"gold\":0,\"potions\":5}\n");
+    EXPECT_EQ(runWallet({"--potions", "123456"}).out, "{\"gold\":0,\"potions\":123456}\n");
 }
 
 TEST_F(StateTest, WalletRefusesBadInputAndChangesNothing) {
@@ -41,6 +40,10 @@ TEST_F(StateTest, WalletRefusesBadInputAndChangesNothing) {
         {"--gold", "5", "--potions"},
         {"--potions", "5", "extra"},
         {"--gold", ""},
+        {"--gold", "-5"},
+        {"--potions", "-1"},
+        {"--gold", "1", "--gold", "2"},
+        {"--potions", "1", "--potions", "1"},
     };
     for (const auto& args : bad) {
         const WalletRun run = runWallet(args);

@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/messages.h"
 #include "support/common_interface_fixture.h"
 #include "ui/common.h"
+#include "ui/popup_catalogue.h"
 
 namespace shelltest {
 namespace {
@@ -252,9 +256,13 @@ TEST_F(PopupTest, TutorialOKIsFoundThroughThePictureOffset) {
 
 TEST_F(PopupTest, ASecondTutorialPictureReplacesTheFirstOnScreen) {
     ui().CreateTutorialPopup(0);
-    engine::Sprite* first = ui().TutorialPicture();
     ui().CreateTutorialPopup(11);
-    EXPECT_FALSE(onLayer(first));
+    // Counted by picture, not by the first one's address: the second may take its memory.
+    int pictures = 0;
+    for (const auto& child : layer_->children())
+        if (auto* s = dynamic_cast<engine::Sprite*>(child.get()))
+            pictures += textureOf(s).rfind("popup_tuto", 0) == 0;
+    EXPECT_EQ(pictures, 1);
     EXPECT_EQ(textureOf(ui().TutorialPicture()), "popup_tuto12en.png");
 }
 
@@ -267,6 +275,56 @@ TEST_F(PopupTest, MissingPicturesOpenNothing) {
     EXPECT_FALSE(ui().IsFairyPopupOpen());
     ticks(1);
     EXPECT_EQ(layer_->childCount(), 1u);  // not even the dimmers stay behind
+}
+
+}  // namespace
+}  // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+double Luminance(engine::Color3 c) {
+    auto channel = [](uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+double Contrast(engine::Color3 a, engine::Color3 b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The message box's paper, as the asset generator paints yesno_background.png.
+constexpr engine::Color3 kCream{0xf2, 0xe2, 0xc0};
+
+TEST_F(PopupTest, EveryTextOnTheCreamBoxReadsInEveryLanguage) {
+    for (engine::Language lang :
+         {engine::Language::Korean, engine::Language::English, engine::Language::Japanese}) {
+        engine::setLanguage(lang);
+        int count = 0;
+        const PopupKindInfo* kinds = PopupKinds(count);
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(kinds[i].kind);
+            ui().CreatePopupYN(kinds[i].kind);
+            ASSERT_NE(ui().PopupText(), nullptr);
+            EXPECT_GE(Contrast(ui().PopupText()->color(), kCream), 4.5) << "language " << int(lang);
+            ui().CreatePopupYN(0);
+        }
+        ui().CreateFairyPopupYN(1);
+        int labels = 0;
+        for (const auto& child : ui().FairyBackground()->children()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child.get())) {
+                ++labels;
+                EXPECT_GE(Contrast(label->color(), kCream), 4.5)
+                    << label->text() << ", language " << int(lang);
+            }
+        }
+        EXPECT_EQ(labels, 2);
+        ui().CreateFairyPopupYN(0);
+    }
 }
 
 }  // namespace

@@ -287,6 +287,20 @@ void Canvas::fillGlow(float cx, float cy, float radius, Rgba c, float falloff) {
     }
 }
 
+void Canvas::fillGlowEllipse(float cx, float cy, float rx, float ry, Rgba c, float falloff) {
+    if (rx <= 0 || ry <= 0) return;
+    int x0 = std::max(0, int(cx - rx)), x1 = std::min(width_, int(cx + rx) + 1);
+    int y0 = std::max(0, int(cy - ry)), y1 = std::min(height_, int(cy + ry) + 1);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            float dx = (float(x) + 0.5f - cx) / rx, dy = (float(y) + 0.5f - cy) / ry;
+            float d = std::sqrt(dx * dx + dy * dy);
+            if (d >= 1) continue;
+            blend(x, y, c, std::pow(1 - d, falloff));
+        }
+    }
+}
+
 void Canvas::verticalGradient(float x, float y, float w, float h, Rgba top, Rgba bottom) {
     int y0 = std::max(0, int(y)), y1 = std::min(height_, int(y + h));
     for (int py = y0; py < y1; ++py) {

@@ -59,6 +59,9 @@ public:
                   Rgba c);
     // Soft disc: full colour at the centre fading to nothing at the radius.
     void fillGlow(float cx, float cy, float radius, Rgba c, float falloff = 1.5f);
+    // The same over an ellipse: a glow sized to its picture fades out before every edge
+    // instead of being cut off there.
+    void fillGlowEllipse(float cx, float cy, float rx, float ry, Rgba c, float falloff = 1.5f);
     void verticalGradient(float x, float y, float w, float h, Rgba top, Rgba bottom);
 
     // Draws another canvas scaled, rotated (degrees, clockwise on screen) about its pivot,

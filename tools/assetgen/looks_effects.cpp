@@ -74,15 +74,24 @@ void burst(Canvas& c, const Asset& a) {
             c.line(cx - R * 0.5f + off, cy - R * 0.6f, cx + R * 0.3f + off, cy + R * 0.6f,
                    R * 0.06f, core);
         }
-    } else if (shape == "impact") {  // grows from the left edge
-        c.fillPolygon({{0, cy},
-                       {W * 0.7f, cy - H * 0.45f},
-                       {W * 0.55f, cy - H * 0.1f},
+    } else if (shape == "impact") {
+        // A blow driven forward: anchored at the striker on the left edge, its head at the
+        // right edge points at whoever is struck (the game mirrors it for the other side).
+        c.fillPolygon({{0, cy - H * 0.1f},
+                       {W * 0.58f, cy - H * 0.16f},
+                       {W * 0.5f, cy - H * 0.45f},
                        {W, cy},
-                       {W * 0.55f, cy + H * 0.1f},
-                       {W * 0.7f, cy + H * 0.45f}},
+                       {W * 0.5f, cy + H * 0.45f},
+                       {W * 0.58f, cy + H * 0.16f},
+                       {0, cy + H * 0.1f}},
                       withAlpha(color, 210));
-        c.fillGlow(W * 0.25f, cy, H * 0.45f, core);
+        c.fillPolygon({{W * 0.05f, cy - H * 0.04f},
+                       {W * 0.62f, cy - H * 0.08f},
+                       {W * 0.9f, cy},
+                       {W * 0.62f, cy + H * 0.08f},
+                       {W * 0.05f, cy + H * 0.04f}},
+                      core);
+        c.fillGlowEllipse(W * 0.72f, cy, W * 0.26f, H * 0.4f, withAlpha(core, 200));
     } else if (shape == "slashline") {  // the bars a hit burst stretches sideways
         float tilt = frame % 2 ? 0.0f : H * 0.2f;
         c.line(W * 0.05f, cy + tilt, W * 0.95f, cy - tilt, H * 0.18f, withAlpha(color, 200));
@@ -113,11 +122,18 @@ void burst(Canvas& c, const Asset& a) {
                   y = H * (0.55f + 0.15f * std::sin(float(i) * 2.1f));
             c.fillEllipse(x, y, W * 0.16f, H * 0.3f, withAlpha(color, 190));
         }
-    } else if (shape == "speed") {  // upward streaks, anchored at the bottom
+    } else if (shape == "speed") {
+        // Streaks left behind a dash to the right: level with the ground, bright at the
+        // runner's end (right) and fading towards where he came from.
         for (int i = 0; i < 5; ++i) {
-            float x = W * (0.15f + 0.17f * float(i));
-            float top = H * (0.1f + 0.3f * hashUnit(seed + uint32_t(i)));
-            c.line(x, top, x, H - 2, 2.5f, withAlpha(color, 200));
+            float y = H * (0.14f + 0.18f * float(i));
+            float start = W * (0.05f + 0.35f * hashUnit(seed + uint32_t(i)));
+            const int pieces = 8;
+            for (int k = 0; k < pieces; ++k) {
+                float t0 = float(k) / pieces, t1 = float(k + 1) / pieces;
+                float x0 = start + (W - 2 - start) * t0, x1 = start + (W - 2 - start) * t1;
+                c.line(x0, y, x1, y, 2.5f, withAlpha(color, uint8_t(60 + 180 * t1)));
+            }
         }
     } else if (shape == "flash") {
         c.fillGlow(cx, cy, R, withAlpha(color, 255), 0.8f);
@@ -203,11 +219,12 @@ void aura(Canvas& c, const Asset& a) {
     int frame = a.lastValue();
     std::string kind = a.option("kind", "heal");
     float phase = float(frame - 1) / 4.0f;
+    // Glows are ellipses inside the picture, so none is cut off at an edge.
     if (kind == "heal") {
-        c.fillGlow(W / 2, H * 0.75f, W * 0.5f, rgb(0x60ff90, 120));
+        c.fillGlowEllipse(W / 2, H * 0.6f, W * 0.5f, H * 0.4f, rgb(0x60ff90, 120));
         for (int i = 0; i < 4; ++i) {
             float t = std::fmod(phase + float(i) * 0.25f, 1.0f);
-            float x = W * (0.2f + 0.2f * float(i)), y = H * (0.95f - 0.8f * t);
+            float x = W * (0.2f + 0.2f * float(i)), y = H * (0.88f - 0.72f * t);
             float s = W * 0.12f;
             c.fillRect(x - s / 2, y - s * 0.15f, s, s * 0.3f, rgb(0xa0ffb0));
             c.fillRect(x - s * 0.15f, y - s / 2, s * 0.3f, s, rgb(0xa0ffb0));
@@ -222,7 +239,7 @@ void aura(Canvas& c, const Asset& a) {
     } else if (kind == "fire" || kind == "boss") {
         Rgba outer = kind == "boss" ? colorOption(a, "color", rgb(0xb040ff)) : rgb(0xff5010);
         Rgba inner = kind == "boss" ? lighter(outer, 0.5f) : rgb(0xffd040);
-        c.fillGlow(W / 2, H * 0.8f, W * 0.5f, withAlpha(outer, 110));
+        c.fillGlowEllipse(W / 2, H * 0.7f, W * 0.5f, H * 0.3f, withAlpha(outer, 110));
         int tongues = kind == "boss" ? 7 : 5;
         for (int i = 0; i < tongues; ++i) {
             float x = W * (0.12f + 0.76f * float(i) / float(tongues - 1));
@@ -237,16 +254,16 @@ void aura(Canvas& c, const Asset& a) {
                           withAlpha(inner, 220));
         }
     } else if (kind == "poison") {
-        c.fillGlow(W / 2, H * 0.8f, W * 0.5f, rgb(0x80ff40, 90));
+        c.fillGlowEllipse(W / 2, H * 0.62f, W * 0.5f, H * 0.38f, rgb(0x80ff40, 90));
         for (int i = 0; i < 5; ++i) {
             float t = std::fmod(phase + float(i) * 0.2f, 1.0f);
-            float x = W * (0.15f + 0.17f * float(i)), y = H * (0.95f - 0.75f * t);
+            float x = W * (0.15f + 0.17f * float(i)), y = H * (0.9f - 0.72f * t);
             float r = W * (0.05f + 0.04f * t);
             c.fillEllipse(x, y, r, r, rgb(0x70d030, 210));
             c.fillEllipse(x - r * 0.3f, y - r * 0.3f, r * 0.3f, r * 0.3f, rgb(0xd0ffa0));
         }
     } else if (kind == "energy") {
-        c.fillGlow(W / 2, H / 2, W * 0.5f, rgb(0x60c0ff, 120));
+        c.fillGlowEllipse(W / 2, H / 2, W * 0.5f, H * 0.5f, rgb(0x60c0ff, 120));
         c.strokeEllipse(W / 2, H / 2, W * (0.25f + 0.2f * phase), H * (0.25f + 0.2f * phase), 3,
                         rgb(0xc0f0ff, 220));
         for (int i = 0; i < 6; ++i) {

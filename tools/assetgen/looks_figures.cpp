@@ -775,13 +775,9 @@ void monster(Canvas& c, const Asset& a) {
         drawHumanoid(c, m, pose, shape == "winged", shape == "robe", shape == "flame");
     }
     if (pose.hurt) c.tint(rgb(0xff2020), 0.3f);
+    // No name on the picture: the game mirrors monsters to face the party, which would turn
+    // printed words backwards, and every scene that shows a monster labels it anyway.
     c.outline(rgb(0x181410, 230));
-    if (!a.caption.empty()) {
-        TextStyle style;
-        style.size = large ? 11 : 8;
-        style.outline = {20, 16, 14, 220};
-        drawText(c, a.caption, m.cx, canvasH - m.h * 0.3f, float(c.width()) - 4, m.h * 0.6f, style);
-    }
 }
 
 // ----- shop keepers and animals -----

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "looks.h"
 
@@ -76,6 +78,28 @@ void backdrop(Canvas& c, const Asset& a) {
 
     if (style == "solid") {
         c.clear(sky);
+    } else if (style == "logo") {
+        // The game's logo: a whole opaque screen, so it covers the studio's as it fades in.
+        // Its words sit above and below the middle, where the studio's name is, so the two
+        // never lie on each other while one fades into the other.
+        c.verticalGradient(0, 0, W, H, lighter(sky, 0.08f), darker(sky, 0.35f));
+        c.fillGlowEllipse(W / 2, H * 0.33f, W * 0.45f, H * 0.3f, colorOption(a, "glow", kWhite));
+        TextStyle text;
+        text.size = H * 0.2f;
+        text.color = colorOption(a, "color", rgb(0xffe060));
+        text.outline = colorOption(a, "outline", rgb(0x402010));
+        text.outlineWidth = 3;
+        drawText(c, a.caption, W / 2, H * 0.33f, W * 0.85f, H * 0.24f, text);
+        if (a.has("tagline")) {
+            TextStyle small = text;
+            small.size = H * 0.06f;
+            small.outlineWidth = 1;
+            small.color = lighter(text.color, 0.5f);
+            std::string tagline = a.option("tagline");  // options hold no spaces: "_" stands in
+            std::replace(tagline.begin(), tagline.end(), '_', ' ');
+            drawText(c, tagline, W / 2, H * 0.7f, W * 0.8f, H * 0.1f, small);
+        }
+        return;
     } else if (style == "transition") {
         c.clear(sky);
         c.fillGlow(W / 2, H / 2, std::max(W, H) * 0.6f, lighter(sky, 0.35f), 1.2f);
@@ -250,14 +274,18 @@ void building(Canvas& c, const Asset& a) {
     c.fillRect(W * 0.08f + 2, roofH, W * 0.84f - 4, H - roofH - 2, wall);
     c.fillPolygon({{0, roofH + 4}, {W / 2, 2}, {W, roofH + 4}}, darker(roof, 0.35f));
     c.fillPolygon({{4, roofH + 1}, {W / 2, 6}, {W - 4, roofH + 1}}, roof);
-    c.fillRoundRect(W * 0.4f, H * 0.66f, W * 0.2f, H * 0.34f, 4, darker(wall, 0.55f));
+    // sign=low hangs the sign board over the door, leaving the front free for a second sign
+    // the hub hangs there (the pub's duel sign).
+    const bool lowSign = a.option("sign") == "low";
+    if (!lowSign) c.fillRoundRect(W * 0.4f, H * 0.66f, W * 0.2f, H * 0.34f, 4, darker(wall, 0.55f));
     // Sign board carrying the caption.
-    float signY = roofH + 6, signH = H * 0.2f;
+    float signH = H * 0.2f, signY = lowSign ? H - signH - 6 : roofH + 6;
     c.fillRoundRect(W * 0.12f, signY, W * 0.76f, signH, 4, rgb(0x5a3a1a));
     std::string icon = a.option("icon");
     if (!icon.empty()) {
         float s = H * 0.18f;
-        drawIcon(c, icon, W * 0.14f, H * 0.7f, s, colorOption(a, "iconcolor", rgb(0xffd040)));
+        drawIcon(c, icon, W * 0.14f, lowSign ? H * 0.56f : H * 0.7f, s,
+                 colorOption(a, "iconcolor", rgb(0xffd040)));
     }
     drawCaption(c, a, a.caption, W / 2, signY + signH / 2, W * 0.72f, signH - 2, signH * 0.7f);
 }
@@ -279,10 +307,8 @@ void listRow(Canvas& c, const Asset& a) {
         c.fillRoundRect(sx - 36, up(c, sy) - 38, 72, 76, 8, darker(base, 0.25f));
         c.fillRoundRect(sx - 33, up(c, sy) - 35, 66, 70, 7, lighter(base, 0.25f));
     }
-    if (state == "equipped") {
-        c.fillRoundRect(W - 92, H - 22, 86, 16, 6, rgb(0xe0a020));
-        drawCaption(c, a, "EQUIPPED", W - 49, H - 14, 80, 14, 10);
-    }
+    // An equipped row says so by its golden border alone: the rows put their buttons in
+    // every corner, so a tag drawn into the picture would sit under one of them.
     if (!a.caption.empty()) {
         drawCaption(c, a, a.caption, W / 2 + 40, H / 2, W - 120, H - 20, 16,
                     withAlpha(darker(base, 0.45f), 170));
@@ -331,6 +357,24 @@ void badge(Canvas& c, const Asset& a) {
         drawIcon(c, icon, (W - s) / 2, (H - s) / 2, s, colorOption(a, "iconcolor", kWhite));
     }
     drawCaption(c, a, a.caption, W / 2, H / 2, W - 4, H - 2, H * 0.62f);
+    // Row names down the left edge ("LV|HP|ATK"), for plates the game writes numbers onto
+    // beside them, one evenly spaced row each.
+    std::string rows = a.option("rowlabels");
+    if (!rows.empty()) {
+        std::vector<std::string> names;
+        for (size_t start = 0;;) {
+            size_t bar = rows.find('|', start);
+            names.push_back(rows.substr(start, bar - start));
+            if (bar == std::string::npos) break;
+            start = bar + 1;
+        }
+        const float rowH = H / float(names.size());
+        TextStyle style;
+        style.size = std::min(rowH * 0.7f, 12.0f);
+        style.color = rgb(0xf0d878);
+        for (size_t i = 0; i < names.size(); ++i)
+            drawText(c, names[i], W * 0.22f, rowH * (float(i) + 0.5f), W * 0.4f, rowH, style);
+    }
 }
 
 // Rank frames: the item stands in front of them, the stars tell the rank.
@@ -369,8 +413,9 @@ void banner(Canvas& c, const Asset& a) {
         c.fillRoundRect(0, H * 0.12f, W, H * 0.76f, H * 0.2f, darker(plate, 0.45f));
         c.fillRoundRect(2, H * 0.12f + 2, W - 4, H * 0.76f - 4, H * 0.2f, plate);
     }
+    // Inside the picture's own bounds, so no edge of it shows over what lies behind.
     if (a.has("glow"))
-        c.fillGlow(W / 2, H / 2, std::max(W, H) * 0.55f, colorOption(a, "glow", kWhite));
+        c.fillGlowEllipse(W / 2, H / 2, W / 2, H / 2, colorOption(a, "glow", kWhite));
     TextStyle style;
     style.face = faceNamed(a.option("font"));
     style.size = H * 0.6f;

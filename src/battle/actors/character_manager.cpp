@@ -12,6 +12,7 @@ CharacterManager* instance = nullptr;
 constexpr int kWeaponKind = 1;
 constexpr int kArmourKind = 2;
 constexpr int kHelmetKind = 3;
+constexpr int kDuelLevel = 20;
 
 // The worn item at an inventory position, or a bare row 0 when the position holds no item
 // of that kind.
@@ -34,10 +35,14 @@ void CharacterManager::releaseinstance() {
     instance = nullptr;
 }
 
-CharacterManager::CharacterManager() {
+CharacterManager::CharacterManager() : rules_(std::make_unique<BehavierManager>()) {
     engine::log("CharacterManager");
 }
+
 CharacterManager::~CharacterManager() {
+    projectiles.clear();
+    for (FighterRecord& f : fighters) f.effects.clear();
+    DeleteCharacter(scene);
     engine::log("~CharacterManager");
 }
 
@@ -57,9 +62,7 @@ void CharacterManager::SoldierInfoLoad(int mode) {
         if (mode == 0 || soldata_info.contracted != 0) {
             LoadMercenary();
         } else {
-            FighterStats& s = fighters[kFighterMercenary].stats;
-            s.attack = s.defence = s.critical = 0;
-            s.hp = s.hp_max = s.speed = 0;
+            static_cast<FightingValues&>(fighters[kFighterMercenary].stats) = FightingValues{};
         }
     }
     LoadCandidates();
@@ -73,6 +76,10 @@ void CharacterManager::LoadKnight() {
                                    WornAt(items->armour_slot, kArmourKind),
                                    WornAt(items->helmet_slot, kHelmetKind)};
     FighterRecord& knight = fighters[kFighterKnight];
+    knight.level = b_isPVP != 0 ? kDuelLevel : chardata_info.level;
+    knight.weapon_row = loadout.weapon.row;
+    knight.armour_row = loadout.armour.row;
+    knight.helmet_row = loadout.helmet.row;
     knight.stats =
         b_isPVP != 0 ? DuelKnightStats(loadout) : KnightStats(chardata_info.level, loadout);
     if (const auto criMinus = ApplyKnightProperties(knight.stats)) Character_CriMinus = *criMinus;
@@ -86,6 +93,10 @@ void CharacterManager::LoadMercenary() {
     const MercenaryRecord& m = soldata_info;
     FighterRecord& mercenary = fighters[kFighterMercenary];
     mercenary.stats = SoldierStats(m.level, m.weapon_row, m.armour_row, m.helmet_row);
+    mercenary.level = m.level;
+    mercenary.weapon_row = m.weapon_row;
+    mercenary.armour_row = m.armour_row;
+    mercenary.helmet_row = m.helmet_row;
     StartFighter(mercenary);
     ImageLoading::get_instance()->CharTexLoad(1, m.armour_row + 1, m.helmet_row + 1,
                                               kFighterMercenary);
@@ -95,13 +106,7 @@ void CharacterManager::LoadCandidates() {
     for (int i = 0; i < kCandidates; ++i) {
         const CandidateRecord& c = waitsoldata_info[i];
         const FighterStats s = SoldierStats(c.level, c.weapon_row, c.armour_row, c.helmet_row);
-        FighterStats& target = fighters[kFighterFirstCandidate + i].stats;
-        target.attack = s.attack;
-        target.defence = s.defence;
-        target.hp = s.hp;
-        target.hp_max = s.hp_max;
-        target.speed = s.speed;
-        target.critical = s.critical;
+        static_cast<FightingValues&>(fighters[kFighterFirstCandidate + i].stats) = s;
     }
 }
 

@@ -3,26 +3,51 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/actor_state.h"
+#include "battle/actors/projectiles_manager.h"
+#include "battle/actors/status_list.h"
 #include "battle/fighter_stats.h"
 #include "encounters/behavier_manager.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/node.h"
+#include "platform/engine/node_handle.h"
+#include "platform/engine/sprite.h"
+
+// A fighter's puppet: the helmet is the body every other part hangs on, so the body's
+// position is the fighter's position.
+struct Puppet {
+    engine::NodeHandle<engine::Sprite> body;  // "helm%d_1.png"
+    engine::NodeHandle<engine::Sprite> armour;
+    engine::NodeHandle<engine::Sprite> weapon;
+    engine::NodeHandle<engine::Sprite> bowstring;  // bows only
+    engine::NodeHandle<engine::Sprite> hair;       // hair styles only
+};
 
 // One fighter of the party side: the stat part the loads below compute, and the battle
 // state the party's actors drive.
-struct FighterRecord {
+struct FighterRecord : ActorState {
     FighterStats stats;
-    uint8_t crit_ready = 0;  // the next attack is a critical hit
-    int motion_state = 0;    // 1 move, 2 attack, 3 light knockback, 4 dying, 5 push-back, ...
-    int shown_motion = 0;
+    int skill_mode = 0;  // 0 none, 1 dash, 2 triple shot, 3 great shot
+    int level = 0;
+    int weapon_row = 0, armour_row = 0, helmet_row = 0;
+    StatusList effects;
+    Puppet puppet;
+
+    engine::Sprite* body() const { return puppet.body.get(); }
+    bool sword() const { return stats.weapon_class == 1; }
 };
 
 inline constexpr int kFighterKnight = 0;
 inline constexpr int kFighterMercenary = 1;
 inline constexpr int kFighterFirstCandidate = 2;
 inline constexpr int kFighters = 5;
+inline constexpr int kPartyFighters = 2;  // those who fight: the knight and the mercenary
 
 // The party: the knight, the hired mercenary and the three hall candidates. Their values
 // are never saved; every load computes them again from the equipment and the levels, with
-// full hit points.
+// full hit points. In battle it draws and drives the knight and the mercenary: puppets in
+// the worn equipment that walk right on their own, shoot or clash, are knocked back and fly
+// off the screen when they die.
 class CharacterManager {
 public:
     static CharacterManager* get_instance();
@@ -40,7 +65,30 @@ public:
     // mercenary (level 0) fighter 1 is left as it is.
     void SoldierInfoLoad(int mode);
 
+    // --- puppets ---------------------------------------------------------------------------
+    // The knight at `point` in `parent` (body z 5), with his values and the party's
+    // projectile list.
+    void CreateCharacter(engine::Node* parent, engine::Vec2 point);
+    // The mercenary (body z 4): in the hall when there is one, in battle only under contract.
+    void CreateSoldier(engine::Node* parent, engine::Vec2 point, bool hall);
+    // Takes the knight's and the mercenary's puppets off `parent`.
+    void DeleteCharacter(engine::Node* parent);
+
+    // --- battle ----------------------------------------------------------------------------
+    // The party's part of the battle tick: frames of a new motion, walk bob, the projectiles,
+    // then each fighter's motion.
+    void WhatAction();
+    void ProjectilesAnimation();
+    // Shows fighter b's walking frames and weapon pose (the skill's still frame).
+    void ShowMovePose(int b);
+
+    bool Present(int b) const;  // fighter b has a puppet in the battle
+    engine::Vec2 Position(int b) const;
+
     FighterRecord fighters[kFighters];
+    ProjectileList projectiles;
+    bool has_projectile_list = false;
+    engine::Node* scene = nullptr;
 
 private:
     CharacterManager();
@@ -50,6 +98,22 @@ private:
     void LoadMercenary();
     void LoadCandidates();
     void StartFighter(FighterRecord& fighter);
+    void StartBattleState(FighterRecord& fighter);
+
+    void BuildPuppet(int b, engine::Vec2 point, int z);
+    void setCharMotion(int b);
+    void ShowPose(int b, int frame, engine::Vec2 weaponAt, float rotation, bool flipped,
+                  bool drawn);
+    void CharacterAnimation(int b);
+    void Shoot(int b);
+    void Move(int b);
+    void AttackWait(int b);
+    void Attack(int b);
+    void Knockback(int b, bool heavy);
+    void Die(int b);
+    void EndKnockback(int b);
+    void Puff(int b, bool accel);
+    void Slash(int b);
 
     std::unique_ptr<BehavierManager> rules_;
 };

@@ -40,6 +40,8 @@ MonsterManager::MonsterManager() {
 }
 
 MonsterManager::~MonsterManager() {
+    projectiles.clear();
+    DeleteCharacter(scene);
     for (MonsterSlot& m : monsters) {
         m.sprite.remove();
         m.boss_mark.remove();

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/actors/character_manager.h"
 #include "battle/actors/monster_slot.h"
+#include "battle/actors/projectiles_manager.h"
 #include "encounters/barcode_encounter.h"
 #include "platform/engine/action.h"
 #include "platform/engine/geometry.h"
@@ -58,6 +60,29 @@ public:
     // Slot 0 becomes the friend's knight of pvpenemyinfo.code (encounters/duel_code_reader.h
     // says how a damaged code reads).
     void MonsterInfoLoad();
+    // The duel enemy: its values from the duel code, its mirrored puppet at `point` (body
+    // z 5) and the monsters' projectile list.
+    void CreateCharacter(engine::Node* parent, engine::Vec2 point);
+    void DeleteCharacter(engine::Node* parent);
+
+    // --- battle ----------------------------------------------------------------------------
+    // Slot k's part of the battle tick: the frame of a new motion, the bob and the aura, then
+    // the slot's motion.
+    void WhatAction(int k);
+    void ProjectilesAnimation();
+
+    // The picture that stands for slot k in the battle: the monster's sprite, or in a duel
+    // the enemy's body for slot 0. Null when the slot takes no part.
+    engine::Sprite* Body(int k) const;
+    bool Present(int k) const { return Body(k) != nullptr; }
+    engine::Vec2 Position(int k) const;
+    bool Duel() const { return duel_; }
+
+    int current_slot = 0;
+    ProjectileList projectiles;
+    bool has_projectile_list = false;
+    Puppet duel_puppet;  // the friend's knight, facing left
+    int duel_weapon_row = 0, duel_armour_row = 0, duel_helmet_row = 0;
 
     BarcodeDigitArray digits{};  // the mixed digits of the last number
     int rank_points = 0;
@@ -73,6 +98,27 @@ private:
     ~MonsterManager() override;
 
     void PlaceMonsterSprite(int slot, engine::Vec2 position, bool battle);
+    void BuildDuelPuppet(engine::Vec2 point);
+    void setMonMotion(int k);
+    void ShowMonsterFrame(int k, int frame);
+    void ShowDuelPose(int state, bool stunned);
+    void MonsterAnimation(int k);
+    void StrikeEffect(int k);
+    void DuelSlash();
+    void Shoot(int k);
+    void Move(int k);
+    void AttackWait(int k);
+    void Attack(int k);
+    void Breathe(int k);
+    void HealWeakest(int k);
+    void Knockback(int k, bool heavy);
+    void EndKnockback(int k);
+    void Die(int k);
+    void Puff(int k, bool accel);
+    const BehavierManager& Rules(int k) const;
+
+    bool duel_ = false;
+    BehavierManager rules_;
     void SpreadPreview(int newest);
     void DressBoss(int slot, engine::Vec2 position, bool battle);
 

@@ -61,6 +61,10 @@ void MonsterManager::MonsterCreate(engine::Node* parent, int slot, engine::Vec2 
     PlaceMonsterSprite(slot, position, battle);
     reward_factor = kRewardFactor[slot];
     if (battle) {
+        // A slot enters every battle walking, with fresh timers and no statuses.
+        m.actor() = ActorState{};
+        m.effects.clear();
+        duel_ = false;
         actions_ = std::make_unique<std::vector<engine::Action*>>();
         m.checker = std::make_unique<BehavierManager>();
     } else {
@@ -85,7 +89,7 @@ void MonsterManager::PlaceMonsterSprite(int slot, engine::Vec2 position, bool ba
     } else {
         made->setAnchorPoint(0.5f, 0.5f);
     }
-    m.sprite.watch(scene->addChild(std::move(made), battle ? kBattleZ : kPreviewZ));
+    m.sprite.reset(scene->addChild(std::move(made), battle ? kBattleZ : kPreviewZ));
 }
 
 void MonsterManager::SpreadPreview(int newest) {
@@ -131,12 +135,7 @@ bool MonsterManager::MonsterValueSetting(int slot, bool battle) {
 
     MonsterValues v = MonsterFightingValues(*row, m.level);
     if (const auto criMinus = ApplyBossProperty(v, m.boss_property)) Monster_CriMinus = *criMinus;
-    m.attack = v.attack;
-    m.defence = v.defence;
-    m.hp = v.hp;
-    m.hp_max = v.hp;
-    m.speed = v.speed;
-    m.critical = v.critical;
+    m.values() = v;
     m.attack_kind = v.attack_kind;
     m.reward_exp = v.reward_exp;
     m.reward_gold = v.reward_gold;
@@ -155,7 +154,7 @@ void MonsterManager::DressBoss(int slot, engine::Vec2 position, bool battle) {
         mark->setAnchorPoint(0.5f, 0.5f);
         mark->setPosition(position.x, position.y + kBossMarkRise);
         mark->setOpacity(0);  // the popup fades it in
-        m.boss_mark.watch(scene->addChild(std::move(mark), kPreviewZ));
+        m.boss_mark.reset(scene->addChild(std::move(mark), kPreviewZ));
         return;
     }
     if (engine::Sprite* body = m.sprite.get()) body->setScale(kBossBattleScale);
@@ -164,7 +163,7 @@ void MonsterManager::DressBoss(int slot, engine::Vec2 position, bool battle) {
     aura->setAnchorPoint(0.5f, 0.0f);
     aura->setPosition(position);
     aura->setBlendMode(engine::BlendMode::Additive);
-    m.boss_aura.watch(scene->addChild(std::move(aura), kAuraZ));
+    m.boss_aura.reset(scene->addChild(std::move(aura), kAuraZ));
 }
 
 void MonsterManager::LevelUp() {

@@ -17,12 +17,7 @@ void MonsterManager::MonsterInfoLoad() {
     if (criMinus) Monster_CriMinus = *criMinus;
 
     MonsterSlot& m = monsters[0];
-    m.attack = s.attack;
-    m.defence = s.defence;
-    m.hp = s.hp;
-    m.hp_max = s.hp_max;
-    m.speed = s.speed;
-    m.critical = s.critical;
+    m.values() = s;
     m.attack_kind = s.weapon_class;
     m.crit_effect = s.crit_effect;
     m.group = 2 * s.weapon_rank;
@@ -40,8 +35,13 @@ void MonsterManager::MonsterInfoLoad() {
     m.reward_exp = 0;
     m.reward_gold = 0;
 
+    m.actor() = ActorState{};
+    m.effects.clear();
     m.motion_state = 1;
     m.shown_motion = 1;
+    duel_weapon_row = decoded.loadout.weapon.row;
+    duel_armour_row = decoded.loadout.armour.row;
+    duel_helmet_row = decoded.loadout.helmet.row;
     m.checker = std::make_unique<BehavierManager>();
     m.crit_ready = m.checker->CriticalCheck(m.critical - Character_CriMinus) ? 1 : 0;
     ImageLoading::get_instance()->PVPMonTexLoad(1, decoded.loadout.armour.row + 1,

@@ -1,15 +1,173 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "battle/meteor_schedule.h"
+#include "encounters/behavier_manager.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/label.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/node_handle.h"
+#include "platform/engine/sprite.h"
+
+class AnimationManager;
+class BattleInterface;
+class CEffectManager;
+class CharacterManager;
+class DataManager;
+class ImageLoading;
+class MonsterManager;
+struct FightingValues;
+struct ActorState;
+struct FighterRecord;
+struct MonsterSlot;
+struct StatusEffect;
+
+// How a battle ended, as handed to the result popup; the simulator and the tests read it.
+struct BattleOutcome {
+    bool ended = false;
+    std::string outcome;  // "victory", "walk-off" or "defeat"
+    int gold = 0;
+    int exp = 0;
+    int reward = 0;
+    int ticks = 0;
+};
 
 // The side-view fight. The hub's battle popup and the duel lobby set up the encounter (or
 // the duel code) before they replace the running scene with BattleScene::scene().
+//
+// Nobody is steered: the scene's tick drives, in a fixed order, the effects, the party, the
+// monsters, the touches between bodies, the meteor hazard, the projectiles, the skill gauge,
+// the status timers and the effects over time; every blow goes through CharacterDamage or
+// MonsterDamage and ends in a death check. The player pauses, changes the battle speed,
+// heals once for 30 AP and fires the knight's skill.
 class BattleScene : public engine::Layer {
 public:
     static std::unique_ptr<engine::Scene> scene();
+    // The battle layer of the running scene, or null.
+    static BattleScene* running();
 
     BattleScene();
     ~BattleScene() override;
+
+    void GameStart();
+    void GameTick();
+    void CTouchEnable();
+
+    void onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onBackKey() override;
+
+    // --- damage (a = encounter slot, b = party fighter) ------------------------------------
+    void MeleeDamageCount(int a, int b);
+    // side 1: fighter b's projectile hit monster a; any other value: monster a's hit b.
+    void RangeDamageCount(int a, int b, int side);
+    void CharacterDamage(int hitKind, int a, int b);
+    void MonsterDamage(int hitKind, int a, int b);
+    void DamagedEffect(int kind, int size, engine::Vec2 point);
+    void PlayerDieCheck(int b);
+    void MonsterDieCheck(int k);
+
+    // --- the skill and the meteor ----------------------------------------------------------
+    void SkillEffectFunc(int mode);
+    void EndSkillEffectFunc();
+    void CreateMeteor();
+    void DeleteMeteor();
+
+    // --- the result ------------------------------------------------------------------------
+    void CallExpAni();
+    void UnCallExpAni();
+    void Deinit();
+
+    int battle_state() const { return battle_state_; }
+    int battle_ticks() const { return battle_ticks_; }
+    int pending_button() const { return pending_; }
+    bool exp_animating() const { return exp_animation_; }
+    bool leave_allowed() const { return leave_allowed_; }
+    float exp_tally() const { return exp_tally_; }
+    float gold_tally() const { return gold_tally_; }
+    float reward_sum() const { return reward_sum_; }
+    const MeteorSchedule& meteors() const { return meteor_schedule_; }
+    bool meteor_falling() const { return static_cast<bool>(meteor_); }
+    const BattleOutcome& outcome() const { return outcome_; }
+    engine::Label* message_label() const { return message_.get(); }
+    bool ticking() const;
+
+    static constexpr int kRunning = 0;
+    static constexpr int kPaused = 1;
+    static constexpr int kEnded = 2;
+
+private:
+    void Enter();
+    void PlaceBattlefield();
+    void StartMusic();
+    void LogStart();
+
+    // Tick steps.
+    void TouchBodies();
+    void MeteorStep();
+    void PartyShotsHit();
+    void MonsterShotsHit();
+    void LowerTimers();
+    void EffectsOverTime();
+    void WalkOffCheck();
+    void MessageStep();
+    void WalkStatuses(int b, int k);
+
+    // Damage helpers: the target of a blow, whichever side it stands on.
+    struct Target;
+    Target PartyTarget(int b);
+    Target EnemyTarget(int a);
+    void ApplyCritical(const struct CriticalRule& rule, ActorState& attacker, int attackerAttack,
+                       Target& target);
+    void ApplyProperty(int property, int attackerAttack, Target& target);
+    void ApplyStatus(const struct StatusStep& step, int attackerAttack, Target& target);
+    void ShowNumber(engine::Vec2 at, float value);
+
+    // Endings.
+    void Victory(bool walkOff);
+    void Finish(int win, int gold, int exp, int reward, const char* outcome);
+    void HideMessage();
+    void ShowMessage(int row);
+
+    // Touches.
+    void FireSkill();
+    void Heal();
+    void PauseBattle();
+    void ResumeBattle();
+    void GoHome();
+    void PauseStatuses(bool pause);
+    engine::Sprite* PendingSprite() const;
+    void Press(engine::Sprite* s, int id);
+    void Sound(const char* file) const;
+
+    CEffectManager* effects_;
+    DataManager* data_;
+    AnimationManager* animation_;
+    MonsterManager* monsters_;
+    CharacterManager* characters_;
+    BattleInterface* hud_;
+    ImageLoading* images_;
+    BehavierManager rules_;
+
+    int pending_ = 0;
+    int battle_state_ = kRunning;
+    bool exp_animation_ = false;
+    bool leave_allowed_ = false;
+    bool deinit_done_ = false;
+    bool duel_ = false;
+    engine::NodeHandle<engine::Sprite> intro_;
+    engine::NodeHandle<engine::Sprite> background_, floor_;
+    float reward_sum_ = 0;
+    float exp_tally_ = 0;
+    float gold_tally_ = 0;
+    engine::NodeHandle<engine::Label> message_;
+    int message_timer_ = 0;
+    engine::NodeHandle<engine::Sprite> meteor_, meteor_flash_[2], meteor_blast_;
+    bool meteor_landed_ = false;
+    int battle_ticks_ = 0;
+    MeteorSchedule meteor_schedule_;
+    engine::NodeHandle<engine::Sprite> skill_black_, skill_energy_[2];
+    BattleOutcome outcome_;
 };

@@ -1,16 +1,13 @@
 #define ZX_USE_UTF8 1
 #include "platform/desktop/barcode_reader.h"
 
-#include <SDL_image.h>
 #include <ZXing/ReadBarcode.h>
 
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <utility>
 
-#include "platform/desktop/photo_header.h"
+#include "platform/desktop/picture_header.h"
+#include "platform/desktop/texture_pixels.h"
 
 namespace desktop {
 namespace {
@@ -38,48 +35,6 @@ const char* nameOf(ZXing::BarcodeFormat format) {
     for (const auto& f : kFormats)
         if (f.format == format) return f.name;
     return nullptr;
-}
-
-// A photo file is far smaller than this; a bigger file is not read into memory at all.
-constexpr std::uintmax_t kMaxPhotoFileBytes = 64u << 20;
-
-std::optional<std::string> fileBytes(const std::string& path) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxPhotoFileBytes) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(size, '\0');
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
-    return bytes;
-}
-
-// Only the formats cameras, phones and scanners save are decoded, each by its own decoder
-// and only when its header declares a size a camera makes: the player may pick any file, and
-// a decoder allocates the whole picture its header asks for before reading a pixel.
-SDL_Surface* loadPhoto(const std::string& path) {
-    const std::optional<std::string> bytes = fileBytes(path);
-    if (!bytes) return nullptr;
-    const std::optional<PhotoHeader> header = readPhotoHeader(*bytes);
-    if (!header || !photoSizeAccepted(*header)) return nullptr;
-    SDL_RWops* memory = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    if (!memory) return nullptr;
-    SDL_Surface* loaded = nullptr;
-    switch (header->format) {
-        case PhotoFormat::Png:
-            loaded = IMG_LoadPNG_RW(memory);
-            break;
-        case PhotoFormat::Jpeg:
-            loaded = IMG_LoadJPG_RW(memory);
-            break;
-        case PhotoFormat::Bmp:
-            loaded = IMG_LoadBMP_RW(memory);
-            break;
-    }
-    SDL_RWclose(memory);
-    if (!loaded) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    return argb;
 }
 
 }  // namespace
@@ -112,14 +67,24 @@ BarcodeReading readBarcodeSurface(SDL_Surface* surface) {
 }
 
 BarcodeReading readBarcodeFile(const std::string& path) {
-    SDL_Surface* surface = loadPhoto(path);
-    if (!surface) {
-        BarcodeReading reading;
+    BarcodeReading reading;
+    const auto refuse = [&](const std::string& problem) {
         reading.outcome = BarcodeReading::Outcome::BadPicture;
-        reading.error = std::string("cannot read the picture ") + path;
+        reading.problem = problem;
+        reading.error = "cannot read the picture " + path + ": " + problem;
         return reading;
-    }
-    BarcodeReading reading = readBarcodeSurface(surface);
+    };
+    long width = 0, height = 0;
+    std::string problem;
+    if (!ReadPictureSize(path, width, height, problem)) return refuse(problem);
+    if (width <= 0 || height <= 0) return refuse("the picture has no pixels");
+    if (width > kLargestBarcodePicture || height > kLargestBarcodePicture)
+        return refuse("it is " + std::to_string(width) + " x " + std::to_string(height) +
+                      " pixels; pictures larger than " + std::to_string(kLargestBarcodePicture) +
+                      " x " + std::to_string(kLargestBarcodePicture) + " are refused");
+    SDL_Surface* surface = loadArgbSurface(path);
+    if (!surface) return refuse("the picture does not decode");
+    reading = readBarcodeSurface(surface);
     SDL_FreeSurface(surface);
     return reading;
 }

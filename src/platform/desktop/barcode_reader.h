@@ -14,11 +14,14 @@ struct BarcodeReading {
     Outcome outcome = Outcome::NoBarcode;
     std::string text;
     std::string format;
-    std::string error;  // why a picture did not load
+    std::string error;    // why a picture did not load, naming the file
+    std::string problem;  // the same without the file's name
 };
 
-// A PNG, JPEG or BMP file (told by its contents) of at most kMaxPhotoPixels
-// (platform/desktop/photo_header.h); any other file is a bad picture.
+// Larger pictures are refused before decoding: a barcode needs far fewer pixels, and a
+// small compressed file of 16000 x 16000 would unpack into a gigabyte.
+inline constexpr long kLargestBarcodePicture = 8192;
+
 BarcodeReading readBarcodeFile(const std::string& path);
 BarcodeReading readBarcodeSurface(SDL_Surface* surface);
 

@@ -9,6 +9,7 @@
 #include "platform/desktop/barcode_reader.h"
 #include "platform/engine/events.h"
 #include "platform/host/recording_host.h"
+#include "platform/host/scan_picture.h"
 
 namespace desktop {
 namespace {
@@ -55,7 +56,11 @@ void DesktopHost::callVoid(const std::string& cls, const std::string& method,
                            const std::string& signature, const std::vector<host::HostArg>& args) {
     host::recordHostEvent(cls, method, signature, args);
     if (method == "TakeCamera") {
-        if (overlays_)
+        if (auto picture = host::TakeScanPicture()) {
+            // The player handed the picture in already: read it instead of asking.
+            std::string error;
+            if (!cameraPicture(*picture, error)) answers_.cameraFailed();
+        } else if (overlays_)
             overlays_->openCamera();
         else
             answers_.cameraClosed();

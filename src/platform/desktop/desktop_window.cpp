@@ -5,12 +5,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "platform/desktop/camera_overlay.h"
 #include "platform/desktop/purchase_overlay.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/label.h"
+#include "platform/engine/services.h"
 #include "platform/engine/texture.h"
+#include "platform/host/scan_picture.h"
 
 namespace desktop {
 namespace {
@@ -25,7 +28,84 @@ bool OnAScreen() {
     return asked != nullptr && driver == asked;
 }
 
+constexpr int kBannerTicks = 8 * 60;
+constexpr size_t kNoticeLineLength = 78;
+
+// Breaks the text at its line ends, and long lines at spaces, so it fits the design width at
+// the notice's text size.
+std::vector<std::string> wrapped(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t paragraphStart = 0;
+    while (paragraphStart <= text.size()) {
+        size_t paragraphEnd = text.find('\n', paragraphStart);
+        if (paragraphEnd == std::string::npos) paragraphEnd = text.size();
+        const std::string paragraph = text.substr(paragraphStart, paragraphEnd - paragraphStart);
+        std::string line;
+        size_t start = 0;
+        while (start <= paragraph.size()) {
+            size_t end = paragraph.find(' ', start);
+            if (end == std::string::npos) end = paragraph.size();
+            const std::string word = paragraph.substr(start, end - start);
+            if (!line.empty() && line.size() + 1 + word.size() > kNoticeLineLength) {
+                lines.push_back(line);
+                line.clear();
+            }
+            line += (line.empty() ? "" : " ") + word;
+            start = end + 1;
+        }
+        if (!line.empty()) lines.push_back(line);
+        paragraphStart = paragraphEnd + 1;
+    }
+    return lines;
+}
+
+void drawLines(OverlayPainter& painter, const std::vector<std::string>& lines, float top) {
+    const SDL_Color white{255, 255, 255, 255};
+    for (size_t i = 0; i < lines.size(); ++i)
+        painter.text(lines[i], engine::kDesignWidth / 2, top + 12.0f * float(i), 9, white, true);
+}
+
 }  // namespace
+
+void DesktopWindow::showBanner(const std::string& text) {
+    banner_ = text;
+    bannerTicks_ = kBannerTicks;
+    dirty_ = true;
+}
+
+void DesktopWindow::showNotice(const std::string& text, const std::string& hint) {
+    if (!renderer_) return;
+    const std::vector<std::string> lines = wrapped(text);
+    const Uint32 until = SDL_GetTicks() + 60'000;
+    for (bool done = false; !done && SDL_GetTicks() < until;) {
+        updateView();
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        painter_->setView(view_);
+        const float height = 40.0f + 12.0f * float(lines.size());
+        const float top = (engine::kDesignHeight - height) / 2;
+        painter_->fill(24, top, engine::kDesignWidth - 48, height, SDL_Color{90, 24, 24, 255});
+        painter_->frame(24, top, engine::kDesignWidth - 48, height, SDL_Color{230, 200, 200, 255});
+        drawLines(*painter_, lines, top + 10);
+        painter_->text(hint, engine::kDesignWidth / 2, top + height - 18, 8,
+                       SDL_Color{220, 220, 220, 255}, true);
+        SDL_RenderPresent(renderer_);
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, 200)) {
+            done = event.type == SDL_QUIT || event.type == SDL_KEYDOWN ||
+                   event.type == SDL_MOUSEBUTTONUP;
+            if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) SDL_free(event.drop.file);
+        }
+    }
+}
+
+void DesktopWindow::drawBanner() {
+    const std::vector<std::string> lines = wrapped(banner_);
+    const float height = 8.0f + 12.0f * float(lines.size());
+    painter_->setView(view_);
+    painter_->fill(0, 0, engine::kDesignWidth, height, SDL_Color{120, 20, 20, 230});
+    drawLines(*painter_, lines, 4);
+}
 
 DesktopWindow::~DesktopWindow() {
     if (overlay_) overlay_->abandon();
@@ -46,7 +126,9 @@ bool DesktopWindow::open(int scale, std::string& error) {
         return false;
     }
     if (!OnAScreen()) {
-        error = "no display";
+        const char* driver = SDL_GetCurrentVideoDriver();
+        error = std::string("no X11 or Wayland screen, only the '") + (driver ? driver : "?") +
+                "' video driver";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
@@ -90,6 +172,7 @@ void DesktopWindow::updateView() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     view_ = ViewTransform::letterbox(w, h);
+    engine::setDisplayScale(view_.pixelsPerPoint);
 }
 
 engine::Vec2 DesktopWindow::viewPoint(int windowX, int windowY) const {
@@ -132,6 +215,7 @@ int DesktopWindow::run(engine::Application& app) {
         }
         int ticks = pacer.advance(elapsed);
         for (int i = 0; i < ticks && !director.hasEnded(); ++i) director.tick();
+        if (bannerTicks_ > 0 && (bannerTicks_ -= ticks) <= 0) dirty_ = true;
         if (ticks > 0 || dirty_) {
             draw();
             dirty_ = false;
@@ -231,6 +315,20 @@ void DesktopWindow::handleGameInput(const SDL_Event& event) {
             lastTouch_ = viewPoint(event.button.x, event.button.y);
             director.queueTouch(engine::TouchPhase::Ended, lastTouch_);
             break;
+        case SDL_DROPFILE:
+            // A picture dropped on the game itself is scanned as if the scan button had been
+            // pressed; the hub decides whether a scan can start now.
+            if (event.drop.file != nullptr) host::OfferScanPicture(event.drop.file);
+            break;
+        case SDL_MOUSEWHEEL: {
+            // The wheel scrolls the list under the pointer, as a drag would.
+            float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            director.queueScrollWheel(viewPoint(x, y),
+                                      {sign * float(event.wheel.x), sign * float(event.wheel.y)});
+            break;
+        }
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
             switch (event.key.keysym.sym) {
@@ -281,6 +379,7 @@ void DesktopWindow::draw() {
         painter_->setView(view_);
         overlay_->draw(*painter_);
     }
+    if (bannerTicks_ > 0) drawBanner();
     SDL_RenderPresent(renderer_);
 }
 

@@ -28,12 +28,21 @@ public:
 
     // False (with the reason) when there is no display to open a window on.
     bool open(int scale, std::string& error);
+    SDL_Window* handle() const { return window_; }
     // The overlays answer to this host.
     void setHost(DesktopHost* host) { host_ = host; }
 
     // Launches the game and plays until the window is closed or the game ends. Returns the
     // program's exit code.
     int run(engine::Application& app);
+
+    // Text over the game for a few seconds, drawn above everything (saving stopped
+    // working); "\n" starts a line. Safe to call from a tick.
+    void showBanner(const std::string& text);
+    // Shows `text` alone in the window until it is closed, a key is pressed or the mouse is
+    // clicked, or a minute has passed: for what stops the game before it starts.
+    // `hint` says how to leave, under the text.
+    void showNotice(const std::string& text, const std::string& hint);
 
     void openCamera() override;
     void openPurchase(int pack) override;
@@ -45,6 +54,7 @@ private:
     void handleGameInput(const SDL_Event& event);
     void showOverlay(std::unique_ptr<Overlay> overlay);
     void draw();
+    void drawBanner();
     void updateView();
     engine::Vec2 viewPoint(int windowX, int windowY) const;
 
@@ -65,6 +75,9 @@ private:
     bool pressed_ = false;
     engine::Vec2 lastTouch_;
     bool dirty_ = true;
+
+    std::string banner_;
+    int bannerTicks_ = 0;  // ticks the banner stays up
 };
 
 }  // namespace desktop

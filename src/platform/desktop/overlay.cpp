@@ -5,15 +5,21 @@
 #include <filesystem>
 
 #include "platform/desktop/font_cache.h"
+#include "platform/engine/services.h"
 #include "platform/engine/texture.h"
 
 namespace desktop {
 
 std::string overlayFontPath() {
     auto& cache = engine::TextureCache::instance();
+    // Each of the game's fonts has the letters of its own language only; Korean text needs
+    // the Korean one.
+    const bool korean = engine::language() == engine::Language::Korean;
+    const std::string japaneseFont = cache.pathFor("fonts/PixelMplus10-Regular.ttf");
+    const std::string koreanFont = cache.pathFor("fonts/BMHANNA_11yrs_ttf.ttf");
     const std::array<std::string, 4> candidates = {
-        cache.pathFor("fonts/PixelMplus10-Regular.ttf"),
-        cache.pathFor("fonts/BMHANNA_11yrs_ttf.ttf"),
+        korean ? koreanFont : japaneseFont,
+        korean ? japaneseFont : koreanFont,
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
         "/usr/share/fonts/truetype/noto/NotoSansMono-Regular.ttf",
     };

@@ -11,6 +11,8 @@ namespace {
 
 // About three seconds of frames at 60 a second.
 constexpr uint64_t kUnusedFrames = 180;
+// The edge around TrueType glyphs: the dark of the bitmap font's outline, one point wide.
+constexpr SDL_Color kTextEdge{24, 18, 14, 255};
 
 int wrappedAlign(engine::TextAlign align) {
     switch (align) {
@@ -34,6 +36,25 @@ SDL_Surface* renderTextSurface(TTF_Font* font, const std::string& text, int wrap
                                           Uint32(std::max(wrapPixels, 0)));
 }
 
+SDL_Surface* renderOutlinedTextSurface(TTF_Font* font, const std::string& text, int wrapPixels,
+                                       engine::TextAlign align, int outlinePixels) {
+    SDL_Surface* fill = renderTextSurface(font, text, wrapPixels, align);
+    if (!fill || outlinePixels <= 0) return fill;
+    TTF_SetFontOutline(font, outlinePixels);
+    // The outlined glyphs are wider by the edge on each side: wrap them that much later so
+    // both renderings break their lines at the same words.
+    const int edgeWrap = wrapPixels > 0 ? wrapPixels + 2 * outlinePixels : 0;
+    SDL_Surface* edge =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kTextEdge, Uint32(edgeWrap));
+    TTF_SetFontOutline(font, 0);
+    if (!edge) return fill;
+    SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{outlinePixels, outlinePixels, fill->w, fill->h};
+    SDL_BlitSurface(fill, nullptr, edge, &at);
+    SDL_FreeSurface(fill);
+    return edge;
+}
+
 TrueTypeText::~TrueTypeText() {
     for (auto& [key, entry] : cache_)
         if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
@@ -55,7 +76,9 @@ TrueTypeText::Picture TrueTypeText::picture(const engine::Label& label, float de
     entry.picture.density = density;
     TTF_Font* font = fonts_.get(label.fontFile(), label.fontSize() * density);
     int wrap = label.box().width > 0 ? int(std::floor(label.box().width * density)) : 0;
-    if (SDL_Surface* surface = renderTextSurface(font, label.text(), wrap, label.alignment())) {
+    const int edge = std::max(1, int(std::lround(density)));
+    if (SDL_Surface* surface =
+            renderOutlinedTextSurface(font, label.text(), wrap, label.alignment(), edge)) {
         entry.picture.texture = makeNearestTexture(renderer_, surface);
         entry.picture.pixelWidth = surface->w;
         entry.picture.pixelHeight = surface->h;

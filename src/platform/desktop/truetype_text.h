@@ -15,6 +15,11 @@ namespace desktop {
 // breaks) and aligned within its lines; null for an empty text or a font that failed.
 SDL_Surface* renderTextSurface(TTF_Font* font, const std::string& text, int wrapPixels,
                                engine::TextAlign align);
+// The same text with a dark edge `outlinePixels` wide around every glyph, as the bitmap font
+// has one: white or yellow text then reads on light panels as well as on dark ones. The
+// surface is 2 × outlinePixels larger each way; 0 gives the plain text.
+SDL_Surface* renderOutlinedTextSurface(TTF_Font* font, const std::string& text, int wrapPixels,
+                                       engine::TextAlign align, int outlinePixels);
 
 // The pictures of TrueType labels for one renderer. Text is rasterised at the screen's pixel
 // density, not in design points, so it stays sharp in a scaled window; a picture nobody drew
@@ -27,7 +32,7 @@ public:
     TrueTypeText& operator=(const TrueTypeText&) = delete;
 
     struct Picture {
-        SDL_Texture* texture = nullptr;  // white text; tint with colour and alpha modulation
+        SDL_Texture* texture = nullptr;  // white text with a dark edge; tint with colour and alpha
         int pixelWidth = 0;
         int pixelHeight = 0;
         float density = 1;  // texture pixels per design point

@@ -37,11 +37,15 @@ void Director::queueTouch(TouchPhase phase, Vec2 viewLocation, int id) {
     size_t slot = size_t(std::clamp(id, 0, 7));
     t.previousLocation = phase == TouchPhase::Began ? viewLocation : lastTouch_[slot];
     lastTouch_[slot] = viewLocation;
-    input_.push_back({false, phase, t});
+    input_.push_back({InputKind::Touch, phase, t, {}});
 }
 
 void Director::queueBackKey() {
-    input_.push_back({true, TouchPhase::Began, {}});
+    input_.push_back({InputKind::BackKey, TouchPhase::Began, {}, {}});
+}
+
+void Director::queueScrollWheel(Vec2 viewLocation, Vec2 steps) {
+    input_.push_back({InputKind::Wheel, TouchPhase::Moved, {}, {viewLocation, steps}});
 }
 
 void Director::destroyLater(std::unique_ptr<Node> node) {
@@ -63,11 +67,15 @@ void Director::dispatch(const QueuedInput& input) {
     for (Layer* layer : layers) {
         // An earlier handler may have removed this layer or switched its input off.
         if (layer->isDetached()) continue;
-        if (input.backKey) {
+        if (input.kind == InputKind::BackKey) {
             if (layer->isBackKeyEnabled()) layer->onBackKey();
             continue;
         }
         if (!layer->isTouchEnabled()) continue;
+        if (input.kind == InputKind::Wheel) {
+            layer->onScrollWheel(input.wheel);
+            continue;
+        }
         switch (input.phase) {
             case TouchPhase::Began:
                 layer->onTouchBegan(input.touch);

@@ -43,6 +43,7 @@ public:
     // Input arrives between ticks and is dispatched at the start of the next one.
     void queueTouch(TouchPhase phase, Vec2 viewLocation, int id = 0);
     void queueBackKey();
+    void queueScrollWheel(Vec2 viewLocation, Vec2 steps);
 
     ActionManager& actions() { return actions_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -58,10 +59,12 @@ public:
     void setTickHooks(std::function<void()> onBegin, std::function<void()> onEnd);
 
 private:
+    enum class InputKind { Touch, BackKey, Wheel };
     struct QueuedInput {
-        bool backKey;
+        InputKind kind;
         TouchPhase phase;
         Touch touch;
+        ScrollWheel wheel;
     };
     void dispatch(const QueuedInput& input);
     void collectLayers(Node* node, std::vector<Layer*>& out) const;

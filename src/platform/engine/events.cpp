@@ -21,6 +21,8 @@ const char* EventLog::kindName(EventKind kind) {
             return "music";
         case EventKind::Host:
             return "host";
+        case EventKind::Battle:
+            return "battle";
     }
     return "?";
 }

@@ -8,9 +8,10 @@
 
 namespace engine {
 
-// Everything observable that is not a picture: debug lines, sounds, music calls and host
-// calls, each stamped with the tick it happened in. Tests read it; --log streams it.
-enum class EventKind { Log, Sound, Music, Host };
+// Everything observable that is not a picture: debug lines, sounds, music calls, host calls
+// and the battle's combat log, each stamped with the tick it happened in. Tests read it;
+// --log streams it.
+enum class EventKind { Log, Sound, Music, Host, Battle };
 
 struct Event {
     int64_t tick;

@@ -26,6 +26,8 @@ public:
     virtual void onTouchEnded(const Touch&) {}
     virtual void onTouchCancelled(const Touch& t) { onTouchEnded(t); }
     virtual void onBackKey() {}
+    // Only touch-enabled layers hear the wheel; every one of them does, like a touch.
+    virtual void onScrollWheel(const ScrollWheel&) {}
 
 private:
     bool touchEnabled_ = false;

@@ -9,6 +9,7 @@ namespace {
 
 Language currentLanguage = Language::English;
 float currentDpi = 160.0f;
+float currentDisplayScale = 1.0f;
 
 }  // namespace
 
@@ -31,6 +32,13 @@ float screenDpi() {
 }
 void setScreenDpi(float dpi) {
     currentDpi = dpi > 0 ? dpi : 160.0f;
+}
+
+float displayScale() {
+    return currentDisplayScale;
+}
+void setDisplayScale(float pixelsPerPoint) {
+    currentDisplayScale = pixelsPerPoint > 0 ? pixelsPerPoint : 1.0f;
 }
 
 void postNotification(const std::string& name) {

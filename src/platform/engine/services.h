@@ -13,6 +13,10 @@ Language languageFromLocale(const char* locale);  // "ko_KR.UTF-8" -> Korean; el
 
 float screenDpi();
 void setScreenDpi(float dpi);
+// Screen pixels per design point (1 headless; the window's factor on the desktop). With the
+// DPI it turns a distance in points into inches on the glass, as drag thresholds need.
+float displayScale();
+void setDisplayScale(float pixelsPerPoint);
 
 // Notifications posted to engine-side listeners ("event_come_to_foreground").
 void postNotification(const std::string& name);

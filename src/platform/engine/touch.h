@@ -13,4 +13,13 @@ struct Touch {
     Vec2 previousLocation;
 };
 
+// One turn of a mouse wheel (or a two-finger swipe on a touchpad) over the view. `location` is
+// where the pointer is, in view coordinates like a touch; `steps` counts wheel notches, y
+// positive when turned away from the player (towards the top of a list), x positive to the
+// right.
+struct ScrollWheel {
+    Vec2 location;
+    Vec2 steps;
+};
+
 }  // namespace engine

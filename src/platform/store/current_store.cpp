@@ -1,5 +1,7 @@
 #include "platform/store/current_store.h"
 
+#include <cstdio>
+
 namespace storage {
 namespace {
 
@@ -13,6 +15,16 @@ std::unique_ptr<SettingsStore>& storeSlot() {
 Reporter& reporterSlot() {
     static auto* slot = new Reporter();
     return *slot;
+}
+
+Reporter& troubleScreenSlot() {
+    static auto* slot = new Reporter();
+    return *slot;
+}
+
+bool& troubleShown() {
+    static bool shown = false;
+    return shown;
 }
 
 }  // namespace
@@ -29,12 +41,38 @@ void setCurrent(std::unique_ptr<SettingsStore> store) {
     slot = std::move(store);
 }
 
+std::string closeCurrent() {
+    auto& slot = storeSlot();
+    if (!slot) return {};
+    std::string failure = slot->close();
+    slot = SettingsStore::inMemory();
+    return failure;
+}
+
 void setReporter(Reporter reporter) {
     reporterSlot() = std::move(reporter);
 }
 
 void report(const std::string& line) {
     if (reporterSlot()) reporterSlot()(line);
+}
+
+void setTroubleScreen(Reporter screen) {
+    troubleScreenSlot() = std::move(screen);
+}
+
+void watchSaving() {
+    const std::string failure = current().saveFailure();
+    if (failure.empty()) {
+        troubleShown() = false;
+        return;
+    }
+    if (troubleShown()) return;
+    troubleShown() = true;
+    const std::string line = "saving stopped working: " + failure + "; the game keeps trying";
+    report("SettingsStore: " + line);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (troubleScreenSlot()) troubleScreenSlot()(line);
 }
 
 }  // namespace storage

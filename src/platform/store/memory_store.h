@@ -14,7 +14,9 @@ namespace storage {
 class MemoryStore final : public SettingsStore {
 public:
     MemoryStore() = default;
-    explicit MemoryStore(std::unordered_map<std::string, Value> values);
+    // The fallback for a save that cannot be written: `whyNotSaved` is what every change
+    // reports until the process ends.
+    MemoryStore(std::unordered_map<std::string, Value> values, std::string whyNotSaved);
 
     int getInt(const std::string& key) const override;
     std::string getString(const std::string& key) const override;
@@ -28,10 +30,18 @@ public:
 
     bool persistent() const override { return false; }
     std::map<std::string, Value> snapshot() const override;
+    bool contains(const std::string& key) const override;
+    std::string saveFailure() const override;
+    std::string close() override { return saveFailure(); }
+    std::string importFrom(const std::string& path) override;
 
 private:
+    void set(const std::string& key, Value value);
+
     mutable std::mutex mutex_;
     std::unordered_map<std::string, Value> values_;
+    std::string whyNotSaved_;  // empty: a store that never had a file
+    bool changed_ = false;
 };
 
 }  // namespace storage

@@ -47,13 +47,17 @@ void makePrivateFolders(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::string defaultSavePath() {
+std::string defaultSavePathUnmade() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const std::filesystem::path base =
         isAbsolute(dataHome) ? std::filesystem::path(dataHome) : homeFolder() / ".local" / "share";
-    const std::filesystem::path folder = base / "glyphwarden";
-    makePrivateFolders(folder);
-    return (folder / "save.db").string();
+    return (base / "glyphwarden" / "save.db").string();
+}
+
+std::string defaultSavePath() {
+    const std::string path = defaultSavePathUnmade();
+    makePrivateFolders(std::filesystem::path(path).parent_path());
+    return path;
 }
 
 }  // namespace storage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -8,6 +9,8 @@
 #include <unordered_map>
 #include <variant>
 #include <vector>
+
+#include "platform/store/save_lock.h"
 
 namespace storage {
 
@@ -35,13 +38,22 @@ class SettingsStore {
 public:
     using Value = std::variant<int, std::string>;
 
-    // Opens (or creates) the SQLite file at `path` and reads every key. A file that cannot be
-    // opened or is not a database of ours is reported once (log and standard error) and the
-    // store falls back to a fresh in-memory store, leaving the damaged file untouched. A file
-    // the process may only read is reported the same way; its values are kept in memory so
-    // the saved game still shows, but nothing is written back.
+    struct Opened;
+
+    // Opens (or creates) the SQLite file at `path` for this process alone and reads every
+    // key; see Opened for what happens to a file that cannot be used.
+    static Opened openSave(const std::string& path,
+                           std::chrono::milliseconds lockPatience = kSaveLockPatience);
+    // openSave's store, whatever became of the file.
     static std::unique_ptr<SettingsStore> open(const std::string& path);
+    // The save's values for looking only: no lock, nothing created or written. A missing
+    // file reads as an empty save.
+    static Opened readSave(const std::string& path);
     static std::unique_ptr<SettingsStore> inMemory();
+
+    // Copies the save at `savePath` whole to `target` (replaced only once the copy is
+    // complete). Safe while another process plays on the save. Empty, or why it failed.
+    static std::string exportSave(const std::string& savePath, const std::string& target);
 
     virtual ~SettingsStore() = default;
 
@@ -62,11 +74,49 @@ public:
 
     virtual bool persistent() const = 0;  // false when running on the in-memory fallback
     virtual std::map<std::string, Value> snapshot() const = 0;
+    virtual bool contains(const std::string& key) const = 0;  // set at least once
+
+    // Why a change this store accepted has not reached the file: the latest commit failed
+    // and is being retried, or the store is the fallback for a save it cannot write. Empty
+    // while every flushed change is in the file, and always for a store that never had a
+    // file. Call sync() first to include the latest flushes.
+    virtual std::string saveFailure() const = 0;
+
+    // Commits what was flushed (one last attempt if saving is failing), closes the file so
+    // the WAL is checkpointed into it and removed, and releases the lock. Returns
+    // saveFailure() as it stands after that last attempt. The store is only destroyed
+    // afterwards.
+    virtual std::string close() = 0;
+
+    // Replaces the whole saved game by the save in `path` (SQLite's online backup, in one
+    // step). A file that is not a whole save of ours is refused and the current save is kept.
+    // Changes not yet flushed belong to the replaced game and are dropped. Empty, or why not.
+    virtual std::string importFrom(const std::string& path) = 0;
 };
+
+// What became of opening a save. `store` is never null.
+//  - usable: a store on the file (problem empty).
+//  - the file cannot be written (read-only, a folder, a missing folder): an in-memory store
+//    holding what could be read, whose saveFailure() names the problem once anything
+//    changes; reported once through storage::report, `refused` false.
+//  - the file is not a whole save of ours (not a database, another program's database, a
+//    failed integrity check) or another process owns it: `refused` is true, `problem` is
+//    the one line to show, the store is empty and in memory, and the file is left byte for
+//    byte as it was.
+struct SettingsStore::Opened {
+    std::unique_ptr<SettingsStore> store;
+    bool refused = false;
+    std::string problem;
+};
+
+// The line a second process gets while another one plays on the save.
+inline constexpr const char* kSaveInUse = "the saved game is in use by another glyphwarden process";
 
 // Where the saved game lives when no --save is given: $XDG_DATA_HOME/glyphwarden/save.db,
 // falling back to ~/.local/share when the variable is unset, empty or relative. Folders it
 // has to create are made with mode 0700; folders that already exist are left as they are.
 std::string defaultSavePath();
+// The same place, found without making any folder.
+std::string defaultSavePathUnmade();
 
 }  // namespace storage

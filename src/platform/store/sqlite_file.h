@@ -21,22 +21,43 @@ struct KeyTextOrder {
 // never drops a key and outlives every commit, so a tick does not copy keys.
 using StoreChanges = std::map<const std::string*, SettingsStore::Value, KeyTextOrder>;
 
-// One connection to a save file: the checks that it is ours, the start-up read, and the
-// transaction a batch of changes is committed in. Every value goes through a bound
-// statement. Not thread-safe: it is used by one thread at a time (the opener, then the
-// writer).
+// Why a save file cannot be used as it is.
+enum class FileProblem {
+    None,
+    CannotOpen,  // a folder, a missing folder, no permission: nothing there to read
+    ReadOnly,    // a save of ours that this process may only read
+    NotOurs,     // not a database, or another program's database
+    Damaged,     // a database of ours that fails its integrity check
+};
+
+// One connection to a save file: the checks that it is ours and whole, the start-up read,
+// the transaction a batch of changes is committed in, and whole-file copies through SQLite's
+// online backup. Every value goes through a bound statement. Not thread-safe: it is used by
+// one thread at a time (the opener, then the writer).
 class SqliteFile {
 public:
     struct Opened {
         std::unique_ptr<SqliteFile> file;  // null when the file cannot be written
         std::unordered_map<std::string, SettingsStore::Value> values;
+        FileProblem problem = FileProblem::None;
         std::string error;  // why `file` is null
     };
 
-    // Opens or creates the file and reads every key. A file that is not a database, or a
-    // database without our table, is not written to at all. A read-only file still yields
-    // its values (with `file` null) so the caller can show them.
+    // Opens or creates the file and reads every key. A file that is not a database, a
+    // database without our table, or one that fails SQLite's quick check is not written to
+    // at all and yields no values. A read-only file still yields its values (with `file`
+    // null) so the caller can show them.
     static Opened open(const std::string& path);
+
+    // Reads a save without changing it (a missing file reads as empty). `owner`: no other
+    // process has it open, so the connection may tidy the WAL away when it closes; a
+    // reader beside a running game leaves that to the game.
+    static Opened read(const std::string& path, bool owner);
+
+    // Copies the save at `from` whole into `to` (created or replaced) through a connection
+    // of its own, so a running game's latest commit is in the copy. The copy is written
+    // beside `to` and renamed over it only when complete. Empty on success, else why not.
+    static std::string exportTo(const std::string& from, const std::string& to, bool owner);
 
     ~SqliteFile();
     SqliteFile(const SqliteFile&) = delete;
@@ -45,9 +66,17 @@ public:
     // Commits every change in one transaction, or none of them (and says why).
     bool commit(const StoreChanges& changes, std::string& error);
 
+    // Replaces this save's contents by the save at `from`, in one step: a file that is not
+    // a whole save of ours is refused and nothing changes. On success `values` holds the new
+    // contents. `owner` as for read().
+    bool importFrom(const std::string& from, bool owner,
+                    std::unordered_map<std::string, SettingsStore::Value>& values,
+                    std::string& error);
+
 private:
     explicit SqliteFile(sqlite3* db) : db_(db) {}
     bool prepareWrites(std::string& error);
+    void finalizeWrites();
     bool fail(std::string& error);
 
     sqlite3* db_;

@@ -8,14 +8,55 @@
 namespace storage {
 
 SqliteStore::SqliteStore(std::unique_ptr<SqliteFile> file,
-                         std::unordered_map<std::string, Value> values)
-    : values_(std::move(values)), writer_(std::move(file)) {}
+                         std::unordered_map<std::string, Value> values,
+                         std::unique_ptr<SaveLock> lock)
+    : values_(std::move(values)), lock_(std::move(lock)), writer_(std::move(file)) {}
 
 SqliteStore::~SqliteStore() {
+    close();
+}
+
+std::string SqliteStore::close() {
+    {
+        std::lock_guard lock(mutex_);
+        // A flush promised durability, so it is kept even if its tick never ended.
+        if (flushedUpTo_ > 0) handOverFlushed();
+    }
+    std::string failure = writer_.stop();
+    logWriterFailure();
+    lock_.reset();
+    return failure;
+}
+
+bool SqliteStore::contains(const std::string& key) const {
     std::lock_guard lock(mutex_);
-    // A flush promised durability, so it is kept even if its tick never ended; the writer's
-    // destructor then commits it before the file closes.
-    if (flushedUpTo_ > 0) handOverFlushed();
+    return values_.count(key) != 0;
+}
+
+std::string SqliteStore::saveFailure() const {
+    return writer_.failure();
+}
+
+std::string SqliteStore::importFrom(const std::string& path) {
+    sync();
+    // A copy no other process has open may be read through a connection that tidies its
+    // WAL away afterwards.
+    std::unique_ptr<SaveLock> sourceLock;
+    const bool owner =
+        !path.empty() && SaveLock::acquire(path, std::chrono::milliseconds(0), sourceLock, false) ==
+                             SaveLock::Result::Locked;
+    std::lock_guard lock(mutex_);
+    std::unordered_map<std::string, Value> imported;
+    std::string error;
+    const bool done = writer_.runOnFile(
+        [&](SqliteFile& file) { return file.importFrom(path, owner, imported, error); });
+    if (!done) return error.empty() ? "the save file is closed" : error;
+    // The changes of the game that was replaced are dropped with it; nothing points at the
+    // old keys any more once the writer has let go of them.
+    pending_.clear();
+    flushedUpTo_ = 0;
+    values_ = std::move(imported);
+    return {};
 }
 
 int SqliteStore::getInt(const std::string& key) const {

@@ -8,6 +8,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/store/save_lock.h"
 #include "platform/store/settings_store.h"
 #include "platform/store/sqlite_file.h"
 #include "platform/store/store_writer.h"
@@ -19,8 +20,9 @@ namespace storage {
 // the tick ends inside one.
 class SqliteStore final : public SettingsStore {
 public:
-    SqliteStore(std::unique_ptr<SqliteFile> file, std::unordered_map<std::string, Value> values);
-    ~SqliteStore() override;  // commits what was flushed and waits for the disk
+    SqliteStore(std::unique_ptr<SqliteFile> file, std::unordered_map<std::string, Value> values,
+                std::unique_ptr<SaveLock> lock);
+    ~SqliteStore() override;  // closes: commits what was flushed and waits for the disk
 
     int getInt(const std::string& key) const override;
     std::string getString(const std::string& key) const override;
@@ -34,6 +36,10 @@ public:
 
     bool persistent() const override { return true; }
     std::map<std::string, Value> snapshot() const override;
+    bool contains(const std::string& key) const override;
+    std::string saveFailure() const override;
+    std::string close() override;
+    std::string importFrom(const std::string& path) override;
 
 private:
     void set(const std::string& key, Value value);
@@ -51,8 +57,10 @@ private:
     uint64_t ticksEnded_ = 0;
     uint64_t lastTicket_ = 0;  // the writer ticket of the latest hand-over
 
+    // Released only once the writer has closed the file.
+    std::unique_ptr<SaveLock> lock_;
     // Last member: it is destroyed first, so it drains before the state above goes away.
-    StoreWriter writer_;
+    mutable StoreWriter writer_;
 };
 
 }  // namespace storage

@@ -1,7 +1,5 @@
 #include "platform/store/store_writer.h"
 
-#include <cstdio>
-
 namespace storage {
 namespace {
 
@@ -13,12 +11,35 @@ StoreWriter::StoreWriter(std::unique_ptr<SqliteFile> file)
     : file_(std::move(file)), thread_([this] { run(); }) {}
 
 StoreWriter::~StoreWriter() {
+    stop();
+}
+
+std::string StoreWriter::stop() {
     {
         std::lock_guard lock(mutex_);
-        stopping_ = true;
+        if (stopped_) return currentFailure_;
+        stopped_ = stopping_ = true;
     }
     wake_.notify_one();
     thread_.join();
+    file_.reset();
+    std::lock_guard lock(mutex_);
+    return currentFailure_;
+}
+
+std::string StoreWriter::failure() {
+    std::lock_guard lock(mutex_);
+    return currentFailure_;
+}
+
+bool StoreWriter::runOnFile(const std::function<bool(SqliteFile&)>& task) {
+    std::unique_lock lock(mutex_);
+    if (stopped_) return false;
+    committed_.wait(lock, [&] { return task_ == nullptr; });
+    task_ = &task;
+    wake_.notify_one();
+    committed_.wait(lock, [&] { return task_ != &task; });
+    return taskAnswer_;
 }
 
 uint64_t StoreWriter::submit(StoreBatch batch) {
@@ -54,13 +75,13 @@ std::string StoreWriter::takeFailure() {
 void StoreWriter::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        const auto ready = [&] { return stopping_ || !queue_.empty(); };
+        const auto ready = [&] { return stopping_ || !queue_.empty() || task_; };
         if (retry_.empty()) {
             wake_.wait(lock, ready);
         } else {
             wake_.wait_for(lock, kRetryPause, ready);
         }
-        if (queue_.empty() && retry_.empty() && stopping_) return;
+        if (queue_.empty() && retry_.empty() && !task_ && stopping_) return;
 
         std::vector<StoreBatch> batches;
         batches.swap(queue_);
@@ -72,6 +93,16 @@ void StoreWriter::run() {
 
         lock.lock();
         finished_ = upTo;
+        if (task_ && queue_.empty()) {
+            const auto* task = task_;
+            lock.unlock();
+            const bool answer = (*task)(*file_);
+            if (answer) retry_.clear();
+            lock.lock();
+            if (answer) currentFailure_.clear();
+            taskAnswer_ = answer;
+            task_ = nullptr;
+        }
         committed_.notify_all();
         // Once the store is closing, a failing file gets one more attempt, not a hang.
         if (lastChance && queue_.empty()) return;
@@ -89,15 +120,16 @@ void StoreWriter::commitMerged(std::vector<StoreBatch> batches) {
     std::string error;
     if (file_->commit(merged, error)) {
         failing_ = false;
+        std::lock_guard lock(mutex_);
+        currentFailure_.clear();
         return;
     }
     retry_ = std::move(merged);
+    std::lock_guard lock(mutex_);
+    currentFailure_ = "saving failed (" + error + ")";
     if (failing_) return;  // one report per run of failures
     failing_ = true;
-    const std::string message = "SettingsStore: saving failed (" + error + "); retrying";
-    std::fprintf(stderr, "%s\n", message.c_str());
-    std::lock_guard lock(mutex_);
-    unreportedFailure_ = message;
+    unreportedFailure_ = "SettingsStore: " + currentFailure_ + "; retrying";
 }
 
 }  // namespace storage

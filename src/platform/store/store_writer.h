@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,6 +45,21 @@ public:
     // when every commit since has gone through.
     std::string takeFailure();
 
+    // Why the latest commit failed while changes still wait for a retry; empty while every
+    // change handed over has reached the file.
+    std::string failure();
+
+    // Commits what is queued (one more attempt if the file is failing), closes the file,
+    // which checkpoints the WAL into it and removes the WAL, and stops the thread. Returns
+    // the failure of the last attempt, empty when everything reached the file. Only the
+    // first call does anything.
+    std::string stop();
+
+    // Runs `task` on the file from the writer thread once everything submitted before it
+    // is committed, and returns its answer. Changes still waiting for a retry are dropped
+    // when it succeeds: the task has replaced what they were meant for.
+    bool runOnFile(const std::function<bool(SqliteFile&)>& task);
+
 private:
     void run();
     void commitMerged(std::vector<StoreBatch> batches);
@@ -57,7 +73,11 @@ private:
     uint64_t submitted_ = 0;
     uint64_t finished_ = 0;
     bool stopping_ = false;
+    bool stopped_ = false;
     std::string unreportedFailure_;
+    std::string currentFailure_;
+    const std::function<bool(SqliteFile&)>* task_ = nullptr;
+    bool taskAnswer_ = false;
 
     // Owned by the writer thread only: changes whose commit failed, retried with the next
     // batch or after a pause, so a passing lock or a full disk that is cleared loses nothing.

@@ -11,6 +11,7 @@
 #include "barcode_pictures.h"
 #include "fake_host.h"
 #include "platform/engine/events.h"
+#include "platform/host/scan_picture.h"
 
 namespace {
 
@@ -200,6 +201,43 @@ TEST(OpponentList, ParsesNamesOfSeveralWords) {
     EXPECT_EQ(list.opponents[0].name, "Sir Robin of Camelot");
     EXPECT_EQ(list.opponents[0].rank, 2);
     EXPECT_THAT(list.problems, IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesktopHostTest, APictureHandedInBeforeTheCameraIsReadInsteadOfOpeningIt) {
+    const std::string ean = (folder_ / "ean.png").string();
+    const std::string blank = (folder_ / "blank.png").string();
+    const std::string notAPicture = (folder_ / "notes.txt").string();
+    ASSERT_TRUE(writeBarcodePicture(ean, ZXing::BarcodeFormat::EAN13, "4006381333931"));
+    std::ofstream(notAPicture) << "no picture here";
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 80, 80, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(white, nullptr, SDL_MapRGB(white->format, 255, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(white, blank.c_str()), 0);
+    SDL_FreeSurface(white);
+    struct Case {
+        std::string picture;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {ean, "scan 4006381333931"},
+        {blank, "camera 2"},        // a picture without a barcode
+        {notAPicture, "camera 2"},  // nothing to read: the hub's unreadable-barcode message
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        answers_.lines.clear();
+        overlays_.opened.clear();
+        host::OfferScanPicture(c.picture);
+        call("TakeCamera");
+        EXPECT_THAT(answers_.lines, ElementsAre(c.answer));
+        EXPECT_THAT(overlays_.opened, IsEmpty());
+        EXPECT_FALSE(host::ScanPictureOffered()) << "taken, never read twice";
+    }
+    call("TakeCamera");
+    EXPECT_THAT(overlays_.opened, ElementsAre("camera")) << "without a picture the camera opens";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "fake_host.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/services.h"
+#include "platform/host/scan_picture.h"
 
 namespace {
 
@@ -26,6 +28,10 @@ public:
     void onTouchEnded(const engine::Touch& t) override { note("ended", t); }
     void onTouchCancelled(const engine::Touch& t) override { note("cancelled", t); }
     void onBackKey() override { out_.push_back("back"); }
+    void onScrollWheel(const engine::ScrollWheel& w) override {
+        out_.push_back("wheel " + std::to_string(int(w.steps.x)) + "," +
+                       std::to_string(int(w.steps.y)));
+    }
 
 private:
     void note(const char* what, const engine::Touch& t) {
@@ -113,6 +119,27 @@ TEST_F(WindowTest, MouseKeysAndMinimisingReachTheGameInViewCoordinates) {
     EXPECT_GE(engine::Director::instance().tickCount(), 5);
 }
 
+void pushWheel(int x, int y, bool flipped = false) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.x = x;
+    e.wheel.y = y;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&e);
+}
+
+TEST_F(WindowTest, TheWheelReachesTheGameInNotchesAwayFromThePlayer) {
+    desktop::DesktopWindow window;
+    std::string error;
+    ASSERT_TRUE(window.open(2, error)) << error;
+    EXPECT_FLOAT_EQ(engine::displayScale(), 2);  // drag thresholds measure on the glass
+    TestApp app;
+    pushWheel(0, -2);
+    pushWheel(1, 1, true);  // a "natural" touchpad turns the other way
+    EXPECT_EQ(window.run(app), 0);
+    EXPECT_THAT(app.events, ElementsAre("launch", "wheel 0,-2", "wheel -1,-1"));
+}
+
 TEST_F(WindowTest, ClosingTheWindowEndsTheLoop) {
     desktop::DesktopWindow window;
     std::string error;
@@ -162,6 +189,30 @@ TEST_F(WindowTest, ClosingTheWindowWithAnOverlayOpenAnswersIt) {
         EXPECT_EQ(window.run(app), 0);
     }
     EXPECT_THAT(answers.lines, ElementsAre("purchase-fail"));
+}
+
+}  // namespace
+
+namespace {
+
+void pushDrop(const char* path) {
+    SDL_Event e{};
+    e.type = SDL_DROPFILE;
+    e.drop.file = SDL_strdup(path);  // the window frees it, as SDL's own drops
+    SDL_PushEvent(&e);
+}
+
+TEST_F(WindowTest, AFileDroppedOnTheGameIsOfferedForTheNextScan) {
+    host::WithdrawScanPicture();
+    desktop::DesktopWindow window;
+    std::string error;
+    ASSERT_TRUE(window.open(1, error)) << error;
+    TestApp app;
+    pushDrop("/tmp/shelf photo.png");
+    EXPECT_EQ(window.run(app), 0);
+    EXPECT_THAT(app.events, ElementsAre("launch")) << "no touch, no back key";
+    ASSERT_TRUE(host::ScanPictureOffered());
+    EXPECT_EQ(host::TakeScanPicture().value_or(""), "/tmp/shelf photo.png");
 }
 
 }  // namespace

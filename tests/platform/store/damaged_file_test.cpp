@@ -49,7 +49,25 @@ struct BadFile {
     std::function<std::string(const TempFolder&)> prepare;  // returns the path to open
 };
 
-const BadFile kBadFiles[] = {
+// A save of 41 keys, as a game writes them, closed so everything is in the one file.
+void makeSave(const std::string& path) {
+    auto s = SettingsStore::open(path);
+    for (int i = 0; i < 41; ++i)
+        s->setString("key" + std::to_string(i), std::string(300, 'a' + i % 26));
+    s->flush();
+}
+
+std::string cutSave(const TempFolder& f, size_t size) {
+    makeSave(f.file("save.db"));
+    std::string bytes = storetest::readBytes(f.file("save.db"));
+    EXPECT_GT(bytes.size(), size);
+    bytes.resize(size);
+    storetest::writeBytes(f.file("save.db"), bytes);
+    return f.file("save.db");
+}
+
+// Files that are there but are not a whole save of ours: refused, never read as a game.
+const BadFile kRefusedFiles[] = {
     {"garbage bytes",
      [](const TempFolder& f) {
          storetest::writeBytes(f.file("save.db"), randomBytes(8192));
@@ -65,6 +83,13 @@ const BadFile kBadFiles[] = {
          makeForeignDatabase(f.file("save.db"));
          return f.file("save.db");
      }},
+    {"a save cut to 4 KB", [](const TempFolder& f) { return cutSave(f, 4096); }},
+    {"a save cut to 8 KB", [](const TempFolder& f) { return cutSave(f, 8192); }},
+};
+
+// Places no save file can be written: the game runs on what it could read and every change
+// says it was not kept.
+const BadFile kUnwritablePlaces[] = {
     {"a folder",
      [](const TempFolder& f) {
          fs::create_directory(f.path() / "save.db");
@@ -74,8 +99,8 @@ const BadFile kBadFiles[] = {
     {"no name", [](const TempFolder&) { return std::string(); }},
 };
 
-TEST(StoreDamagedFile, IsReportedOnceLeftAloneAndTheGameRunsInMemory) {
-    for (const BadFile& bad : kBadFiles) {
+TEST(StoreDamagedFile, IsRefusedWithOneLineAndLeftByteForByte) {
+    for (const BadFile& bad : kRefusedFiles) {
         SCOPED_TRACE(bad.what);
         TempFolder folder;
         const std::string path = bad.prepare(folder);
@@ -83,14 +108,44 @@ TEST(StoreDamagedFile, IsReportedOnceLeftAloneAndTheGameRunsInMemory) {
         const auto entriesBefore = entriesOf(folder.path());
         storetest::clearLog();
 
-        testing::internal::CaptureStderr();
-        auto s = SettingsStore::open(path);
-        const std::string stderrText = testing::internal::GetCapturedStderr();
+        SettingsStore::Opened opened = SettingsStore::openSave(path);
+        EXPECT_TRUE(opened.refused);
+        EXPECT_NE(opened.problem.find("\"" + path + "\""), std::string::npos) << opened.problem;
+        EXPECT_EQ(opened.problem.find('\n'), std::string::npos);
+        ASSERT_EQ(storetest::loggedLines().size(), 1u);
+        EXPECT_TRUE(opened.store->snapshot().empty())
+            << "a damaged file must not be read as a game";
+        opened.store.reset();
 
+        EXPECT_EQ(storetest::readBytes(path), before);
+        EXPECT_EQ(entriesOf(folder.path()), entriesBefore);
+    }
+}
+
+TEST(StoreDamagedFile, TheSameFileUncutOpens) {
+    TempFolder folder;
+    makeSave(folder.file("save.db"));
+    SettingsStore::Opened opened = SettingsStore::openSave(folder.file("save.db"));
+    EXPECT_FALSE(opened.refused);
+    EXPECT_TRUE(opened.problem.empty());
+    EXPECT_EQ(opened.store->snapshot().size(), 41u);
+}
+
+TEST(StoreDamagedFile, AnUnwritablePlaceRunsInMemoryAndEveryChangeSaysItWasNotKept) {
+    for (const BadFile& bad : kUnwritablePlaces) {
+        SCOPED_TRACE(bad.what);
+        TempFolder folder;
+        const std::string path = bad.prepare(folder);
+        const auto entriesBefore = entriesOf(folder.path());
+        storetest::clearLog();
+
+        SettingsStore::Opened opened = SettingsStore::openSave(path);
+        EXPECT_FALSE(opened.refused);
+        auto& s = opened.store;
         EXPECT_FALSE(s->persistent());
         ASSERT_EQ(storetest::loggedLines().size(), 1u);
         EXPECT_NE(storetest::loggedLines()[0].find("\"" + path + "\""), std::string::npos);
-        EXPECT_EQ(stderrText, storetest::loggedLines()[0] + "\n");
+        EXPECT_EQ(s->saveFailure(), "") << "nothing has changed yet";
 
         s->beginTick();
         s->setInt("gold", 10);
@@ -101,10 +156,11 @@ TEST(StoreDamagedFile, IsReportedOnceLeftAloneAndTheGameRunsInMemory) {
         s->sync();
         EXPECT_EQ(s->getInt("gold"), 10);
         EXPECT_EQ(s->getString("name"), "knight");
+        EXPECT_NE(s->saveFailure().find("\"" + path + "\""), std::string::npos);
+        EXPECT_EQ(s->close(), s->saveFailure());
         EXPECT_EQ(storetest::loggedLines().size(), 1u);
         s.reset();
 
-        EXPECT_EQ(storetest::readBytes(path), before);
         EXPECT_EQ(entriesOf(folder.path()), entriesBefore);
     }
 }
@@ -119,8 +175,14 @@ std::string checkReadOnlyOpen(const std::string& path) {
     if (s->persistent()) return "the store claims to save";
     if (storetest::loggedLines().size() != 1) return "not reported exactly once";
     if (s->getInt("AlqiwPokknnqqQQ") != 42) return "the saved value does not show";
+    if (!s->saveFailure().empty()) return "a failure before anything changed";
+    s->setInt("AlqiwPokknnqqQQ", 42);
+    s->flush();
+    if (!s->saveFailure().empty()) return "rewriting the saved value counts as a loss";
     s->setInt("AlqiwPokknnqqQQ", 1);
     s->flush();
+    if (s->saveFailure().find("read-only") == std::string::npos)
+        return "the change claims to be kept";
     return "";
 }
 

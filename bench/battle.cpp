@@ -1,0 +1,123 @@
+// The battle headless on the generated assets.
+//
+// BM_BattleTick: one tick of a full battle — three monsters, the knight and an archer
+// mercenary, with their shots, statuses, hit bursts and numbers in flight. Everybody is given
+// hit points enough that the fight never ends, so every measured tick is a busy one.
+// Goal: under 10 µs a tick in a Release build.
+//
+// BM_WholeBattle: whole seeded battles the way the simulator runs them (a new game's knight
+// against the encounter of a scan), start to end and through the result (the fades, the
+// reward, the EXP bar and the save), on one core. Goal: at least 100 a second.
+//
+// BM_KeptCareer: the same battles one after another on one saved game, each result kept
+// (sim --keep), so the knight levels, the monsters learn and the bag fills.
+#include <benchmark/benchmark.h>
+
+#include "app/options.h"
+#include "battle/actors/character_manager.h"
+#include "battle/actors/monster_manager.h"
+#include "battle/scene/battle_scene.h"
+#include "battle/scene/battle_simulation.h"
+#include "effects/effect_manager.h"
+#include "platform/engine/director.h"
+#include "platform/engine/events.h"
+#include "platform/engine/services.h"
+#include "platform/engine/texture.h"
+
+namespace {
+
+void UseGeneratedAssets() {
+    engine::TextureCache::instance().setAssetFolder(findAssetFolder(nullptr));
+    engine::setLanguage(engine::Language::English);
+}
+
+SimulationSetup BusyBattle() {
+    SimulationSetup setup;
+    setup.request.mode = BattleMode::Chapter;
+    setup.request.stage = 10;
+    setup.clock = 1'721'044'800;
+    setup.party.level = 12;
+    MercenaryRecord archer;
+    archer.level = 12;
+    archer.weapon_row = 22;
+    archer.armour_row = 4;
+    archer.helmet_row = 10;
+    archer.contracted = 1;
+    setup.party.mercenary = archer;
+    return setup;
+}
+
+void MakeEndless() {
+    for (int b = 0; b < kPartyFighters; ++b) {
+        FighterStats& s = CharacterManager::get_instance()->fighters[b].stats;
+        s.hp = s.hp_max = 1e9f;
+    }
+    for (MonsterSlot& m : MonsterManager::get_instance()->monsters) m.hp = m.hp_max = 1e9f;
+}
+
+void BM_BattleTick(benchmark::State& state) {
+    UseGeneratedAssets();
+    BattleSimulation sim(BusyBattle());
+    sim.Start(7);
+    MakeEndless();
+    // Past the intro and into the thick of it.
+    for (int i = 0; i < 600; ++i) sim.Step();
+    size_t effects = 0, shots = 0, ticks = 0;
+    engine::EventLog::instance().clear();
+    for (auto _ : state) {
+        engine::Director::instance().tick();
+        effects += CEffectManager::get_instance()->EffectCount();
+        shots += CharacterManager::get_instance()->projectiles.size() +
+                 MonsterManager::get_instance()->projectiles.size();
+        ++ticks;
+    }
+    state.counters["effects"] = double(effects) / double(ticks);
+    state.counters["projectiles"] = double(shots) / double(ticks);
+    size_t blows = 0;
+    for (const engine::Event& e : engine::EventLog::instance().events())
+        blows += e.kind == engine::EventKind::Battle && e.text.rfind("hit ", 0) == 0;
+    state.counters["blows_per_1000_ticks"] = 1000.0 * double(blows) / double(ticks);
+    sim.Finish();
+}
+BENCHMARK(BM_BattleTick)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeBattle(benchmark::State& state) {
+    UseGeneratedAssets();
+    SimulationSetup setup;
+    setup.request.barcode = 8801234567890;
+    setup.clock = 1'721'044'800;
+    BattleSimulation sim(setup);
+    long seed = 1;
+    int64_t ticks = 0;
+    for (auto _ : state) {
+        const SimulatedBattle b = sim.Run(seed++);
+        ticks += b.ticks;
+        benchmark::DoNotOptimize(b.outcome);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["ticks_per_battle"] = double(ticks) / double(state.iterations());
+}
+BENCHMARK(BM_WholeBattle)->Unit(benchmark::kMillisecond);
+
+void BM_KeptCareer(benchmark::State& state) {
+    UseGeneratedAssets();
+    SimulationSetup setup;
+    setup.request.barcode = 8801234567890;
+    setup.clock = 1'721'044'800;
+    setup.keep = true;
+    BattleSimulation sim(setup);
+    long seed = 1;
+    int64_t ticks = 0;
+    for (auto _ : state) {
+        const SimulatedBattle b = sim.Run(seed++);
+        ticks += b.ticks;
+        benchmark::DoNotOptimize(b.level_after);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["ticks_per_battle"] = double(ticks) / double(state.iterations());
+}
+BENCHMARK(BM_KeptCareer)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,377 @@
+// Touches on the shop. A touch that begins on a button presses it (click, 1.1 × scale); the
+// button acts only if the touch also ends on it, except the tabs, which switch at once. Which
+// buttons are live depends on the open popup; a row's buttons ignore a touch that dragged
+// the list.
+
+#include <string>
+
+#include "economy/item_manager.h"
+#include "economy/item_tables.h"
+#include "economy/scene/shop_scene.h"
+#include "economy/shop_trades.h"
+#include "platform/engine/actions.h"
+#include "platform/engine/audio.h"
+#include "platform/host/host_bridge.h"
+#include "state/data_manager.h"
+#include "state/game_state.h"
+#include "ui/animation_manager.h"
+#include "ui/button_sound.h"
+#include "ui/common.h"
+#include "ui/common_interface.h"
+#include "ui/item_popups.h"
+#include "ui/list_scroll_view.h"
+#include "ui/scroll_view_manager.h"
+
+namespace {
+
+constexpr float kPressScale = 1.1f;
+constexpr int kUseAPMinWins = 9;  // the bar's potion button wakes after the tutorial fights
+constexpr int kPopupYes = 8;
+constexpr int kPopupNo = 9;
+
+// Popup kinds of the yes/no catalogue.
+constexpr int kSellKind = 1;
+constexpr int kAllFullKind = 4;
+constexpr int kUsePotionKind = 7;
+constexpr int kNoPotionsKind = 9;
+constexpr int kNoGoldKind = 10;
+constexpr int kSellAgainKind = 19;
+// Items above this rank are asked about twice before they go.
+constexpr int kSellOnceMaxRank = 2;
+
+bool Inside(const engine::Node* s, engine::Vec2 point) {
+    if (s == nullptr || s->parent() == nullptr) return false;
+    return s->boundingBox().contains(s->parent()->convertToNodeSpace(point));
+}
+
+bool IsQuestionState(int state) {
+    switch (state) {
+        case ShopScene::kSellAsked:
+        case ShopScene::kAllFullShown:
+        case ShopScene::kUsePotionAsked:
+        case ShopScene::kNoGoldAsked:
+        case ShopScene::kNoPotionsAsked:
+        case ShopScene::kSellAgainAsked:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// --- touch began -----------------------------------------------------------------------------
+
+void ShopScene::onTouchBegan(const engine::Touch& touch) {
+    const engine::Vec2 point = Common::ComputeXY(touch.location);
+    ui_->RecordTouchBegan(point);
+    ui_->RecordTouchEnded(point);
+    pressed_ = Pressed::None;
+    pressedSprite_.reset();
+    pressedRow_ = -1;
+    dragged_ = false;
+    if (popupState_ != kNoPopup) {
+        touchBeganInPopup(point);
+        return;
+    }
+    if (touchBeganOnTab(point)) return;
+    if (Inside(mainMenu_.get(), point)) {
+        press(Pressed::MainMenu, mainMenu_.get());
+        return;
+    }
+    if (engine::Sprite* useAP = ui_->UseAPButton();
+        useAP != nullptr && Inside(useAP, point) && data_->TutoWinLoad() > kUseAPMinWins) {
+        press(Pressed::UseAP, useAP);
+        return;
+    }
+    touchBeganOnRow(point);
+}
+
+void ShopScene::press(Pressed what, engine::Sprite* sprite) {
+    PlayButtonSound();
+    pressed_ = what;
+    pressedSprite_ = sprite;
+    if (sprite != nullptr) sprite->setScale(sprite->scale() * kPressScale);
+}
+
+bool ShopScene::touchBeganOnTab(engine::Vec2 point) {
+    for (int t = 0; t < kTabs; ++t) {
+        if (!Inside(tabs_[t].get(), point)) continue;
+        PlayButtonSound();
+        // The store wants a moment to get ready before a pack can be bought.
+        if (t == kPotionTab) host::bridge().callVoid(host::kActivityClass, "CallInApp", "()V", {});
+        savedOffsetY_ = 0;
+        if (list_) CreateScrollFunc(tab_);
+        CreateScrollFunc(t);
+        return true;
+    }
+    return false;
+}
+
+bool ShopScene::touchBeganOnRow(engine::Vec2 point) {
+    ListScrollView* list = list_.get();
+    if (list == nullptr) return false;
+    const engine::Size view = list->getViewSize();
+    const engine::Rect window{{list->positionX(), list->positionY()}, view};
+    if (!window.contains(point)) return false;
+    const int index = Common::ScrollXY(point, list, kRowPitch);
+    if (index < 0 || index >= int(rows_.size())) return false;
+    ScrollViewManager* row = rows_[index];
+    struct Candidate {
+        engine::Sprite* sprite;
+        RowButton button;
+    };
+    const Candidate candidates[] = {{row->takeButton, RowButton::Take},
+                                    {row->sellButton, RowButton::Sell},
+                                    {row->infoButton, RowButton::Info},
+                                    {row->buyButton, RowButton::Buy}};
+    for (const Candidate& c : candidates) {
+        if (!ScrollViewManager::IsButtonLive(c.sprite) || c.sprite->opacity() != 255) continue;
+        if (!HitsButton(c.sprite, point)) continue;
+        pressedRow_ = index;
+        rowButton_ = c.button;
+        press(Pressed::RowButton, c.sprite);
+        return true;
+    }
+    return false;
+}
+
+void ShopScene::touchBeganInPopup(engine::Vec2 point) {
+    if (IsQuestionState(popupState_)) {
+        const int id = ui_->PopupYNButtonAt(point);
+        if (id == kPopupYes) press(Pressed::PopupYes, ui_->PopupYesButton());
+        if (id == kPopupNo) press(Pressed::PopupNo, ui_->PopupNoButton());
+        return;
+    }
+    const ItemInfoPopupPieces* popup = popupState_ == kItemInfoShown ? &ItemPopups().itemInfo
+                                       : popupState_ == kGachaShown  ? &ItemPopups().gacha
+                                                                     : nullptr;
+    if (popup != nullptr && ItemPopupButtonLive(popup->closeButton) &&
+        HitsButton(popup->closeButton, point))
+        press(Pressed::PopupClose, popup->closeButton);
+}
+
+// --- touch moved and ended -------------------------------------------------------------------
+
+void ShopScene::onTouchMoved(const engine::Touch&) {
+    if (list_ && list_->isTouchMoved()) dragged_ = true;
+}
+
+void ShopScene::onTouchEnded(const engine::Touch& touch) {
+    const engine::Vec2 point = Common::ComputeXY(touch.location);
+    ui_->RecordTouchEnded(point);
+    const Pressed what = pressed_;
+    engine::Sprite* sprite = pressedSprite_.get();
+    pressed_ = Pressed::None;
+    pressedSprite_.reset();
+    if (what == Pressed::None) return;
+    if (sprite != nullptr) sprite->runAction(AnimationManager::get_instance()->ScaleBtoS(0.2, 1.0));
+    if (sprite == nullptr) return;  // the button went away under the finger
+    const bool onButton =
+        what == Pressed::RowButton ? HitsButton(sprite, point) : Inside(sprite, point);
+    if (!onButton) return;
+
+    switch (what) {
+        case Pressed::MainMenu:
+            leave();
+            break;
+        case Pressed::UseAP:
+            askToUsePotion();
+            break;
+        case Pressed::RowButton:
+            if (dragged_ || ui_->isScroll()) return;
+            actOnRowButton();
+            break;
+        case Pressed::PopupYes:
+            actOnPopupAnswer(true);
+            break;
+        case Pressed::PopupNo:
+            actOnPopupAnswer(false);
+            break;
+        case Pressed::PopupClose:
+            closePopup();
+            break;
+        case Pressed::None:
+            break;
+    }
+}
+
+void ShopScene::onBackKey() {
+    if (leaving_) return;
+    if (popupState_ == kNoPopup) {
+        leave();
+        return;
+    }
+    closePopup();
+}
+
+// --- what the buttons do ---------------------------------------------------------------------
+
+void ShopScene::actOnRowButton() {
+    const int index = pressedRow_;
+    if (index < 0 || index >= int(rows_.size())) return;
+    switch (tab_) {
+        case kKeepingBoxTab:
+            if (rowButton_ == RowButton::Take) takeFromBox(index);
+            if (rowButton_ == RowButton::Sell) askToSell(index);
+            if (rowButton_ == RowButton::Info) showItemInfo(index);
+            break;
+        case kGoldTab:
+            buyGoldPack(index + 1);
+            break;
+        case kPotionTab:
+            buyPotionPack(index + 1);
+            break;
+        case kGachaTab:
+            openGachaBox(index);
+            break;
+        default:
+            break;
+    }
+}
+
+void ShopScene::actOnPopupAnswer(bool yes) {
+    const int state = popupState_;
+    closePopup();
+    if (!yes) return;
+    switch (state) {
+        case kSellAsked: {
+            const ItemRecord& item = items_info[sellPosition_ >= 0 ? sellPosition_ : 0];
+            if (ItemRank(item.kind, item.row) > kSellOnceMaxRank)
+                openQuestion(kSellAgainKind, kSellAgainAsked);
+            else
+                sellFromBox();
+            break;
+        }
+        case kSellAgainAsked:
+            sellFromBox();
+            break;
+        case kUsePotionAsked:
+            if (UseAPPotion()) {
+                ui_->RefreshPotions();
+                ui_->RefreshAP();
+                if (data_->APpresentLoad() >= data_->APtotalLoad()) ui_->HideRecoveryTimer();
+            }
+            break;
+        case kNoGoldAsked:
+            reopenOn(2);
+            break;
+        case kNoPotionsAsked:
+            reopenOn(1);
+            break;
+        default:
+            break;
+    }
+}
+
+void ShopScene::closePopup() {
+    switch (popupState_) {
+        case kItemInfoShown:
+            items_->DeleteItemInfoPopup();
+            break;
+        case kGachaShown:
+            items_->DeleteItemGachaPopup();
+            break;
+        case kNoPopup:
+            break;
+        default:
+            if (ui_->IsPopupYNOpen()) ui_->CreatePopupYN(0);
+            break;
+    }
+    popupState_ = kNoPopup;
+    if (list_) list_->setTouchEnabled(true);
+}
+
+void ShopScene::openQuestion(int kind, PopupState state) {
+    ui_->CreatePopupYN(kind);
+    popupState_ = state;
+    if (list_) list_->setTouchEnabled(false);
+}
+
+void ShopScene::takeFromBox(int position) {
+    items_->Total_ItemCount(0);
+    if (items_->item_count >= items_->SlotCount()) {
+        openQuestion(kAllFullKind, kAllFullShown);
+        return;
+    }
+    items_->ItemShopGetorSell(position, 1);
+    rebuildList();
+    redrawBoxCounter();
+}
+
+void ShopScene::askToSell(int position) {
+    sellPosition_ = position;
+    openQuestion(kSellKind, kSellAsked);
+}
+
+void ShopScene::sellFromBox() {
+    if (sellPosition_ < 0) return;
+    items_->ItemShopGetorSell(sellPosition_, 0);
+    sellPosition_ = -1;
+    rebuildList();
+    ui_->RefreshGold();
+    redrawBoxCounter();
+}
+
+void ShopScene::showItemInfo(int position) {
+    items_->CreateItemInfoPopup(position, 1, this);
+    popupState_ = kItemInfoShown;
+    if (list_) list_->setTouchEnabled(false);
+}
+
+void ShopScene::buyGoldPack(int pack) {
+    if (!BuyGoldPack(pack)) {
+        openQuestion(kNoPotionsKind, kNoPotionsAsked);
+        return;
+    }
+    ui_->RefreshGold();
+    ui_->RefreshPotions();
+}
+
+void ShopScene::buyPotionPack(int pack) {
+    // The store's answer gives the touches back (APCheck).
+    setTouchEnabled(false);
+    const std::string method = "JniInApp" + std::to_string(pack);
+    host::bridge().callVoid(host::kActivityClass, method, "()V", {});
+}
+
+void ShopScene::openGachaBox(int box) {
+    items_->Total_ItemCount(0);
+    if (items_->EverythingFull()) {
+        openQuestion(kAllFullKind, kAllFullShown);
+        return;
+    }
+    const GachaPayment paid = PayForGachaBox(box);
+    switch (paid) {
+        case GachaPayment::TooPoor:
+            if (box == kBronzeGachaBox)
+                openQuestion(kNoGoldKind, kNoGoldAsked);
+            else
+                openQuestion(kNoPotionsKind, kNoPotionsAsked);
+            return;
+        case GachaPayment::Free:
+            gachaSeconds_[box] = data_->GachaTimeCheckLoad(box);
+            gachaTicks_[box] = 0;
+            break;
+        case GachaPayment::Gold:
+            ui_->RefreshGold();
+            break;
+        case GachaPayment::Potions:
+            ui_->RefreshPotions();
+            break;
+    }
+    const int kind = GachaGetItemKind(box);
+    const int row = GachaGetItemLevel(kind, box);
+    items_->CreateItemGachaPopup(kind, row, this);
+    popupState_ = kGachaShown;
+    if (list_) list_->setTouchEnabled(false);
+    if (data_->SoundStateLoad() == 0) engine::audio::playEffect("success.wav");
+    redrawBoxCounter();
+    if (paid == GachaPayment::Free) showBadge();
+}
+
+void ShopScene::askToUsePotion() {
+    // Without potions the shop has nothing to offer here: the player is already in it.
+    if (data_->CLoad() <= 0) return;
+    openQuestion(kUsePotionKind, kUsePotionAsked);
+}
