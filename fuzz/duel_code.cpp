@@ -10,12 +10,11 @@
 #include "fuzz/fuzz_check.h"
 #include "platform/store/current_store.h"
 #include "platform/store/memory_store.h"
+#include "state/duel_code_layout.h"
 #include "state/game_state.h"
 #include "state/record_rules.h"
 
 namespace {
-
-constexpr int64_t kExactInDouble = int64_t{1} << 53;
 
 void checkItem(int kind, const WornItem& item) {
     FuzzCheck(IsEquipmentRow(kind, item.row), "a read item names a row of its table");
@@ -47,8 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkItem(2, decoded.loadout.armour);
     checkItem(3, decoded.loadout.helmet);
     FuzzCheck(decoded.wins >= 0 && decoded.wins <= 9999, "wins are 0-9999");
-    if (decoded.valid && code < kExactInDouble) {
-        // A code that read without damage is exactly what the encoder makes of its reading.
+    if (decoded.valid && decoded.wins <= kDuelMaxCodedWins) {
+        // A code that read without damage is exactly what the encoder makes of its reading
+        // (the encoder codes at most kDuelMaxCodedWins wins; a code with more comes from
+        // elsewhere and still reads).
         const double again =
             DuelCode(recordOf(1, decoded.loadout.weapon), recordOf(2, decoded.loadout.armour),
                      recordOf(3, decoded.loadout.helmet), decoded.wins);

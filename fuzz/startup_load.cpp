@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/table_sizes.h"
 #include "economy/saved_game_start.h"
 #include "fuzz/byte_reader.h"
 #include "fuzz/fuzz_check.h"
@@ -141,7 +142,8 @@ void loadTheRest(DataManager& data) {
     data.TutoWinLoad();
     data.TutoLoseLoad();
     const int chapter = data.ChapterLoad();
-    FuzzCheck(chapter >= 0 && chapter <= 79, "the chapter stage is 0-79");
+    FuzzCheck(chapter >= 0 && chapter <= content::kChapterStages,
+              "a chapter stage, or all cleared");
     data.QuestTimeLoad();
     for (const std::string& name : {data.MYIDLoad(), data.YourIDLoad()})
         FuzzCheck(name.size() <= kMaxNameBytes && ValidUtf8(name, kMaxNameBytes) == name,

@@ -27,7 +27,7 @@ for target in "${targets[@]}"; do
         -runs=$(((runs + jobs - 1) / jobs)) -timeout=30 -print_final_stats=1 ${FUZZ_FLAGS:-} corpus \
         >/dev/null 2>&1) || true
     seconds=$(($(date +%s) - start))
-    done_runs=$(cat "$work"/fuzz-*.log | grep -o 'Done [0-9]* runs' | awk '{s += $2} END {print s + 0}')
+    done_runs=$(cat "$work"/fuzz-*.log | grep -o 'Done [0-9]* runs' | awk '{s += $2} END {print s + 0}' || true)
     findings=$(find "$work" -maxdepth 1 -name 'crash-*' -o -maxdepth 1 -name 'leak-*' \
         -o -maxdepth 1 -name 'timeout-*' -o -maxdepth 1 -name 'oom-*' | wc -l)
     echo "$target: $done_runs inputs in ${seconds} s on $jobs processes, $findings finding(s)"
