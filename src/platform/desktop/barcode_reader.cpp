@@ -87,7 +87,8 @@ BarcodeReading readBarcodeSurface(SDL_Surface* surface) {
     ZXing::Result result = ZXing::ReadBarcode(image, hints);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     const char* name = result.isValid() ? nameOf(result.format()) : nullptr;
-    if (!name) return reading;
+    // A Code 128 found in noise can carry nothing at all; an empty code is no reading.
+    if (!name || result.text().empty()) return reading;
     reading.outcome = BarcodeReading::Outcome::Read;
     reading.text = result.text();
     reading.format = name;
