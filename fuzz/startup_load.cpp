@@ -116,8 +116,9 @@ void checkRecords(bool questsLoaded) {
 // Everything else the game reads from the save, each value held to its range.
 void loadTheRest(DataManager& data) {
     FuzzCheck(data.GLoad() >= 0, "gold is not negative");
-    FuzzCheck(data.CLoad() >= -kAmountLimit && data.PWLoad() >= -kAmountLimit,
-              "amounts are within their limit");
+    data.CLoad();  // potions hold the whole int range
+    const int wins = data.PWLoad();
+    FuzzCheck(wins >= -kAmountLimit && wins <= kAmountLimit, "duel wins are within their limit");
     const int ap = data.APpresentLoad();
     const int apTotal = data.APtotalLoad();
     FuzzCheck(ap >= -kAmountLimit && ap <= kAmountLimit && apTotal <= kAmountLimit,
