@@ -9,6 +9,8 @@ packages=(
     fonts-dejavu-core fonts-nanum fonts-ipafont-gothic
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base
     gstreamer1.0-plugins-good
+    # libFuzzer for the fuzz programs; the install test validates the desktop entry and metadata
+    clang libclang-rt-dev desktop-file-utils appstream
 )
 
 missing=()

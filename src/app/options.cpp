@@ -254,6 +254,10 @@ std::string findAssetFolder(const char* argv0) {
     std::error_code ec;
     fs::path exe = fs::canonical("/proc/self/exe", ec);
     if (ec && argv0) exe = fs::absolute(argv0, ec);
+    // An installed program (PREFIX/bin) keeps its assets in PREFIX/share/glyphwarden/assets;
+    // a program in the build tree finds the build's assets folder above it.
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "glyphwarden" / "assets";
+    if (fs::exists(installed / "manifest.txt", ec)) return installed.string();
     for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
         if (fs::exists(dir / "assets" / "manifest.txt", ec)) return (dir / "assets").string();
         if (dir == dir.root_path()) break;

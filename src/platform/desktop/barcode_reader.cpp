@@ -1,13 +1,13 @@
 #define ZX_USE_UTF8 1
 #include "platform/desktop/barcode_reader.h"
 
+#include <SDL_image.h>
 #include <ZXing/ReadBarcode.h>
 
 #include <array>
 #include <utility>
 
 #include "platform/desktop/picture_header.h"
-#include "platform/desktop/texture_pixels.h"
 
 namespace desktop {
 namespace {
@@ -45,11 +45,40 @@ BarcodeReading readImage(const ZXing::ImageView& image) {
     hints.setTryRotate(true);
     ZXing::Result result = ZXing::ReadBarcode(image, hints);
     const char* name = result.isValid() ? nameOf(result.format()) : nullptr;
-    if (!name) return reading;
+    // A Code 128 found in noise can carry nothing at all; an empty code is no reading.
+    if (!name || result.text().empty()) return reading;
     reading.outcome = BarcodeReading::Outcome::Read;
     reading.text = result.text();
     reading.format = name;
     return reading;
+}
+
+// The decoder of the header that was checked. SDL_image's IMG_Load would pick a decoder by its
+// own look at the contents, so a file with a GIF header could still reach its drawing decoder,
+// which leaks on damaged files, and bypass the size check made for the GIF.
+SDL_Surface* decodeAs(PictureFormat format, const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return nullptr;
+    SDL_Surface* decoded = nullptr;
+    switch (format) {
+        case PictureFormat::Png:
+            decoded = IMG_LoadPNG_RW(file);
+            break;
+        case PictureFormat::Jpeg:
+            decoded = IMG_LoadJPG_RW(file);
+            break;
+        case PictureFormat::Bmp:
+            decoded = IMG_LoadBMP_RW(file);
+            break;
+        case PictureFormat::Gif:
+            decoded = IMG_LoadGIF_RW(file);
+            break;
+    }
+    SDL_RWclose(file);
+    if (!decoded) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    return argb;
 }
 
 }  // namespace
@@ -90,15 +119,16 @@ BarcodeReading readBarcodeFile(const std::string& path) {
         reading.error = "cannot read the picture " + path + ": " + problem;
         return reading;
     };
+    PictureFormat format = PictureFormat::Png;
     long width = 0, height = 0;
     std::string problem;
-    if (!ReadPictureSize(path, width, height, problem)) return refuse(problem);
+    if (!ReadPictureSize(path, format, width, height, problem)) return refuse(problem);
     if (width <= 0 || height <= 0) return refuse("the picture has no pixels");
     if (width > kLargestBarcodePicture || height > kLargestBarcodePicture)
         return refuse("it is " + std::to_string(width) + " x " + std::to_string(height) +
                       " pixels; pictures larger than " + std::to_string(kLargestBarcodePicture) +
                       " x " + std::to_string(kLargestBarcodePicture) + " are refused");
-    SDL_Surface* surface = loadArgbSurface(path);
+    SDL_Surface* surface = decodeAs(format, path);
     if (!surface) return refuse("the picture does not decode");
     reading = readBarcodeSurface(surface);
     SDL_FreeSurface(surface);

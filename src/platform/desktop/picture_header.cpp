@@ -86,7 +86,8 @@ bool JpegSize(std::ifstream& in, const std::vector<uint8_t>& h, long& w, long& h
 
 }  // namespace
 
-bool ReadPictureSize(const std::string& path, long& width, long& height, std::string& problem) {
+bool ReadPictureSize(const std::string& path, PictureFormat& format, long& width, long& height,
+                     std::string& problem) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         problem = "the file cannot be opened";
@@ -95,11 +96,29 @@ bool ReadPictureSize(const std::string& path, long& width, long& height, std::st
     std::vector<uint8_t> head(kHeadBytes);
     in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
     head.resize(size_t(in.gcount()));
-    if (PngSize(head, width, height) || GifSize(head, width, height) ||
-        BmpSize(head, width, height) || JpegSize(in, head, width, height))
+    struct Reader {
+        PictureFormat format;
+        bool (*size)(const std::vector<uint8_t>&, long&, long&);
+    };
+    for (const Reader& r :
+         {Reader{PictureFormat::Png, PngSize}, Reader{PictureFormat::Gif, GifSize},
+          Reader{PictureFormat::Bmp, BmpSize}}) {
+        if (r.size(head, width, height)) {
+            format = r.format;
+            return true;
+        }
+    }
+    if (JpegSize(in, head, width, height)) {
+        format = PictureFormat::Jpeg;
         return true;
+    }
     problem = "not a PNG, JPEG, BMP or GIF picture";
     return false;
+}
+
+bool ReadPictureSize(const std::string& path, long& width, long& height, std::string& problem) {
+    PictureFormat format = PictureFormat::Png;
+    return ReadPictureSize(path, format, width, height, problem);
 }
 
 }  // namespace desktop

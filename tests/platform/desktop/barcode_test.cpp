@@ -71,6 +71,35 @@ TEST_F(BarcodeTest, TellsAPictureWithoutABarcodeFromAFileThatIsNoPicture) {
               desktop::BarcodeReading::Outcome::BadPicture);
 }
 
+TEST_F(BarcodeTest, ABmpReadsLikeAPngWhileADrawingIsRefused) {
+    // SDL_image would decode a drawing too, and its drawing decoder leaks on damaged files.
+    ASSERT_TRUE(
+        writeBarcodePicture(file("code.png"), ZXing::BarcodeFormat::EAN13, "4006381333931"));
+    SDL_Surface* photo = IMG_Load(file("code.png").c_str());
+    ASSERT_NE(photo, nullptr);
+    ASSERT_EQ(SDL_SaveBMP(photo, file("code.bmp").c_str()), 0);
+    SDL_FreeSurface(photo);
+    const desktop::BarcodeReading bmp = desktop::readBarcodeFile(file("code.bmp"));
+    EXPECT_EQ(bmp.outcome, desktop::BarcodeReading::Outcome::Read);
+    EXPECT_EQ(bmp.text, "4006381333931");
+
+    std::ofstream(file("drawing.svg"))
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+           "<rect x='5' y='0' width='3' height='20'/></svg>";
+    const desktop::BarcodeReading drawing = desktop::readBarcodeFile(file("drawing.svg"));
+    EXPECT_EQ(drawing.outcome, desktop::BarcodeReading::Outcome::BadPicture);
+    EXPECT_EQ(drawing.problem, "not a PNG, JPEG, BMP or GIF picture");
+
+    // A GIF header of 40 x 20 in front of the drawing: it is decoded as the GIF it claims to
+    // be, and fails, instead of reaching the drawing's decoder by its contents.
+    std::ofstream(file("disguised.gif"), std::ios::binary)
+        << std::string("GIF000\x28\x00\x14\x00", 10)
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'/>";
+    const desktop::BarcodeReading disguised = desktop::readBarcodeFile(file("disguised.gif"));
+    EXPECT_EQ(disguised.outcome, desktop::BarcodeReading::Outcome::BadPicture);
+    EXPECT_EQ(disguised.problem, "the picture does not decode");
+}
+
 TEST_F(BarcodeTest, CommandPrintsTextAndFormatOrExitsTwo) {
     ASSERT_TRUE(writeBarcodePicture(file("ean.png"), ZXing::BarcodeFormat::EAN13, "4006381333931"));
     SDL_Surface* blank = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
