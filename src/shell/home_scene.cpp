@@ -191,13 +191,6 @@ engine::Sprite* HomeScene::Button(int id) const {
 void HomeScene::leaveFor(int buttonId) {
     const HubDestination* to = FindHubDestination(buttonId);
     if (to == nullptr) return;
-    if (to->scene == nullptr) {
-        // Not part of the game yet: say so and stay.
-        engine::log(std::string("HomeScene: ") + to->name + " is not built yet");
-        ui_->CreatePopupYN(kComingSoonKind);
-        popupState_ = kMessageOK;
-        return;
-    }
     leaving_ = true;
     setTouchEnabled(false);
     ui_->DeleteInfoBar();

@@ -58,14 +58,14 @@ TEST_F(HubTest, TheBackKeyClosesTheOptionsPanel) {
     EXPECT_EQ(h->PopupState(), kNoPopup);
 }
 
-// A button leads to its scene once that scene is built; until then it says "coming soon"
-// and the player stays in the hub. Either way no button leads nowhere.
-TEST_F(HubTest, EveryButtonEntersItsSceneOrSaysComingSoonAndStays) {
+// Every building leads to its scene: the hub is left and the scene announces itself.
+TEST_F(HubTest, EveryButtonEntersItsScene) {
     for (int id : {kEquipmentButton, kCollectionsButton, kShopButton, kPubButton, kDuelButton,
                    kWeaponForgeButton, kArmourForgeButton, kHelmetForgeButton}) {
         SCOPED_TRACE(id);
         const HubDestination* destination = FindHubDestination(id);
         ASSERT_NE(destination, nullptr);
+        ASSERT_NE(destination->scene, nullptr);
         hintsShownFor(50);
         data().TutoLoseSave(1);
         HomeScene* h = enterHub();
@@ -78,21 +78,11 @@ TEST_F(HubTest, EveryButtonEntersItsSceneOrSaysComingSoonAndStays) {
         } else {
             press(id);
         }
-        if (destination->scene != nullptr) {
-            ticks(60);
-            EXPECT_TRUE(logged(destination->name)) << destination->name;
-            EXPECT_TRUE(logged("~HomeScene"));
-            EXPECT_EQ(hub(), nullptr) << "the hub was left";
-            engine::EventLog::instance().clear();
-            continue;
-        }
-        EXPECT_EQ(h->PopupState(), kMessageOK);
-        EXPECT_EQ(ui().PopupYNKind(), 15);
-        EXPECT_EQ(ui().PopupYesButton(), nullptr) << "one button only";
-        tapNode(ui().PopupNoButton());
-        EXPECT_EQ(h->PopupState(), kNoPopup);
-        EXPECT_EQ(hub(), h);
-        EXPECT_TRUE(ui().HasInfoBar());
+        ticks(60);
+        EXPECT_TRUE(logged(destination->name)) << destination->name;
+        EXPECT_TRUE(logged("~HomeScene"));
+        EXPECT_EQ(hub(), nullptr) << "the hub was left";
+        engine::EventLog::instance().clear();
     }
 }
 

@@ -172,10 +172,6 @@ void ForgeScene::leave() {
 // The potion question's yes: the shop opens on its AP-potion tab.
 void ForgeScene::openShopForPotions() {
     const HubDestination& shop = ShopDestination();
-    if (shop.scene == nullptr) {
-        engine::log(std::string(constants_.name) + ": " + shop.name + " is not built yet");
-        return;
-    }
     leaving_ = true;
     setTouchEnabled(false);
     unschedule("APCheck");

@@ -303,10 +303,6 @@ void PlayerHomeScene::leave() {
 // A question answered yes that offers the shop, on its potion (1) or gold (2) tab.
 void PlayerHomeScene::openShop(int shopKind) {
     const HubDestination& shop = ShopDestination();
-    if (shop.scene == nullptr) {
-        engine::log(std::string("PlayerHomeScene: ") + shop.name + " is not built yet");
-        return;
-    }
     if (leaving_) return;
     leaving_ = true;
     data_->MYPvpCharInfoSet();

@@ -46,7 +46,7 @@ public:
     static constexpr int kUsePotionAsked = 1;
     static constexpr int kBuyPotionsAsked = 2;
     static constexpr int kTreasureOpen = 3;
-    static constexpr int kMessageShown = 4;  // a one-button message (the shop not built yet)
+    static constexpr int kMessageShown = 4;  // a one-button message (no room for the prize)
 
     // --- what the scene shows, for tests --------------------------------------------------
     int Page() const { return page_; }

@@ -215,13 +215,6 @@ void LibraryScene::leaveForHub() {
 
 void LibraryScene::leaveForShop() {
     const HubDestination& shop = ShopDestination();
-    if (shop.scene == nullptr) {
-        // The shop is not part of the game yet: say so and stay.
-        ui_->CreatePopupYN(0);
-        ui_->CreatePopupYN(kComingSoonKind);
-        popup_ = kMessageShown;
-        return;
-    }
     m_ShopKindState = 1;
     leaving_ = true;
     setTouchEnabled(false);
