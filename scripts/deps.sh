@@ -11,6 +11,8 @@ packages=(
     gstreamer1.0-plugins-good
     # libFuzzer for the fuzz programs; the install test validates the desktop entry and metadata
     clang libclang-rt-dev desktop-file-utils appstream
+    # the zone database: the optimised suite runs under TZ=Asia/Seoul
+    tzdata
 )
 
 missing=()

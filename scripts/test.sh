@@ -12,8 +12,15 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # No display and no sound card on CI: SDL uses its dummy drivers.
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# The sanitized suite runs in the machine's own zone; the optimised one nine hours east of UTC,
+# so a test that mixes local dates with the game's UTC dates fails on every run, not only on
+# machines that happen to sit far from Greenwich.
 for build in debug release; do
     cmake --preset "$build" >/dev/null
     cmake --build --preset "$build" -j "$jobs"
-    ctest --preset "$build" -j "$jobs"
+    if [ "$build" = release ]; then
+        TZ=Asia/Seoul ctest --preset "$build" -j "$jobs"
+    else
+        ctest --preset "$build" -j "$jobs"
+    fi
 done
