@@ -165,6 +165,14 @@ void BattleScene::CTouchEnable() {
 
 void BattleScene::GameStart() {
     engine::log("GameStart");
+    opened_ = true;
+    StartTickUnlessHeld();
+}
+
+// The intro's end, the skill picture's end and RESUME all come here, in any order: the fight
+// runs again only when none of them still holds it.
+void BattleScene::StartTickUnlessHeld() {
+    if (!opened_ || battle_state_ == kPaused || skill_black_) return;
     schedule(kTickKey, [this](float) { GameTick(); });
 }
 

@@ -103,6 +103,7 @@ private:
     void PlaceBattlefield();
     void StartMusic();
     void LogStart();
+    void StartTickUnlessHeld();
 
     // Tick steps.
     void TouchBodies();
@@ -157,6 +158,7 @@ private:
     bool leave_allowed_ = false;
     bool deinit_done_ = false;
     bool duel_ = false;
+    bool opened_ = false;  // the intro has ended and the fight has started once
     engine::NodeHandle<engine::Sprite> intro_;
     engine::NodeHandle<engine::Sprite> background_, floor_;
     float reward_sum_ = 0;

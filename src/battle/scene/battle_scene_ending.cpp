@@ -23,7 +23,8 @@ void BattleScene::PlayerDieCheck(int b) {
     FighterRecord& f = characters_->fighters[b];
     // A fighter already flying off is not killed a second time.
     if (f.stats.hp > 0 || f.dying()) return;
-    exp_tally_ = 0;
+    // The result panel of an ended battle already shows its tallies: they stay as shown.
+    if (battle_state_ != kEnded) exp_tally_ = 0;
     if (b == kFighterKnight && hud_ != nullptr) hud_->ResetSkillGage();
     f.die_velocity_x = static_cast<int>(lrand48() % 3) + 5;
     f.die_velocity_y = static_cast<int>(lrand48() % 3) + 5;
@@ -77,6 +78,12 @@ void BattleScene::MonsterDieCheck(int k) {
         b_isCameraQuestCheck = 0;
         Finish(1, kDuelWinGold, kDuelWinExp, 0, "victory");
         HideMessage();
+        return;
+    }
+    if (battle_state_ == kEnded) {
+        // A meteor still falling when the battle ended: the monster dies, but the result
+        // panel already shows what the battle pays.
+        fly();
         return;
     }
     reward_sum_ += static_cast<float>(m.reward_exp);

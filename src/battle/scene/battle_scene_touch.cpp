@@ -196,11 +196,12 @@ void BattleScene::PauseBattle() {
 }
 
 void BattleScene::ResumeBattle() {
-    GameStart();
     battle_state_ = kRunning;
     hud_->CreatePausePopup();
-    effects_->ResumeCheck();
     PauseStatuses(false);
+    if (skill_black_) return;  // the skill's picture still holds the fight; its end restarts it
+    if (opened_) GameStart();
+    effects_->ResumeCheck();
 }
 
 void BattleScene::GoHome() {
@@ -312,7 +313,8 @@ void BattleScene::EndSkillEffectFunc() {
     skill_black_.remove();
     skill_energy_[0].remove();
     skill_energy_[1].remove();
+    setTouchEnabled(true);
+    if (battle_state_ == kPaused) return;  // RESUME restarts it
     GameStart();
     effects_->ResumeCheck();
-    setTouchEnabled(true);
 }

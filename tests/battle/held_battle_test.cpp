@@ -1,0 +1,105 @@
+// A paused battle stays paused whatever animation ends under the popup, and an ended battle
+// pays exactly what its result panel shows.
+
+#include <string>
+
+#include "battle/damage_rules.h"
+#include "battle_fixture.h"
+
+namespace battletest {
+namespace {
+
+constexpr engine::Vec2 kSkillButton{165, 30};
+
+void FillSkillGauge() {
+    for (int i = 0; i < BattleInterface::kSkillGaugeFull; ++i) BattleTest::hud().UpdateSkillGage(0);
+}
+
+struct HeldPause {
+    const char* what;
+    int introTicks;   // ticks run before the back key, from the scene's start
+    int weaponRow;    // the knight's weapon; -1: keep the new game's
+    bool firesSkill;  // the skill is fired just before the back key
+};
+
+class PauseHolds : public BattleTest, public ::testing::WithParamInterface<HeldPause> {};
+
+TEST_P(PauseHolds, NothingButResumeRestartsAPausedBattle) {
+    const HeldPause& c = GetParam();
+    if (c.weaponRow >= 0) setup.party.weapon = WornItem{c.weaponRow, 0, 0};
+    Start(1, c.introTicks);
+    if (c.firesSkill) {
+        FillSkillGauge();
+        Tap(kSkillButton);
+        ASSERT_NE(fighter(0).skill_mode, 0) << "the skill fired";
+        ASSERT_FALSE(scene().ticking()) << "the skill's picture holds the fight";
+    }
+    Back();
+    ASSERT_EQ(scene().battle_state(), BattleScene::kPaused);
+    const int ticks = scene().battle_ticks();
+    const size_t lines = Lines().size();
+    // Long past the end of the intro zoom and of every skill picture.
+    Ticks(300);
+    EXPECT_EQ(scene().battle_state(), BattleScene::kPaused);
+    EXPECT_FALSE(scene().ticking());
+    EXPECT_EQ(scene().battle_ticks(), ticks);
+    EXPECT_EQ(Lines().size(), lines) << Lines().back();
+    EXPECT_TRUE(hud().pause_resume) << "the popup is still up";
+
+    ASSERT_NE(BattleScene::running(), nullptr);
+    Back();  // RESUME
+    EXPECT_EQ(scene().battle_state(), BattleScene::kRunning);
+    EXPECT_TRUE(scene().ticking());
+    Ticks(10);
+    EXPECT_GT(scene().battle_ticks(), ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, PauseHolds,
+                         ::testing::Values(HeldPause{"DuringTheIntro", 10, -1, false},
+                                           HeldPause{"DuringTheDash", kIntroTicks, -1, true},
+                                           HeldPause{"DuringTheTripleShot", kIntroTicks, 20, true},
+                                           HeldPause{"DuringTheGreatShot", kIntroTicks, 30, true}),
+                         [](const auto& p) { return std::string(p.param.what); });
+
+TEST_F(BattleTest, ResumingDuringTheIntroWaitsForItsEnd) {
+    Start(1, 10);
+    Back();
+    Back();
+    EXPECT_EQ(scene().battle_state(), BattleScene::kRunning);
+    EXPECT_FALSE(scene().ticking()) << "the zoom is still running";
+    Ticks(kIntroTicks);
+    EXPECT_TRUE(scene().ticking());
+}
+
+// The knight falls while a meteor is on its way to the monster he had nearly beaten: the
+// monster still dies, but the result's gold is the gold paid.
+TEST_F(BattleTest, AMeteorAfterADefeatAddsNothingToTheResult) {
+    Start();
+    scene().CreateMeteor();
+    const float x = BattleTest::Lines("meteor x=").empty()
+                        ? -1
+                        : std::stof(BattleTest::Lines("meteor x=").back().substr(9));
+    ASSERT_GT(x, 0);
+    for (int k = 0; k < 3; ++k) {
+        slot(k).stun_timer = 100000;
+        slot(k).crit_ready = 0;
+    }
+    monsters().Body(0)->setPositionX(x);
+    slot(0).hp = 1;
+    ASSERT_GT(slot(0).reward_gold, 0);
+    fighter(0).body()->setPositionX(x - 300);
+    fighter(0).stats.hp = 1;
+    scene().CharacterDamage(kHitClash, 1, 0);
+    ASSERT_EQ(scene().outcome().outcome, "defeat");
+    const int shown = scene().outcome().gold;
+    const int gold = DataManager::get_instance()->GLoad();
+
+    ASSERT_TRUE(TickUntil([] { return slot(0).dying(); }, 200)) << "the meteor still lands";
+    EXPECT_FLOAT_EQ(scene().gold_tally(), static_cast<float>(shown));
+    ASSERT_TRUE(TickUntil([] { return scene().leave_allowed(); }, 2000));
+    EXPECT_EQ(DataManager::get_instance()->GLoad(), gold + shown);
+    EXPECT_EQ(Lines("end ").size(), 1u);
+}
+
+}  // namespace
+}  // namespace battletest
