@@ -74,6 +74,18 @@ TEST(DamageRules, SpreadIsOneDrawOf80To100) {
     EXPECT_EQ(80 + lrand48() % 21, first);
 }
 
+TEST(DamageRules, TheSpreadReachesBoth80And100) {
+    srand48(11);
+    bool low = false, high = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int r = SpreadDraw();
+        low = low || r == 80;
+        high = high || r == 100;
+    }
+    EXPECT_TRUE(low);
+    EXPECT_TRUE(high);
+}
+
 TEST(DamageRules, KnockbackGrowsWithTheShareOfHitPoints) {
     EXPECT_FLOAT_EQ(KnockbackSpeedFor(7, 100), 1.0f / 1.0f + 2.7f);
     EXPECT_FLOAT_EQ(KnockbackSpeedFor(100, 484), 100 / (484 * 0.07f) + 2.7f);
