@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "battle/actor_state.h"
+#include "battle/scene/battle_scene.h"
 #include "content/chapters.h"
 #include "economy/item_manager.h"
 #include "economy/item_tables.h"
@@ -253,6 +255,54 @@ TEST_F(HubTest, TheWeaponButtonsTakeTheCarriedWeaponOfTheirClassInHand) {
     EXPECT_NE(items.active_weapon, before);
     EXPECT_EQ(WeaponClassOf(itemi_info[items.active_weapon].row), 2);
     EXPECT_EQ(p.weaponSelection->position(), p.weapons[1]->position());
+}
+
+}  // namespace
+}  // namespace hubtest
+
+namespace hubtest {
+namespace {
+
+// A scanned battle left through ABANDON never reaches its end, where the quest flag is
+// cleared; the random dungeon after it must still count no quest kills.
+TEST_F(HubTest, ARandomDungeonAfterAnAbandonedScanCountsNoQuestKills) {
+    hintsShownFor(25);
+    data().APtotalSave(100);
+    data().APpresentSave(50);
+    data().DeTSave(kNow);
+    HomeScene* h = enterHub();
+    press(kScanButton);
+    HostScan(8801234567890);
+    ticks(kOpeningTicks);
+    tapNode(h->BattlePopupPieces().battle);
+    ASSERT_EQ(b_isCameraQuestCheck, 1);
+    ticks(60);
+    ASSERT_NE(BattleScene::running(), nullptr);
+    back();                         // pause
+    tap({568 / 2 - 110, 320 / 2});  // ABANDON
+    ticks(100);
+    ASSERT_EQ(BattleScene::running(), nullptr);
+    ASSERT_NE(hub(), nullptr);
+
+    press(kRandomDungeonButton);
+    tapNode(ui().PopupYesButton());
+    const MonsterManager& m = *MonsterManager::get_instance();
+    for (int k = 0; k < kQuests; ++k) {
+        quest_info[k] = QuestRecord{};
+        quest_info[k].group = m.monsters[k].group;
+        quest_info[k].number = m.monsters[k].number;
+        quest_info[k].kills_needed = 1;
+    }
+    ticks(60);
+    BattleScene* battle = BattleScene::running();
+    ASSERT_NE(battle, nullptr);
+    for (int k = 0; k < kEncounterSlots; ++k) {
+        if (!MonsterManager::get_instance()->Present(k)) continue;
+        MonsterManager::get_instance()->monsters[k].hp = 1;
+        battle->MonsterDamage(kHitRanged, k, 0);
+    }
+    ASSERT_EQ(battle->outcome().outcome, "victory");
+    for (int k = 0; k < kQuests; ++k) EXPECT_EQ(quest_info[k].kills, 0) << k;
 }
 
 }  // namespace

@@ -180,6 +180,9 @@ void BattleScene::Deinit() {
     if (deinit_done_) return;
     deinit_done_ = true;
     engine::log("BattleScene::Deinit");
+    // Abandoned battles never reach their end, which clears the quest flag; the next battle
+    // must not count its kills on this one's scan.
+    b_isCameraQuestCheck = 0;
     setTouchEnabled(false);
     unschedule(kTickKey);
     BattleInterface::releaseinstance();
