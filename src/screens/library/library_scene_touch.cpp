@@ -160,6 +160,8 @@ void LibraryScene::popupReleased(int id) {
 }
 
 void LibraryScene::apButtonReleased() {
+    // The collection stands still under the question, as every list screen's does.
+    if (list_ != nullptr) list_->setTouchEnabled(false);
     if (data_->CLoad() >= 1) {
         ui_->CreatePopupYN(kUsePotionKind);
         popup_ = kUsePotionAsked;
@@ -201,6 +203,7 @@ void LibraryScene::closePopup() {
     else if (ui_->IsPopupYNOpen())
         ui_->CreatePopupYN(0);
     popup_ = kNoPopup;
+    if (list_ != nullptr) list_->setTouchEnabled(true);
 }
 
 void LibraryScene::leaveForHub() {

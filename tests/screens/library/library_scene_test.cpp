@@ -1,6 +1,9 @@
 // The library: the quest page with its counts, boxes and timer, the collection's 64 cards,
 // the tabs, the expiry of the quests at their second, the treasure box and the AP potion.
 
+#include <cstdio>
+#include <string>
+
 #include "economy/item_manager.h"
 #include "platform/engine/clock.h"
 #include "support/encounter_screen_fixture.h"
@@ -194,6 +197,110 @@ TEST_F(LibraryTest, TheMainMenuAndTheBackKeyGoHome) {
     ticks(1);
     EXPECT_NE(hub(), nullptr);
     EXPECT_TRUE(logged("~LibraryScene"));
+}
+
+// The timer as the player reads it: hours, minutes and seconds left.
+std::string TimeLeft(int64_t seconds) {
+    char text[48];
+    std::snprintf(text, sizeof text, "Time left %d:%02d:%02d", static_cast<int>(seconds / 3600),
+                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    return text;
+}
+
+TEST_F(LibraryTest, TheQuestTimerCountsDownEverySecond) {
+    hintsShownFor(25);
+    setQuests(3600);
+    LibraryScene* l = enterLibrary();
+    ASSERT_NE(l, nullptr);
+    std::string shown = textOf(l->TimerLabel());
+    for (int second = 0; second < 4; ++second) {
+        SCOPED_TRACE(second);
+        ticks(60);
+        const int64_t left = data().QuestTimeLoad() - now();
+        const std::string text = textOf(l->TimerLabel());
+        // Refreshed on the scene's own second, at most one clock second behind.
+        EXPECT_TRUE(text == TimeLeft(left) || text == TimeLeft(left + 1)) << text;
+        EXPECT_NE(text, shown) << "a second later the timer reads less";
+        shown = text;
+    }
+}
+
+class CollectionDrag : public LibraryTest {
+protected:
+    ListScrollView* openCollection() {
+        LibraryScene* l = enterLibrary();
+        if (l == nullptr) return nullptr;
+        tapNode(l->CollectionTab());
+        return l->CollectionList();
+    }
+    // A finger put down at `from` and drawn 150 points up in steps, then lifted.
+    static void drag(engine::Vec2 from) {
+        auto& d = engine::Director::instance();
+        d.queueTouch(engine::TouchPhase::Began, view(from));
+        ticks(1);
+        for (int step = 1; step <= 10; ++step) {
+            d.queueTouch(engine::TouchPhase::Moved, view({from.x, from.y + 15.0f * step}));
+            ticks(1);
+        }
+        d.queueTouch(engine::TouchPhase::Ended, view({from.x, from.y + 150}));
+        ticks(1);
+    }
+};
+
+TEST_F(CollectionDrag, OnlyADragThatStartsOnTheListMovesIt) {
+    ListScrollView* list = openCollection();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getContentOffset().y, 0);
+    drag({60, 60});  // on the librarian, left of the list
+    ticks(20);
+    EXPECT_EQ(list->getContentOffset().y, 0) << "a drag from outside moves nothing";
+    drag({568 / 2 + 104, 60});  // on the cards
+    ticks(20);
+    EXPECT_GT(list->getContentOffset().y, 100) << "a drag on the cards scrolls them";
+}
+
+TEST_F(CollectionDrag, AQuestionOverTheListHoldsIt) {
+    data().APtotalSave(100);
+    data().APpresentSave(10);
+    data().CSave(1);
+    ListScrollView* list = openCollection();
+    ASSERT_NE(list, nullptr);
+    tapNode(ui().UseAPButton());
+    ASSERT_EQ(library()->PopupState(), LibraryScene::kUsePotionAsked);
+    drag({568 / 2 + 104, 60});
+    engine::Director::instance().queueScrollWheel(view({568 / 2 + 104, 120}), {0, -3});
+    ticks(20);
+    EXPECT_EQ(list->getContentOffset().y, 0) << "neither drag nor wheel under the question";
+    tapNode(ui().PopupNoButton());
+    ASSERT_EQ(library()->PopupState(), LibraryScene::kNoPopup);
+    drag({568 / 2 + 104, 60});
+    ticks(20);
+    EXPECT_GT(list->getContentOffset().y, 100) << "free again once it is answered";
+}
+
+TEST_F(LibraryTest, AQuestPrizeWaitsWhileBagAndBoxAreFull) {
+    hintsShownFor(25);
+    setQuests(3600);
+    ItemManager& items = *ItemManager::get_instance();
+    while (!items.EverythingFull()) {
+        ASSERT_TRUE(items.ItemGet(2, 0, 0));
+        items.Total_ItemCount(0);
+    }
+    LibraryScene* l = enterLibrary();
+    ASSERT_NE(l, nullptr);
+    tapNode(l->RewardButton(2));
+    EXPECT_EQ(l->PopupState(), LibraryScene::kMessageShown);
+    EXPECT_EQ(ui().PopupYNKind(), 4) << "there is no room";
+    EXPECT_FALSE(ItemPopups().gacha.isOpen());
+    EXPECT_EQ(quest_info[2].rewarded, 0) << "the prize waits";
+    tapNode(ui().PopupNoButton());  // its one OK button
+    EXPECT_EQ(l->PopupState(), LibraryScene::kNoPopup);
+    EXPECT_EQ(l->RewardButton(2)->opacity(), 255) << "still to be taken";
+
+    items_info[kKeepingBoxRecords - 1] = ItemRecord{};  // one place comes free
+    tapNode(l->RewardButton(2));
+    EXPECT_EQ(l->PopupState(), LibraryScene::kTreasureOpen);
+    EXPECT_EQ(quest_info[2].rewarded, 1);
 }
 
 }  // namespace
