@@ -130,7 +130,7 @@ SoakActionResult GoldPack(Rng& rng, ItemLedger&) {
     const long long potions = GoldPackPotions(pack);
     const long long gold = GoldPackGold(pack, chardata_info.level);
     const Purse before = PurseNow();
-    const bool done = BuyGoldPack(pack);
+    const bool done = BuyGoldPack(pack) == GoldPackPurchase::Bought;
     std::string broken = Verdict(
         done, before.potions >= potions && MoneyFits(int(before.gold), int(gold)), "a gold pack");
     if (broken.empty())

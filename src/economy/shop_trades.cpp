@@ -21,18 +21,18 @@ Clock Split(int64_t seconds) {
 
 }  // namespace
 
-bool BuyGoldPack(int pack) {
+GoldPackPurchase BuyGoldPack(int pack) {
     const int price = GoldPackPotions(pack);
-    if (price <= 0) return false;
+    if (price <= 0) return GoldPackPurchase::NoSuchPack;
     DataManager* data = DataManager::get_instance();
     const int potions = data->CLoad();
-    if (potions < price) return false;
+    if (potions < price) return GoldPackPurchase::TooFewPotions;
     // Potions are never spent on gold the purse cannot hold.
     const int gold = GoldPackGold(pack, chardata_info.level);
-    if (!MoneyFits(data->GLoad(), gold)) return false;
+    if (!MoneyFits(data->GLoad(), gold)) return GoldPackPurchase::PurseFull;
     data->GSave(AddMoney(data->GLoad(), gold));
     data->CSave(potions - price);
-    return true;
+    return GoldPackPurchase::Bought;
 }
 
 GachaPayment PayForGachaBox(int box) {

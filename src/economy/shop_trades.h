@@ -9,8 +9,10 @@
 // nothing when it is refused, so a scene can ask and then show the matching question.
 
 // Gold pack 1-3 for the knight's level: the potions go, the gold comes (GoldPackGold).
-// Refused with fewer potions than the pack's price.
-bool BuyGoldPack(int pack);
+// Refused with fewer potions than the pack's price, and when the purse cannot hold the gold
+// (the potions stay then too); each refusal says which, so the player is told the right one.
+enum class GoldPackPurchase { Bought, TooFewPotions, PurseFull, NoSuchPack };
+GoldPackPurchase BuyGoldPack(int pack);
 
 // Pays for opening gacha box 0 (Bronze) or 1 (Gold): a free box restarts its free timer,
 // a paid one takes its gold or potions. Returns how it was paid; TooPoor changed nothing.

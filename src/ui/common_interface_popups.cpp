@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/messages.h"
+#include "content/notices.h"
 #include "content/numbered_text.h"
 #include "platform/engine/events.h"
 #include "ui/animation_manager.h"
@@ -79,7 +80,9 @@ void CommonInterface::CreatePopupYN(int kind) {
     popup_.background->setScale(0);
 
     popup_.text =
-        CreateLocalizedText(popup_.background.get(), MessageText(info->row, DeviceWH::WhatLang()),
+        CreateLocalizedText(popup_.background.get(),
+                            info->notice >= 0 ? NoticeText(info->notice, DeviceWH::WhatLang())
+                                              : MessageText(info->row, DeviceWH::WhatLang()),
                             17, 0.5f, {0.5f, 0.5f}, 255, kPopupTextAt, 41);
     if (popup_.text) popup_.text->setColor(kInkOnCream);
     if (info->okOnly) {

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "content/notices.h"
+
 namespace {
 
 constexpr PopupKindInfo kKinds[] = {
@@ -24,6 +26,8 @@ constexpr PopupKindInfo kKinds[] = {
     {18, 36, false},  // rate the game?
     {19, 37, false},  // sell the item? (asked again for a rare one)
     {23, 43, true},   // no opponent found
+    {kPurseFullKind, 0, true, kNoticePurseFull},
+    {kBoxItemExpiredKind, 0, true, kNoticeBoxItemExpired},
 };
 
 }  // namespace

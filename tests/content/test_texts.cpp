@@ -9,6 +9,7 @@
 #include "content/item_labels.h"
 #include "content/mercenary_names.h"
 #include "content/messages.h"
+#include "content/notices.h"
 #include "content/text_cell.h"
 #include "content/weapons.h"
 
@@ -29,6 +30,7 @@ const TextTable kTextTables[] = {
     {"Label_Wproinfo", Label_Wproinfo, content::kPropertyRows},
     {"Label_Aproname", Label_Aproname, content::kPropertyRows},
     {"Label_Aproinfo", Label_Aproinfo, content::kPropertyRows},
+    {"NoticeInfo", NoticeInfo, kNoticeRows},
 };
 
 // Code points of a UTF-8 text; an invalid sequence yields U+FFFD.

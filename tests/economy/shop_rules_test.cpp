@@ -99,19 +99,23 @@ TEST_F(EconomyTest, AFreeBoxRestartsOnlyItsOwnTimer) {
 }
 
 TEST_F(EconomyTest, GoldPacksAtKnightLevelFive) {
+    using enum GoldPackPurchase;
     struct Case {
         int pack, potions, potionsLeft, gold;
+        GoldPackPurchase outcome;
     };
     const Case cases[] = {
-        {1, 10, 0, 150'000}, {1, 11, 1, 150'000},      {1, 9, 9, 0},     {2, 100, 0, 1'800'000},
-        {2, 99, 99, 0},      {3, 1000, 0, 22'500'000}, {3, 999, 999, 0}, {4, 5000, 5000, 0},
+        {1, 10, 0, 150'000, Bought},     {1, 11, 1, 150'000, Bought},
+        {1, 9, 9, 0, TooFewPotions},     {2, 100, 0, 1'800'000, Bought},
+        {2, 99, 99, 0, TooFewPotions},   {3, 1000, 0, 22'500'000, Bought},
+        {3, 999, 999, 0, TooFewPotions}, {4, 5000, 5000, 0, NoSuchPack},
     };
     for (const Case& c : cases) {
         Restart();
         chardata_info.level = 5;
         data().CSave(c.potions);
         SetGold(0);
-        EXPECT_EQ(BuyGoldPack(c.pack), c.gold > 0) << c.pack << " " << c.potions;
+        EXPECT_EQ(BuyGoldPack(c.pack), c.outcome) << c.pack << " " << c.potions;
         EXPECT_EQ(data().CLoad(), c.potionsLeft) << c.pack << " " << c.potions;
         EXPECT_EQ(data().GLoad(), c.gold) << c.pack << " " << c.potions;
     }
@@ -121,7 +125,7 @@ TEST_F(EconomyTest, AGoldPackThePurseCannotHoldIsRefusedAndCostsNothing) {
     chardata_info.level = 5;
     data().CSave(10);
     SetGold(2147483647 - 100);
-    EXPECT_FALSE(BuyGoldPack(1));
+    EXPECT_EQ(BuyGoldPack(1), GoldPackPurchase::PurseFull) << "the purse, not the potions";
     EXPECT_EQ(data().CLoad(), 10);
     EXPECT_EQ(data().GLoad(), 2147483647 - 100);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/messages.h"
+#include "content/notices.h"
 #include "support/common_interface_fixture.h"
 #include "ui/common.h"
 #include "ui/popup_catalogue.h"
@@ -99,10 +100,27 @@ TEST_F(PopupTest, EveryKindShowsItsMessageAndButtons) {
 }
 
 TEST_F(PopupTest, KindsOutsideTheCatalogueOpenNothing) {
-    for (int kind : {-1, 16, 20, 21, 22, 24, 99}) {
+    for (int kind : {-1, 16, 20, 21, 22, 26, 99}) {
         SCOPED_TRACE(kind);
         ui().CreatePopupYN(kind);
         EXPECT_FALSE(ui().IsPopupYNOpen());
+    }
+}
+
+TEST_F(PopupTest, TheRefusalsOfTheirOwnShowTheirNoticeWithOneOK) {
+    struct Case {
+        int kind;
+        int notice;
+    };
+    for (const Case c : {Case{kPurseFullKind, kNoticePurseFull},
+                         Case{kBoxItemExpiredKind, kNoticeBoxItemExpired}}) {
+        SCOPED_TRACE(c.kind);
+        ui().CreatePopupYN(c.kind);
+        ASSERT_NE(ui().PopupText(), nullptr);
+        EXPECT_EQ(ui().PopupText()->text(), NoticeText(c.notice, kLangEnglish));
+        EXPECT_EQ(ui().PopupYesButton(), nullptr);
+        EXPECT_NE(ui().PopupNoButton(), nullptr);
+        ui().CreatePopupYN(0);
     }
 }
 

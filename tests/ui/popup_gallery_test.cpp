@@ -34,11 +34,12 @@ std::string OpenPiece() {
 TEST_F(PopupGalleryTest, OpensEveryPieceInTurnOneASecondWithTheInfoBarAbove) {
     ASSERT_NE(gallery_, nullptr);
     const std::vector<std::string> names = PopupGallery::ShowingNames();
-    ASSERT_EQ(names.size(), 19u + 1 + 17 + 1)
+    ASSERT_EQ(names.size(), 21u + 1 + 17 + 1)
         << "every yes/no kind, the fairy, 17 tutorials, options";
     EXPECT_EQ(names.front(), "yes/no 1");
-    EXPECT_EQ(names[19], "fairy");
-    EXPECT_EQ(names[20], "tutorial 1");
+    EXPECT_EQ(names[20], "yes/no 25");
+    EXPECT_EQ(names[21], "fairy");
+    EXPECT_EQ(names[22], "tutorial 1");
     EXPECT_EQ(names.back(), "options");
     for (size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i]);

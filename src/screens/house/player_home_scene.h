@@ -35,6 +35,7 @@ public:
         kUsePotionAsked = 6,
         kNoGoldAsked = 7,
         kSellAgainAsked = 8,
+        kNoticeShown = 9,  // a refusal saying why, with one OK
     };
     static constexpr int kRowPitch = 108;
     static constexpr int kTabs = 5;

@@ -7,10 +7,12 @@
 
 #include "economy/equipment_rules.h"
 #include "economy/item_manager.h"
+#include "economy/item_prices.h"
 #include "economy/shop_trades.h"
 #include "screens/house/player_home_scene.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "state/record_rules.h"
 #include "ui/ap_potion.h"
 #include "ui/button_press.h"
 #include "ui/button_sound.h"
@@ -18,6 +20,7 @@
 #include "ui/common_interface.h"
 #include "ui/item_popups.h"
 #include "ui/list_row_at.h"
+#include "ui/popup_catalogue.h"
 #include "ui/scroll_view_manager.h"
 
 namespace {
@@ -266,14 +269,24 @@ void PlayerHomeScene::equip(int position) {
 }
 
 void PlayerHomeScene::askToSell(int position) {
+    // A price the purse cannot hold is refused at once, not after the questions.
+    if (!MoneyFits(data_->GLoad(), ItemSellPrice(itemi_info[position]))) {
+        openQuestion(kPurseFullKind, kNoticeShown);
+        return;
+    }
     sellPosition_ = position;
     openQuestion(kSellKind, kSellAsked);
 }
 
 void PlayerHomeScene::sell() {
     if (sellPosition_ < 0) return;
-    items_->Item_Sell(sellPosition_);
+    const int price = ItemSellPrice(itemi_info[sellPosition_]);
+    const bool sold = items_->Item_Sell(sellPosition_);
     sellPosition_ = -1;
+    if (!sold && !MoneyFits(data_->GLoad(), price)) {
+        openQuestion(kPurseFullKind, kNoticeShown);
+        return;
+    }
     redrawCounts();
     rebuildList(true);
 }

@@ -23,6 +23,7 @@
 #include "ui/item_popups.h"
 #include "ui/list_scroll_view.h"
 #include "ui/localized_text.h"
+#include "ui/popup_catalogue.h"
 #include "ui/screen_navigation.h"
 #include "ui/scroll_view_manager.h"
 
@@ -255,14 +256,32 @@ void ShopScene::tickKeepingBox() {
         if (left <= 0) {
             // One item a second is plenty: the start-up purge already took the old ones.
             setTouchEnabled(false);
+            boxItemGoing(int(i));
             items_->Item_ShopDelete(int(i));
             rebuildList();
+            // The new list stands still under whatever popup is still open.
+            if (list_ && popupState_ != kNoPopup) list_->setTouchEnabled(false);
             setTouchEnabled(true);
             redrawBoxCounter();
             return;
         }
         if (rows_[i]->timeLabel != nullptr) rows_[i]->timeLabel->setText(KeepingBoxTimeText(left));
     }
+}
+
+void ShopScene::boxItemGoing(int position) {
+    const bool asked = popupState_ == kSellAsked || popupState_ == kSellAgainAsked;
+    const bool shown = popupState_ == kItemInfoShown;
+    if ((asked && sellPosition_ == position) || (shown && infoPosition_ == position)) {
+        closePopup();
+        sellPosition_ = infoPosition_ = -1;
+        ui_->CreatePopupYN(kBoxItemExpiredKind);
+        popupState_ = kNoticeShown;
+        if (list_) list_->setTouchEnabled(false);
+        return;
+    }
+    if (sellPosition_ > position) --sellPosition_;
+    if (infoPosition_ > position) --infoPosition_;
 }
 
 void ShopScene::tickGachaTimers() {

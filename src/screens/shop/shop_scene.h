@@ -35,6 +35,7 @@ public:
         kNoGoldAsked = 7,
         kNoPotionsAsked = 8,
         kSellAgainAsked = 9,
+        kNoticeShown = 10,  // a refusal or a closing saying why, with one OK
     };
     static constexpr int kRowPitch = 108;
 
@@ -88,6 +89,9 @@ private:
     void reopenOn(int shopKind);
 
     void tickKeepingBox();
+    // The box item at `position` is about to go: a popup opened for it closes saying why,
+    // and the popups bound to items below it follow them up one place.
+    void boxItemGoing(int position);
     void tickGachaTimers();
     void showGachaRows();
 
@@ -117,7 +121,8 @@ private:
 
     int tab_ = kKeepingBoxTab;
     int popupState_ = kNoPopup;
-    int sellPosition_ = -1;
+    int sellPosition_ = -1;  // the box item the sale question is about
+    int infoPosition_ = -1;  // the box item the information popup shows
     int merchantTicks_ = 0;
     int boxTicks_ = 0;
     int64_t clock_ = 0;

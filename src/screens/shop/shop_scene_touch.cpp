@@ -7,6 +7,7 @@
 #include <string>
 
 #include "economy/item_manager.h"
+#include "economy/item_prices.h"
 #include "economy/item_tables.h"
 #include "economy/shop_trades.h"
 #include "platform/engine/actions.h"
@@ -15,6 +16,7 @@
 #include "screens/shop/shop_scene.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "state/record_rules.h"
 #include "ui/ap_potion.h"
 #include "ui/button_press.h"
 #include "ui/button_sound.h"
@@ -23,6 +25,7 @@
 #include "ui/item_popups.h"
 #include "ui/list_row_at.h"
 #include "ui/list_scroll_view.h"
+#include "ui/popup_catalogue.h"
 #include "ui/scroll_view_manager.h"
 
 namespace {
@@ -49,6 +52,7 @@ bool IsQuestionState(int state) {
         case ShopScene::kNoGoldAsked:
         case ShopScene::kNoPotionsAsked:
         case ShopScene::kSellAgainAsked:
+        case ShopScene::kNoticeShown:
             return true;
         default:
             return false;
@@ -210,7 +214,8 @@ void ShopScene::actOnPopupAnswer(bool yes) {
     if (!yes) return;
     switch (state) {
         case kSellAsked: {
-            const ItemRecord& item = items_info[sellPosition_ >= 0 ? sellPosition_ : 0];
+            if (sellPosition_ < 0) break;
+            const ItemRecord& item = items_info[sellPosition_];
             if (ItemRank(item.kind, item.row) > kSellOnceMaxRank)
                 openQuestion(kSellAgainKind, kSellAgainAsked);
             else
@@ -270,29 +275,47 @@ void ShopScene::takeFromBox(int position) {
 }
 
 void ShopScene::askToSell(int position) {
+    // A price the purse cannot hold is refused at once, not after the questions.
+    if (!MoneyFits(data_->GLoad(), KeepingBoxSellPrice(items_info[position]))) {
+        openQuestion(kPurseFullKind, kNoticeShown);
+        return;
+    }
     sellPosition_ = position;
     openQuestion(kSellKind, kSellAsked);
 }
 
 void ShopScene::sellFromBox() {
     if (sellPosition_ < 0) return;
-    items_->ItemShopGetorSell(sellPosition_, 0);
+    const int price = KeepingBoxSellPrice(items_info[sellPosition_]);
+    const bool sold = items_->ItemShopGetorSell(sellPosition_, 0);
     sellPosition_ = -1;
+    if (!sold && !MoneyFits(data_->GLoad(), price)) {
+        openQuestion(kPurseFullKind, kNoticeShown);
+        return;
+    }
     rebuildList();
     ui_->RefreshGold();
     redrawBoxCounter();
 }
 
 void ShopScene::showItemInfo(int position) {
+    infoPosition_ = position;
     items_->CreateItemInfoPopup(position, 1, this);
     popupState_ = kItemInfoShown;
     if (list_) list_->setTouchEnabled(false);
 }
 
 void ShopScene::buyGoldPack(int pack) {
-    if (!BuyGoldPack(pack)) {
-        openQuestion(kNoPotionsKind, kNoPotionsAsked);
-        return;
+    switch (BuyGoldPack(pack)) {
+        case GoldPackPurchase::Bought:
+            break;
+        case GoldPackPurchase::PurseFull:
+            openQuestion(kPurseFullKind, kNoticeShown);
+            return;
+        case GoldPackPurchase::TooFewPotions:
+        case GoldPackPurchase::NoSuchPack:
+            openQuestion(kNoPotionsKind, kNoPotionsAsked);
+            return;
     }
     ui_->RefreshGold();
     ui_->RefreshPotions();

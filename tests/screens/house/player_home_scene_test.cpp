@@ -11,6 +11,7 @@
 #include "state/duel_code.h"
 #include "support/forge_scene_fixture.h"
 #include "ui/item_popups.h"
+#include "ui/popup_catalogue.h"
 #include "ui/scroll_view_manager.h"
 
 namespace forgetest {
@@ -358,6 +359,20 @@ TEST_F(EquipmentTest, MissingGoldOrPotionsForASlotLeadToTheShopsTabs) {
         EXPECT_EQ(sentFromTheScreen, 1) << "the duel code goes out before the shop opens";
         EXPECT_EQ(data().SlotLoad(), 15);
     }
+}
+
+TEST_F(EquipmentTest, AFullPurseRefusesASaleAtOnceSayingSo) {
+    Give(1, kRank3Sword);
+    data().GSave(2147483647 - 10);
+    PlayerHomeScene* home = EnterHome();
+    ASSERT_NE(home, nullptr);
+    tap(home->Rows()[size_t(rowOf(home, 5))]->sellButton);
+    EXPECT_EQ(home->PopupStateNow(), PlayerHomeScene::kNoticeShown);
+    EXPECT_EQ(questionKind(), kPurseFullKind);
+    no();  // the single OK
+    EXPECT_EQ(home->PopupStateNow(), PlayerHomeScene::kNoPopup);
+    EXPECT_EQ(itemi_info[5].row, kRank3Sword) << "the item stays";
+    EXPECT_EQ(data().GLoad(), 2147483647 - 10);
 }
 
 }  // namespace

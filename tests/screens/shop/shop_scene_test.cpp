@@ -14,6 +14,7 @@
 #include "ui/common_interface.h"
 #include "ui/item_popups.h"
 #include "ui/list_scroll_view.h"
+#include "ui/popup_catalogue.h"
 #include "ui/scroll_view_manager.h"
 
 namespace scenetest {
@@ -397,6 +398,92 @@ TEST(ShopDraws, EachBoxDrawsOnlyItsRanksWithTheGeneratorsDraws) {
             EXPECT_LE(drawnRank, box == kBronzeGachaBox ? 4 : 5) << seed;
         }
     }
+}
+
+// A question or popup about a box item stays about that item while the box's clock takes
+// others away; when the item itself goes, the popup goes too and says why.
+TEST_F(ShopSceneTest, TheSaleQuestionSellsTheItemTappedWhileARowAboveExpires) {
+    constexpr int kRank5Helm = 100;
+    SetBox({Boxed(kItemArmour, 2, kNow - 86399 + 2), Boxed(kItemWeapon, kSaberRow, kNow),
+            Boxed(kItemHelmet, kRank5Helm, kNow)});
+    ShopScene* shop = Enter<ShopScene>();
+    ASSERT_EQ(shop->Rows().size(), 3u);
+    const int saberPrice = KeepingBoxSellPrice(items_info[1]);
+    TapRow(1, &ScrollViewManager::sellButton);
+    ASSERT_EQ(shop->PopupStateNow(), ShopScene::kSellAsked);
+    ticks(120);  // the armour above runs out under the question
+    ASSERT_EQ(shop->Rows().size(), 2u);
+    EXPECT_EQ(shop->PopupStateNow(), ShopScene::kSellAsked) << "still about the saber";
+    EXPECT_FALSE(shop->List()->isTouchEnabled()) << "the rebuilt list stands still too";
+    Yes();
+    EXPECT_EQ(shop->PopupStateNow(), ShopScene::kNoPopup) << "a rank-1 saber is asked once";
+    EXPECT_EQ(data().GLoad(), saberPrice);
+    ASSERT_EQ(shop->Rows().size(), 1u);
+    EXPECT_EQ(items_info[0].kind, kItemHelmet) << "the helm is still in the box";
+    EXPECT_EQ(items_info[0].row, kRank5Helm);
+}
+
+TEST_F(ShopSceneTest, APopupWhoseItemExpiresClosesSayingWhy) {
+    struct Case {
+        const char* what;
+        engine::Sprite* ScrollViewManager::*button;
+        int openState;
+        int answers;  // yes answers given before the expiry
+    };
+    const Case cases[] = {
+        {"the sale question", &ScrollViewManager::sellButton, ShopScene::kSellAsked, 0},
+        {"the second sale question", &ScrollViewManager::sellButton, ShopScene::kSellAgainAsked, 1},
+        {"the item information", &ScrollViewManager::infoButton, ShopScene::kItemInfoShown, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetBox({Boxed(kItemWeapon, kRank3Sword, kNow - 86399 + 2), Boxed(kItemArmour, 2, kNow)});
+        ShopScene* shop = Enter<ShopScene>();
+        TapRow(0, c.button);
+        for (int i = 0; i < c.answers; ++i) Yes();
+        ASSERT_EQ(shop->PopupStateNow(), c.openState);
+        ticks(120);
+        ASSERT_EQ(shop->Rows().size(), 1u) << "the sword's day is over";
+        EXPECT_EQ(shop->PopupStateNow(), ShopScene::kNoticeShown);
+        EXPECT_EQ(ui().PopupYNKind(), kBoxItemExpiredKind);
+        EXPECT_FALSE(ItemPopups().itemInfo.isOpen());
+        EXPECT_EQ(ui().PopupYesButton(), nullptr) << "nothing left to answer yes to";
+        No();  // the single OK
+        EXPECT_EQ(shop->PopupStateNow(), ShopScene::kNoPopup);
+        EXPECT_EQ(data().GLoad(), 0) << "nothing was sold";
+        EXPECT_EQ(items_info[0].kind, kItemArmour);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ShopSceneTest, AFullPurseRefusesGoldAndSalesSayingSo) {
+    const int nearlyFull = 2147483647 - 100;
+    chardata_info.level = 5;
+    data().CISave();
+    data().CSave(10);
+    data().GSave(nearlyFull);
+    SetBox({Boxed(kItemWeapon, kSaberRow, kNow)});
+    ShopScene* shop = Enter<ShopScene>();
+    TapRow(0, &ScrollViewManager::sellButton);
+    EXPECT_EQ(shop->PopupStateNow(), ShopScene::kNoticeShown) << "refused before any question";
+    EXPECT_EQ(ui().PopupYNKind(), kPurseFullKind);
+    No();
+    EXPECT_EQ(items_info[0].kind, kItemWeapon) << "the item stays";
+
+    TapTab(ShopScene::kGoldTab);
+    TapRow(0, &ScrollViewManager::buyButton);
+    EXPECT_EQ(shop->PopupStateNow(), ShopScene::kNoticeShown);
+    EXPECT_EQ(ui().PopupYNKind(), kPurseFullKind) << "not the potions' question";
+    No();
+    EXPECT_EQ(shop->PopupStateNow(), ShopScene::kNoPopup) << "OK only closes";
+    EXPECT_EQ(shop->CurrentTab(), ShopScene::kGoldTab);
+    EXPECT_EQ(data().CLoad(), 10);
+    EXPECT_EQ(data().GLoad(), nearlyFull);
+
+    data().CSave(9);  // too few potions still asks about potions
+    TapRow(0, &ScrollViewManager::buyButton);
+    EXPECT_EQ(shop->PopupStateNow(), ShopScene::kNoPotionsAsked);
 }
 
 }  // namespace
