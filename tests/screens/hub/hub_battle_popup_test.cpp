@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "battle/actor_state.h"
-#include "screens/battle/battle_scene.h"
 #include "content/chapters.h"
 #include "economy/item_manager.h"
 #include "economy/item_tables.h"
 #include "hub_fixture.h"
+#include "screens/battle/battle_scene.h"
 #include "state/host_answers.h"
 
 namespace hubtest {
