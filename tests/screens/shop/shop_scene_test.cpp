@@ -427,7 +427,7 @@ TEST_F(ShopSceneTest, TheSaleQuestionSellsTheItemTappedWhileARowAboveExpires) {
 TEST_F(ShopSceneTest, APopupWhoseItemExpiresClosesSayingWhy) {
     struct Case {
         const char* what;
-        engine::Sprite* ScrollViewManager::*button;
+        engine::NodeHandle<engine::Sprite> ScrollViewManager::*button;
         int openState;
         int answers;  // yes answers given before the expiry
     };
