@@ -204,7 +204,9 @@ void BarScene::DeleteScrollFunc() {
 }
 
 void BarScene::RefreshTimeCheck() {
-    if (RefreshCandidatesWhenDue()) CreateScrollFunc();
+    // A popup or question shows a candidate and his price, or keeps his place for a yes: the
+    // hall waits until it is answered, so what the player chose is who is hired.
+    if (popupState_ == kNoPopup && RefreshCandidatesWhenDue()) CreateScrollFunc();
     if (countdown_) {
         const int64_t left = data_->SoldierRefleshTimeLoad() - engine::WallClock::instance().now();
         countdown_->setText(CandidateRefreshText(left));

@@ -293,5 +293,55 @@ TEST_F(BarSceneTest, TheBackKeyLeavesForTheHub) {
     EXPECT_TRUE(logged("HomeScene"));
 }
 
+// The refresh falls due while the player is looking at a candidate: the hall waits until the
+// popup is answered, so the mercenary hired is the one shown, at the price shown.
+TEST_F(BarSceneTest, TheRefreshWaitsForTheOpenPopupSoTheCandidateShownIsHired) {
+    struct Case {
+        const char* what;
+        bool mercenaryHired;  // a mercenary already under contract: the replace question
+        bool throughPopup;    // HIRE in the candidate's own popup, not on the row
+    };
+    const Case cases[] = {{"the replace question", true, false},
+                          {"the candidate popup", false, true},
+                          {"the candidate popup, then the replace question", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetKnight(9);
+        SetCandidates(Plain(6, 1), Plain(4, 40), Plain(3, 70));
+        data().SoldierRefleshTimeSave(2 - 10800);  // due in two seconds
+        if (c.mercenaryHired) SetMercenary(MercenaryRecord{7, 3, 0, 0, 99, 1});
+        data().GSave(100000);
+        BarScene* bar = Enter<BarScene>();
+        ASSERT_NE(bar, nullptr);
+        const std::string price = textOf(bar->Rows()[0]->priceLabel);
+        if (c.throughPopup) {
+            tap(bar->Rows()[0]->infoButton);
+            ticks(30);
+            ASSERT_EQ(bar->PopupStateNow(), BarScene::kCandidateShown);
+        } else {
+            TapHire(0);
+            ASSERT_EQ(bar->PopupStateNow(), BarScene::kReplaceAsked);
+        }
+        ticks(4 * 60);  // past the refresh
+        EXPECT_EQ(waitsoldata_info[0].name_row, 1) << "the hall waits for the answer";
+        if (c.throughPopup) {
+            tap(ItemPopups().candidate.actionButton);
+            ticks(30);
+        }
+        if (c.mercenaryHired) {
+            ASSERT_EQ(bar->PopupStateNow(), BarScene::kReplaceAsked);
+            Yes();
+        }
+        EXPECT_EQ(soldata_info.name_row, 1) << "the candidate shown";
+        EXPECT_EQ(soldata_info.level, 6);
+        EXPECT_EQ(std::to_string(100000 - data().GLoad()), price) << "at the price shown";
+        // Once nothing is open the late refresh comes.
+        ticks(2 * 60);
+        EXPECT_GT(data().SoldierRefleshTimeLoad(), kNow + 10800);
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 }  // namespace scenetest
