@@ -15,6 +15,7 @@
 #include "platform/store/settings_store.h"
 #include "state/game_state.h"
 #include "state/host_answers.h"
+#include "ui/common_interface.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ public:
     }
     void duelCardRefused() override { RefuseDuelCard(); }
     bool duelLobbyOpen() const override { return b_isPVP != 0; }
+    bool duelLobbyMessageOpen() const override {
+        const CommonInterface* ui = CommonInterface::existing();
+        return b_isPVP != 0 && ui != nullptr && ui->IsPopupYNOpen();
+    }
     void purchased(int pack) override { HostPurchase(pack); }
     void purchaseFailed() override { HostPurchaseFail(); }
 };

@@ -55,6 +55,7 @@ public:
     bool duelCard(int64_t code, const std::string& name, int64_t rank) override;
     void duelCardRefused() override;
     bool duelLobbyOpen() const override { return game_.duelLobbyOpen(); }
+    bool duelLobbyMessageOpen() const override { return game_.duelLobbyMessageOpen(); }
     void purchased(int pack) override;
     void purchaseFailed() override;
 

@@ -105,7 +105,7 @@ void DesktopHost::loadDuelData() {
         return;
     }
     if (overlays_ != nullptr && !duelCameraDismissed_ && answers_.duelLobbyOpen()) {
-        if (!duelCameraOpen_) {
+        if (!duelCameraOpen_ && !answers_.duelLobbyMessageOpen()) {
             duelCameraOpen_ = true;
             overlays_->openDuelCamera();
         }

@@ -22,6 +22,9 @@ public:
     virtual void duelCardRefused() = 0;
     // The duel lobby is the running scene (searches also come from the hub as it is built).
     virtual bool duelLobbyOpen() const = 0;
+    // A message stands open over the lobby (a refused card's "Could not find an opponent"):
+    // the camera waits until the player has read and closed it.
+    virtual bool duelLobbyMessageOpen() const { return false; }
     virtual void purchased(int pack) = 0;
     virtual void purchaseFailed() = 0;
 };

@@ -174,6 +174,21 @@ TEST_F(DuelCardTest, ACardTheGameRefusesIsNotKept) {
     EXPECT_EQ(answers_.lines.back(), "card refused");
 }
 
+TEST_F(DuelCardTest, AfterARefusedCardTheCameraWaitsForTheMessageToBeClosed) {
+    search();
+    ASSERT_THAT(overlays_.opened, ElementsAre("duel camera"));
+    host_->duelCardDigits("12ab");
+    ASSERT_EQ(answers_.lines.back(), "card refused");
+    answers_.lobbyMessageOpen = true;  // the lobby shows "Could not find an opponent"
+    search();
+    search();
+    EXPECT_THAT(overlays_.opened, ElementsAre("duel camera")) << "the message stays readable";
+    answers_.lobbyMessageOpen = false;
+    search();
+    EXPECT_THAT(overlays_.opened, ElementsAre("duel camera", "duel camera"))
+        << "asked again once it is closed";
+}
+
 TEST_F(DuelCardTest, PicturesAreReadAsCardsAndForeignBarcodesRefused) {
     search();
     std::string error;

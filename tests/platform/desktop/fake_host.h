@@ -25,12 +25,14 @@ public:
     }
     void duelCardRefused() override { lines.push_back("card refused"); }
     bool duelLobbyOpen() const override { return lobbyOpen; }
+    bool duelLobbyMessageOpen() const override { return lobbyMessageOpen; }
     void purchased(int pack) override { lines.push_back("purchase " + std::to_string(pack)); }
     void purchaseFailed() override { lines.push_back("purchase-fail"); }
 
     std::vector<std::string> lines;
     bool acceptCards = true;
     bool lobbyOpen = true;
+    bool lobbyMessageOpen = false;
 };
 
 class RecordedOverlays : public desktop::HostOverlays {
