@@ -204,6 +204,13 @@ void DataManager::DailyCheckSave(int value) {
     saveInt(keys::kDailyCheck, value);
 }
 
+int DataManager::PendingRefundLoad() {
+    return std::clamp(ReadInt(keys::kPendingChapterRefund), 0, kAmountLimit);
+}
+void DataManager::PendingRefundSave(int ap) {
+    saveInt(keys::kPendingChapterRefund, ap);
+}
+
 void DataManager::FairyTimeCheckSave(int a, int minutes) {
     saveText(keys::Key(keys::kFairyTime, a), DecimalText(Now() + int64_t{minutes} * 60));
 }

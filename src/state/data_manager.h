@@ -74,6 +74,10 @@ public:
     int DailyCheckLoad();
     void DailyCheckSave(int value);
 
+    // The chapter popup's action points still to be given back (0 when none).
+    int PendingRefundLoad();
+    void PendingRefundSave(int ap);
+
     void FairyTimeCheckSave(int a, int minutes);  // due at now + minutes * 60
     int FairyTimeCheckLoad(int a);                // 1 when due (also when never saved)
     void GachaTimeCheckSave(int a, int minutes);  // free again at now + minutes * 60

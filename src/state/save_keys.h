@@ -56,6 +56,9 @@ inline constexpr const char* kLostOnce = "opopqubgebuvb8811buc1bd";
 inline constexpr const char* kTutorial = "njiofquhbuqhbf%djii1h81hjhbujvjeu81uhj";
 inline constexpr const char* kChapter = "noubvouqbo81hy1ouh78fg1i";
 inline constexpr const char* kQuestTime = "mbnbqubufjhbhjcdyuq81hgbfty111";
+// The action points a chapter popup took and gives back when it is abandoned: kept so that a
+// game closed with the popup open gets them back at its next start.
+inline constexpr const char* kPendingChapterRefund = "pendingChapterRefundAP";
 
 inline constexpr const char* kQuest[5] = {
     "bvboudsabhouqhqqniqsdavqa%dasd", "bvboubhouqhqqbhteeqcniqsdavqv%dasd",

@@ -20,6 +20,14 @@ void CatchUpActionPoints() {
     data->DeTSave(now);
 }
 
+void PayPendingChapterRefund() {
+    DataManager* data = DataManager::get_instance();
+    const int refund = data->PendingRefundLoad();
+    if (refund <= 0) return;
+    data->APpresentSave(data->APpresentLoad() + refund);
+    data->PendingRefundSave(0);
+}
+
 void CatchUpActionPointsOnForeground() {
     CatchUpActionPoints();
     DataManager* data = DataManager::get_instance();

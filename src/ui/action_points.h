@@ -14,6 +14,11 @@ void CatchUpActionPoints();
 // stamp's place in its period.
 void CatchUpActionPointsOnForeground();
 
+// The chapter popup's action points, taken when it opened, that a game closed with the popup
+// open never gave back: paid once at the next start, on top of the catch-up (they may pass
+// the cap, as an abandon's refund does).
+void PayPendingChapterRefund();
+
 // How far the knight's experience fills the bar towards the next level:
 // exp / ExpToNextLevel(level); 0 for a level without a next-level amount.
 float ExperienceFraction(int level, int exp);

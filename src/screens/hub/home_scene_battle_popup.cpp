@@ -415,6 +415,7 @@ void HomeScene::battlePopupReleased(int id, engine::Sprite* sprite) {
         abandonBattlePopup();
     } else if (id == kBattleButton && sprite == popup_.battle) {
         data_->DeTSave(engine::WallClock::instance().now());
+        if (data_->PendingRefundLoad() != 0) data_->PendingRefundSave(0);  // the fight spends them
         if (b_isChapter == 0) b_isCameraQuestCheck = 1;
         setTouchEnabled(false);
         DeleteBattlePopup();
@@ -433,6 +434,7 @@ void HomeScene::abandonBattlePopup() {
     data_->APpresentSave(data_->APpresentLoad() + m_ReturnAP);
     // Given back once: a second abandon of the same popup must not pay again.
     m_ReturnAP = 0;
+    if (data_->PendingRefundLoad() != 0) data_->PendingRefundSave(0);
     ui_->RefreshAP();
     popupState_ = kNoPopup;
     setTouchEnabled(false);

@@ -290,6 +290,7 @@ void HomeScene::startCampaign() {
     }
     data_->APpresentSave(ap - kCampaignAP);
     m_ReturnAP = kCampaignAP;
+    data_->PendingRefundSave(kCampaignAP);
     ui_->RefreshAP();
     CreateBattlePopup(2);
 }

@@ -65,6 +65,7 @@ MainScene::MainScene() {
     LoadSavedGameAtStart();
     images_->CommonInterfaceTexLoad(1);
     CatchUpActionPoints();
+    PayPendingChapterRefund();
 
     layout();
     schedule("APCheck", [this](float) { APCheck(); });

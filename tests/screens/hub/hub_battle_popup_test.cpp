@@ -10,6 +10,7 @@
 #include "hub_fixture.h"
 #include "screens/battle/battle_scene.h"
 #include "state/host_answers.h"
+#include "ui/screen_navigation.h"
 
 namespace hubtest {
 namespace {
@@ -303,6 +304,57 @@ TEST_F(HubTest, ARandomDungeonAfterAnAbandonedScanCountsNoQuestKills) {
     }
     ASSERT_EQ(battle->outcome().outcome, "victory");
     for (int k = 0; k < kQuests; ++k) EXPECT_EQ(quest_info[k].kills, 0) << k;
+}
+
+}  // namespace
+}  // namespace hubtest
+
+namespace hubtest {
+namespace {
+
+// The game is closed (killed) with the chapter popup open: its 30 AP are given back once, at
+// the next start; abandoning or fighting leaves nothing to give back.
+TEST_F(HubTest, TheChapterPopupsRefundSurvivesAQuitAndIsPaidOnce) {
+    struct Case {
+        const char* what;
+        int ending;  // 0: the game is closed with the popup open; 1: abandon; 2: battle
+        int apAtNextStart;
+    };
+    const Case cases[] = {
+        {"closed with the popup open", 0, 50}, {"abandoned first", 1, 50}, {"fought", 2, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hintsShownFor(30);
+        data().APtotalSave(100);
+        data().APpresentSave(50);
+        data().DeTSave(kNow);
+        HomeScene* h = enterHub();
+        press(kCampaignButton);
+        ASSERT_EQ(h->PopupState(), kBattlePopupOpen);
+        ASSERT_EQ(data().APpresentLoad(), 20);
+        ticks(kOpeningTicks);
+        if (c.ending == 1) tapNode(h->BattlePopupPieces().abandon);
+        if (c.ending == 2) tapNode(h->BattlePopupPieces().battle);
+        ticks(2);
+
+        // The process ends here; the saved game is all that is left of it.
+        engine::Director::instance().reset();
+        ResetGameState();
+        CommonInterface::releaseinstance();
+        DataManager::releaseinstance();
+        engine::Director::instance().runWithScene(NewScreen(Screen::Title));
+        ticks(2);
+        EXPECT_EQ(data().APpresentLoad(), c.apAtNextStart);
+        EXPECT_EQ(data().PendingRefundLoad(), 0);
+        // A second start pays nothing more.
+        engine::Director::instance().reset();
+        DataManager::releaseinstance();
+        engine::Director::instance().runWithScene(NewScreen(Screen::Title));
+        ticks(2);
+        EXPECT_EQ(data().APpresentLoad(), c.apAtNextStart);
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace
