@@ -233,28 +233,31 @@ protected:
         tapNode(l->CollectionTab());
         return l->CollectionList();
     }
-    // A finger put down at `from` and drawn 150 points up in steps, then lifted.
-    static void drag(engine::Vec2 from) {
+    // A finger put down at `from`, drawn in ten steps to `to`, then lifted.
+    static void drag(engine::Vec2 from, engine::Vec2 to) {
         auto& d = engine::Director::instance();
         d.queueTouch(engine::TouchPhase::Began, view(from));
         ticks(1);
         for (int step = 1; step <= 10; ++step) {
-            d.queueTouch(engine::TouchPhase::Moved, view({from.x, from.y + 15.0f * step}));
+            const float f = 0.1f * float(step);
+            d.queueTouch(engine::TouchPhase::Moved, view(from + (to - from) * f));
             ticks(1);
         }
-        d.queueTouch(engine::TouchPhase::Ended, view({from.x, from.y + 150}));
+        d.queueTouch(engine::TouchPhase::Ended, view(to));
         ticks(1);
     }
+    static constexpr engine::Vec2 kOnCards{568 / 2 + 104, 60};
+    static constexpr engine::Vec2 kHigherOnCards{568 / 2 + 104, 210};
 };
 
 TEST_F(CollectionDrag, OnlyADragThatStartsOnTheListMovesIt) {
     ListScrollView* list = openCollection();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getContentOffset().y, 0);
-    drag({60, 60});  // on the librarian, left of the list
+    drag({60, 60}, kHigherOnCards);  // from the librarian, left of the list, onto the cards
     ticks(20);
     EXPECT_EQ(list->getContentOffset().y, 0) << "a drag from outside moves nothing";
-    drag({568 / 2 + 104, 60});  // on the cards
+    drag(kOnCards, kHigherOnCards);
     ticks(20);
     EXPECT_GT(list->getContentOffset().y, 100) << "a drag on the cards scrolls them";
 }
@@ -267,13 +270,13 @@ TEST_F(CollectionDrag, AQuestionOverTheListHoldsIt) {
     ASSERT_NE(list, nullptr);
     tapNode(ui().UseAPButton());
     ASSERT_EQ(library()->PopupState(), LibraryScene::kUsePotionAsked);
-    drag({568 / 2 + 104, 60});
+    drag(kOnCards, kHigherOnCards);
     engine::Director::instance().queueScrollWheel(view({568 / 2 + 104, 120}), {0, -3});
     ticks(20);
     EXPECT_EQ(list->getContentOffset().y, 0) << "neither drag nor wheel under the question";
     tapNode(ui().PopupNoButton());
     ASSERT_EQ(library()->PopupState(), LibraryScene::kNoPopup);
-    drag({568 / 2 + 104, 60});
+    drag(kOnCards, kHigherOnCards);
     ticks(20);
     EXPECT_GT(list->getContentOffset().y, 100) << "free again once it is answered";
 }
