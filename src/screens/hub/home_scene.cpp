@@ -70,8 +70,7 @@ void HomeScene::init() {
     b_isPVP = 0;
     ui_->CreateInfoBar(this);
 
-    battleBackdrop_ = ImageDraw(this, "middleland.png", {0.5f, 0.5f}, 255, wh * 0.5f, 20);
-    hubEntryZoomOut();
+    battlePopup_.ShowBackdropAndZoomOut(wh * 0.5f);
 
     mainBackground_ = ImageDraw(this, "main_background.png", {0.5f, 0}, 255, {wh.x / 2, 0}, 0);
     if (mainBackground_ != nullptr)
@@ -143,11 +142,11 @@ void HomeScene::Deinit() {
     apSigns_.fill(nullptr);
     apCosts_.fill(nullptr);
     badges_.fill(nullptr);
-    questNotice_ = mainBackground_ = tutorialArrow_ = tutorialDust_ = battleBackdrop_ = nullptr;
+    questNotice_ = mainBackground_ = tutorialArrow_ = tutorialDust_ = nullptr;
     forgeTimers_ = {};
     walkers_ = {};
     for (Fairy& f : fairies_) f.sprite = nullptr;
-    popup_ = {};
+    battlePopup_.Forget();
     daily_ = {};
     press_.clear();
 }

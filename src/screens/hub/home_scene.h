@@ -8,6 +8,7 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
+#include "screens/hub/battle_popup.h"
 #include "screens/hub/fairy.h"
 #include "screens/hub/forge_job_popup.h"
 #include "screens/hub/hub_layout.h"
@@ -59,10 +60,6 @@ public:
     // 1000 only refreshes the arrows and the title; any other stage rebuilds the popup.
     void ChapterCheck(int stage);
     void DeleteBattlePopup();
-    void Ani_BtoS();
-    void Ani_OtoI();
-    void BattleBlackDelete();
-    void BattleShotDelete();
 
     // --- what the hub shows, for tests -------------------------------------------------------
     int PopupState() const { return popupState_; }
@@ -80,46 +77,13 @@ public:
     engine::Sprite* Cat() const { return walkers_[0].sprite; }
     engine::Sprite* Chicken() const { return walkers_[1].sprite; }
     engine::Sprite* TutorialArrow() const { return tutorialArrow_; }
-    engine::Sprite* TransitionBackdrop() const { return battleBackdrop_; }
+    engine::Sprite* TransitionBackdrop() const { return battlePopup_.Backdrop(); }
     const Fairy& FairyAt(int f) const { return fairies_[f]; }
     const ForgeJobPopup& ForgePopup() const { return forgePopup_; }
     bool IsTickRunning() const { return tickScheduled_; }
 
-    // The battle popup's pieces.
-    struct MonsterLabels {
-        engine::NodeHandle<engine::Sprite> info;
-        engine::NodeHandle<engine::Label> name;
-        engine::NodeHandle<engine::Label> property;
-        engine::NodeHandle<engine::Label> level;
-        engine::NodeHandle<engine::Label> hp;
-        engine::NodeHandle<engine::Label> attack;
-    };
-    struct BattlePopup {
-        engine::NodeHandle<engine::Sprite> cover;
-        engine::NodeHandle<engine::Sprite> frame;
-        engine::NodeHandle<engine::Sprite>
-            abandon;  // or the main-menu button once every stage is cleared
-        engine::NodeHandle<engine::Sprite> battle;
-        engine::NodeHandle<engine::Sprite> dimmer;
-        engine::NodeHandle<engine::Sprite> weapons[3];
-        engine::NodeHandle<engine::Sprite> weaponSelection;
-        engine::NodeHandle<engine::Sprite> chapterBackground;
-        engine::NodeHandle<engine::Label> chapterTitle;
-        engine::NodeHandle<engine::Sprite> leftArrow;
-        engine::NodeHandle<engine::Sprite> rightArrow;
-        engine::NodeHandle<engine::Label> allCleared;
-        engine::NodeHandle<engine::Sprite> dailyTitle;
-        engine::NodeHandle<engine::Sprite> dailyInfo;
-        engine::NodeHandle<engine::Label> dailyFactor;
-        engine::NodeHandle<engine::Label> dailyKind;
-        engine::NodeHandle<engine::Label> rewardTitle;
-        engine::NodeHandle<engine::Sprite> rewardIcon;
-        engine::NodeHandle<engine::Label> rewardAmount;
-        engine::NodeHandle<engine::Sprite> replayPotion;
-        engine::NodeHandle<engine::Label> replayPotionAmount;
-        MonsterLabels monsters[3];
-    };
-    const BattlePopup& BattlePopupPieces() const { return popup_; }
+    const BattlePopup::Pieces& BattlePopupPieces() const { return battlePopup_.pieces(); }
+    const ChapterPopup::Pieces& ChapterPopupPieces() const { return battlePopup_.chapterPieces(); }
 
     // The daily check-in's pieces.
     struct DailyPopup {
@@ -186,7 +150,6 @@ private:
     void apShortagePrompt();
     void useAPPotion();
     void goToShop(int kind);
-    void battlePopupTouchBegan(engine::Vec2 point);
     void battlePopupReleased(int id, engine::Sprite* sprite);
     void abandonBattlePopup();
 
@@ -210,20 +173,6 @@ private:
     // --- daily check (home_scene_daily.cpp) ------------------------------------------------
     void showDailyPopup(int day);
     void closeDailyPopup();
-
-    // --- battle popup (home_scene_battle_popup.cpp) ----------------------------------------
-    void buildPopupFrame(int kind);
-    void buildWeaponButtons();
-    void buildChapterTitle(int stage);
-    void buildMonsters(bool enlarged);
-    void buildMonsterLabels();
-    void buildDailyBonus();
-    void buildStageReward();
-    void buildAllCleared();
-    void removeStagePieces();
-    void refreshArrows();
-    void selectWeapon(int weaponClass);
-    void hubEntryZoomOut();
 
     DataManager* data_;
     AnimationManager* animation_;
@@ -259,7 +208,6 @@ private:
     std::array<Fairy, 2> fairies_{};
     ForgeJobPopup forgePopup_;
 
-    engine::NodeHandle<engine::Sprite> battleBackdrop_;  // "middleland.png": the battle transition
-    BattlePopup popup_;
+    BattlePopup battlePopup_{this, [this] { CTouchEnable(); }};
     DailyPopup daily_;
 };

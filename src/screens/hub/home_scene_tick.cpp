@@ -118,7 +118,8 @@ void HomeScene::takeDroppedPicture() {
     if (!host::ScanPictureOffered()) return;
     engine::Sprite* scan = buttons_[kScanButton];
     const bool canScan = popupState_ == kNoPopup && isTouchEnabled() &&
-                         battleBackdrop_ == nullptr && scan != nullptr && scan->opacity() == 255;
+                         battlePopup_.Backdrop() == nullptr && scan != nullptr &&
+                         scan->opacity() == 255;
     if (canScan && data_->APpresentLoad() >= 0)
         startScan();  // the scan reads the picture
     else
