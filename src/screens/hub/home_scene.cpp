@@ -142,20 +142,18 @@ void HomeScene::Deinit() {
     apSigns_.fill(nullptr);
     apCosts_.fill(nullptr);
     badges_.fill(nullptr);
-    questNotice_ = mainBackground_ = tutorialArrow_ = tutorialDust_ = nullptr;
+    questNotice_ = mainBackground_ = nullptr;
+    tutorial_.Forget();
     forgeTimers_ = {};
     walkers_ = {};
     for (Fairy& f : fairies_) f.sprite = nullptr;
     battlePopup_.Forget();
-    daily_ = {};
+    daily_.Forget();
     press_.clear();
 }
 
 void HomeScene::CTouchEnable() {
-    if (tutorialDust_ != nullptr) {
-        tutorialDust_->removeFromParent();
-        tutorialDust_ = nullptr;
-    }
+    tutorial_.RemoveDust();
     if (!leaving_) setTouchEnabled(true);
 }
 

@@ -9,9 +9,11 @@
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
 #include "screens/hub/battle_popup.h"
+#include "screens/hub/daily_check_popup.h"
 #include "screens/hub/fairy.h"
 #include "screens/hub/forge_job_popup.h"
 #include "screens/hub/hub_layout.h"
+#include "screens/hub/tutorial_reveal.h"
 #include "ui/button_press.h"
 
 class AnimationManager;
@@ -42,7 +44,6 @@ public:
     void Deinit();
     void CTouchEnable();
     void TutorialEffect(int state);
-    void TutorialCreateDust(engine::Vec2 point);
     // The tutorial's arrow stands above the hub's popups; the options panel hides it while
     // it is open, so the arrow does not point through the panel at a building behind it.
     void ShowTutorialArrow(bool shown);
@@ -76,7 +77,7 @@ public:
     int ForgeRemainingShown(int slot) const { return forgeTimers_[slot - 1].remaining; }
     engine::Sprite* Cat() const { return walkers_[0].sprite; }
     engine::Sprite* Chicken() const { return walkers_[1].sprite; }
-    engine::Sprite* TutorialArrow() const { return tutorialArrow_; }
+    engine::Sprite* TutorialArrow() const { return tutorial_.Arrow(); }
     engine::Sprite* TransitionBackdrop() const { return battlePopup_.Backdrop(); }
     const Fairy& FairyAt(int f) const { return fairies_[f]; }
     const ForgeJobPopup& ForgePopup() const { return forgePopup_; }
@@ -85,13 +86,7 @@ public:
     const BattlePopup::Pieces& BattlePopupPieces() const { return battlePopup_.pieces(); }
     const ChapterPopup::Pieces& ChapterPopupPieces() const { return battlePopup_.chapterPieces(); }
 
-    // The daily check-in's pieces.
-    struct DailyPopup {
-        engine::NodeHandle<engine::Sprite> background;
-        engine::NodeHandle<engine::Sprite> ok;
-        engine::NodeHandle<engine::Sprite> rows[5];
-    };
-    const DailyPopup& DailyPopupPieces() const { return daily_; }
+    const DailyCheckPopup::Pieces& DailyPopupPieces() const { return daily_.pieces(); }
 
 private:
     struct ForgeClock {
@@ -156,7 +151,6 @@ private:
     // --- the tick (home_scene_tick.cpp) ----------------------------------------------------
     void fadeBattleMusic();
     void animateKeepers();
-    void bobTutorialArrow();
     void moveWalkers();
     void takeCameraAnswer();
     void restoreGraphics();
@@ -170,8 +164,7 @@ private:
     bool fairyTouched(engine::Vec2 point);
     void fairyPopupReleased(int id);
 
-    // --- daily check (home_scene_daily.cpp) ------------------------------------------------
-    void showDailyPopup(int day);
+    // --- daily check-in (home_scene_tick.cpp) --------------------------------------------
     void closeDailyPopup();
 
     DataManager* data_;
@@ -198,10 +191,6 @@ private:
     std::array<engine::NodeHandle<engine::Sprite>, kHubBadges> badges_{};
     engine::NodeHandle<engine::Sprite> questNotice_;
     engine::NodeHandle<engine::Sprite> mainBackground_;
-    engine::NodeHandle<engine::Sprite> tutorialArrow_;
-    engine::NodeHandle<engine::Sprite> tutorialDust_;
-    float arrowOffset_ = 0;
-    float arrowStep_ = 0.3f;
 
     std::array<ForgeClock, 3> forgeTimers_{};
     std::array<Walker, 2> walkers_{};
@@ -209,5 +198,6 @@ private:
     ForgeJobPopup forgePopup_;
 
     BattlePopup battlePopup_{this, [this] { CTouchEnable(); }};
-    DailyPopup daily_;
+    TutorialReveal tutorial_{this, [this] { CTouchEnable(); }};
+    DailyCheckPopup daily_;
 };

@@ -117,7 +117,7 @@ void HomeScene::touchBeganInPopup(engine::Vec2 point) {
         return;
     }
     if (state == kDailyCheckOpen) {
-        if (HitsButton(daily_.ok, point)) press_.press(kPopupNo, daily_.ok);
+        if (HitsButton(daily_.pieces().ok, point)) press_.press(kPopupNo, daily_.pieces().ok);
         return;
     }
     if (state == kFairyOfferOpen) {
