@@ -99,7 +99,7 @@ void HomeScene::init() {
     placeForgeTimers();
     placeBadges();
 
-    if (chardata_info.level > 2) fairyAppearance();
+    if (chardata_info.level > 2) fairies_.Appear();
     if (m_isLevelup != 0 && !popupOpen()) {
         m_isLevelup = 0;
         ui_->CreatePopupYN(13);
@@ -146,7 +146,7 @@ void HomeScene::Deinit() {
     tutorial_.Forget();
     forgeTimers_ = {};
     walkers_ = {};
-    for (Fairy& f : fairies_) f.sprite = nullptr;
+    fairies_.Forget();
     battlePopup_.Forget();
     daily_.Forget();
     press_.clear();

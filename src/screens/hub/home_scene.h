@@ -10,7 +10,7 @@
 #include "platform/engine/sprite.h"
 #include "screens/hub/battle_popup.h"
 #include "screens/hub/daily_check_popup.h"
-#include "screens/hub/fairy.h"
+#include "screens/hub/fairy_flights.h"
 #include "screens/hub/forge_job_popup.h"
 #include "screens/hub/hub_layout.h"
 #include "screens/hub/tutorial_reveal.h"
@@ -79,7 +79,7 @@ public:
     engine::Sprite* Chicken() const { return walkers_[1].sprite; }
     engine::Sprite* TutorialArrow() const { return tutorial_.Arrow(); }
     engine::Sprite* TransitionBackdrop() const { return battlePopup_.Backdrop(); }
-    const Fairy& FairyAt(int f) const { return fairies_[f]; }
+    const Fairy& FairyAt(int f) const { return fairies_.At(f); }
     const ForgeJobPopup& ForgePopup() const { return forgePopup_; }
     bool IsTickRunning() const { return tickScheduled_; }
 
@@ -157,10 +157,6 @@ private:
     void takeDroppedPicture();
 
     // --- fairies (home_scene_fairy.cpp) ----------------------------------------------------
-    void fairyAppearance();
-    void createFairy(int f);
-    void moveFairy(int f);
-    void removeFairy(int f, int dueMinutes);
     bool fairyTouched(engine::Vec2 point);
     void fairyPopupReleased(int id);
 
@@ -194,7 +190,7 @@ private:
 
     std::array<ForgeClock, 3> forgeTimers_{};
     std::array<Walker, 2> walkers_{};
-    std::array<Fairy, 2> fairies_{};
+    FairyFlights fairies_{this};
     ForgeJobPopup forgePopup_;
 
     BattlePopup battlePopup_{this, [this] { CTouchEnable(); }};

@@ -32,8 +32,7 @@ constexpr int kUnreadableKind = 14;
 
 void HomeScene::APCheck() {
     ui_->APRecoveryCheck();
-    moveFairy(0);
-    moveFairy(1);
+    fairies_.Fly();
     TakeOverMyDuelInfo();
     ++frameCount_;
     fadeBattleMusic();
