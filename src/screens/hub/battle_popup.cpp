@@ -46,12 +46,22 @@ std::string Decimal(const char* pattern, float value) {
 }  // namespace
 
 BattlePopup::BattlePopup(engine::Layer* hub, std::function<void()> touchesBack)
-    : hub_(hub),
-      touchesBack_(std::move(touchesBack)),
-      data_(DataManager::get_instance()),
-      images_(ImageLoading::get_instance()),
-      items_(ItemManager::get_instance()),
-      monsters_(MonsterManager::get_instance()) {}
+    : hub_(hub), touchesBack_(std::move(touchesBack)) {}
+
+// The managers are asked for when used, not when the hub is built: the hub makes them in
+// its own order.
+DataManager* BattlePopup::data() {
+    return DataManager::get_instance();
+}
+ImageLoading* BattlePopup::images() {
+    return ImageLoading::get_instance();
+}
+ItemManager* BattlePopup::items() {
+    return ItemManager::get_instance();
+}
+MonsterManager* BattlePopup::monsters() {
+    return MonsterManager::get_instance();
+}
 
 void BattlePopup::Open(int kind, engine::Node* runner) {
     const bool allCleared = kind == 2 && m_PresentChapterStage >= kStages;
@@ -67,7 +77,7 @@ void BattlePopup::Open(int kind, engine::Node* runner) {
     }
     buildWeaponButtons();
     if (kind == 2) {
-        chapter_.BuildTitle(hub_, data_->ChapterLoad());
+        chapter_.BuildTitle(hub_, data()->ChapterLoad());
         ChapterCheck(kRefreshOnly);
         chapter_.BuildStageReward(hub_);
     }
@@ -107,7 +117,7 @@ void BattlePopup::buildFrame(int kind) {
 void BattlePopup::buildWeaponButtons() {
     const float y = H() / 2 - 93;
     const float xs[3] = {W() / 2 - 64, W() / 2, W() / 2 + 64};
-    const int inHand = WeaponClassOf(itemi_info[items_->active_weapon].row);
+    const int inHand = WeaponClassOf(itemi_info[items()->active_weapon].row);
     const int c = inHand >= 1 && inHand <= 3 ? inHand : 1;
     // Added first, so the marker frames the chosen button from behind.
     pieces_.weaponSelection =
@@ -119,9 +129,9 @@ void BattlePopup::buildWeaponButtons() {
 
 void BattlePopup::buildMonsters(bool enlarged) {
     const engine::Vec2 centre{W() / 2, H() / 2};
-    for (int k = 0; k < 3; ++k) monsters_->MonsterCreate(hub_, k, centre, false);
+    for (int k = 0; k < 3; ++k) monsters()->MonsterCreate(hub_, k, centre, false);
     for (int k = 0; k < 3; ++k) {
-        MonsterSlot& m = monsters_->monsters[k];
+        MonsterSlot& m = monsters()->monsters[k];
         engine::Sprite* s = m.sprite.get();
         if (s == nullptr) continue;
         s->setFlipX(true);
@@ -132,7 +142,7 @@ void BattlePopup::buildMonsters(bool enlarged) {
 void BattlePopup::buildMonsterLabels() {
     const int lang = DeviceWH::WhatLang();
     for (int k = 0; k < 3; ++k) {
-        MonsterSlot& m = monsters_->monsters[k];
+        MonsterSlot& m = monsters()->monsters[k];
         engine::Sprite* s = m.sprite.get();
         if (s == nullptr) continue;
         const engine::Vec2 p = s->position();
@@ -183,7 +193,7 @@ void BattlePopup::removeStagePieces() {
         l.hp.remove();
         l.attack.remove();
     }
-    monsters_->DestroyImage();
+    monsters()->DestroyImage();
     for (engine::NodeHandle<engine::Sprite>& w : pieces_.weapons) w.remove();
     pieces_.weaponSelection.remove();
     pieces_.abandon.remove();
@@ -192,7 +202,7 @@ void BattlePopup::removeStagePieces() {
 
 void BattlePopup::ChapterCheck(int stage) {
     if (stage != kRefreshOnly) {
-        images_->MonTexLoad(0, 0, 0, 0, 0);
+        images()->MonTexLoad(0, 0, 0, 0, 0);
         removeStagePieces();
         const engine::Vec2 centre{W() / 2, H() / 2};
         if (stage < kStages) {
@@ -203,14 +213,14 @@ void BattlePopup::ChapterCheck(int stage) {
             chapter_.BuildTitle(hub_, stage);
             buildWeaponButtons();
             buildMonsters(false);
-            for (MonsterSlot& m : monsters_->monsters)
+            for (MonsterSlot& m : monsters()->monsters)
                 if (m.sprite && m.is_boss != 0 && m.boss_property == 0)
                     m.boss_property = m.attack_kind >= 11 && m.attack_kind <= 15
                                           ? 4 + int(lrand48() % 4)
                                           : 1 + int(lrand48() % 7);
             // The labels stay where the monsters stood before rising.
             buildMonsterLabels();
-            for (MonsterSlot& m : monsters_->monsters) {
+            for (MonsterSlot& m : monsters()->monsters) {
                 engine::Sprite* s = m.sprite.get();
                 if (s == nullptr) continue;
                 s->setPositionY(s->positionY() + kSettleRise);
@@ -231,12 +241,12 @@ void BattlePopup::ChapterCheck(int stage) {
 }
 
 void BattlePopup::selectWeapon(int weaponClass) {
-    const int slots[3] = {items_->sword_slot, items_->bow_slot, items_->staff_slot};
+    const int slots[3] = {items()->sword_slot, items()->bow_slot, items()->staff_slot};
     const int slot = slots[weaponClass - 1];
     const ItemRecord& item = itemi_info[slot];
     if (item.equip_state == 0 || WeaponClassOf(item.row) != weaponClass) return;
-    items_->Item_EquipChange(weaponClass, slot);
-    items_->Item_FindEquip();
+    items()->Item_EquipChange(weaponClass, slot);
+    items()->Item_FindEquip();
     if (pieces_.weaponSelection != nullptr && pieces_.weapons[weaponClass - 1] != nullptr)
         pieces_.weaponSelection->setPosition(pieces_.weapons[weaponClass - 1]->position());
 }
@@ -245,7 +255,7 @@ void BattlePopup::selectWeapon(int weaponClass) {
 
 void BattlePopup::Ani_BtoS() {
     for (int k = 0; k < 3; ++k) {
-        engine::Sprite* s = monsters_->monsters[k].sprite.get();
+        engine::Sprite* s = monsters()->monsters[k].sprite.get();
         if (s == nullptr) continue;
         s->runAction(engine::Seq(engine::DelayTime(0.1 * k), engine::ScaleTo(0.2, s->scale() / 2)));
     }
@@ -254,7 +264,7 @@ void BattlePopup::Ani_BtoS() {
 void BattlePopup::Ani_OtoI() {
     if (pieces_.dimmer != nullptr) pieces_.dimmer->runAction(engine::FadeOut(0.5));
     for (int k = 0; k < 3; ++k) {
-        engine::Sprite* s = monsters_->monsters[k].sprite.get();
+        engine::Sprite* s = monsters()->monsters[k].sprite.get();
         if (s == nullptr) continue;
         s->runAction(engine::Par(engine::ScaleTo(0.5, s->scale() / 2),
                                  engine::MoveBy(0.5, {0, kSettleRise})));
@@ -263,7 +273,7 @@ void BattlePopup::Ani_OtoI() {
 
 void BattlePopup::BattleBlackDelete() {
     pieces_.dimmer.remove();
-    for (MonsterSlot& m : monsters_->monsters) {
+    for (MonsterSlot& m : monsters()->monsters) {
         engine::Sprite* s = m.sprite.get();
         engine::Sprite* mark = m.boss_mark.get();
         if (s == nullptr || mark == nullptr) continue;
@@ -273,7 +283,7 @@ void BattlePopup::BattleBlackDelete() {
 }
 
 void BattlePopup::Close() {
-    images_->MonTexLoad(0, 0, 0, 0, 0);
+    images()->MonTexLoad(0, 0, 0, 0, 0);
     removeStagePieces();
     pieces_.cover.remove();
     pieces_.frame.remove();

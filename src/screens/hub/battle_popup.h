@@ -89,13 +89,13 @@ private:
     void removeStagePieces();
     void selectWeapon(int weaponClass);
     void zoomOutBackdrop();
+    static DataManager* data();
+    static ImageLoading* images();
+    static ItemManager* items();
+    static MonsterManager* monsters();
 
     engine::Layer* hub_;
     std::function<void()> touchesBack_;
-    DataManager* data_;
-    ImageLoading* images_;
-    ItemManager* items_;
-    MonsterManager* monsters_;
 
     Pieces pieces_;
     ChapterPopup chapter_;
