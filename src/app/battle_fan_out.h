@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/progress_meter.h"
+#include "battle/scene/battle_simulation.h"
+
+// Battles 0 … count − 1 of a run, played by `run(i)`, in `jobs` processes at once (1: in
+// this one). Each process takes a contiguous range and sends every battle back as soon as it
+// has ended, so the meter counts them as they finish. The battles come back in index order.
+// False with `error` set when a process failed or sent less than its share.
+bool RunBattles(long count, int jobs, const std::function<SimulatedBattle(long)>& run,
+                ProgressMeter& progress, std::vector<SimulatedBattle>& out, std::string& error);
+
+// One battle as one line of text and back, exactly (the hit points in their shortest text).
+std::string SerialiseBattle(const SimulatedBattle& b);
+bool DeserialiseBattle(const std::string& line, SimulatedBattle& b);
