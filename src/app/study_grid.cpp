@@ -1,6 +1,7 @@
 #include "app/study_grid.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 
@@ -29,8 +30,14 @@ HallDraw DrawAsTheHall(int level) {
 }
 
 long GearSeed(int64_t seed, int level, int what) {
-    // Distinct for every battle seed, level and draw, and never the battle's own seed.
-    return static_cast<long>((seed * 1000 + level) * 4 + what + 1) ^ 0x2545F491L;
+    // srand48 keeps the seed's bits nearly as they are, so neighbouring seeds would draw
+    // alike; a SplitMix64 finaliser spreads (seed, level, draw) over all 48 bits first.
+    uint64_t z = (static_cast<uint64_t>(seed) << 12 ^ static_cast<uint64_t>(level) << 2 ^
+                  static_cast<uint64_t>(what)) +
+                 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return static_cast<long>((z ^ (z >> 31)) >> 16);
 }
 
 bool ReadPair(const std::string& word, char sep, int low, int high, int& a, int& b) {

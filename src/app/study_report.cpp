@@ -128,8 +128,8 @@ const Metric kMetrics[] = {
 
 std::string HeatMap(const Group& g, const Metric& m, const std::vector<WinRateJump>& jumps) {
     const int labelWidth = 96, top = 26, legend = 34;
-    const int cw = std::clamp(720 / std::max<int>(1, int(g.levels.size())), 4, 28);
-    const int ch = std::clamp(720 / std::max<int>(1, int(g.rows.size())), 6, 22);
+    const int cw = std::clamp(600 / std::max<int>(1, int(g.levels.size())), 4, 28);
+    const int ch = std::clamp(640 / std::max<int>(1, int(g.rows.size())), 6, 22);
     const int width = labelWidth + cw * int(g.levels.size()) + 20;
     const int height = top + ch * int(g.rows.size()) + 30 + legend;
     double low = std::numeric_limits<double>::infinity(), high = -low;
@@ -166,7 +166,7 @@ std::string HeatMap(const Group& g, const Metric& m, const std::vector<WinRateJu
         }
     }
     const int axis = top + ch * int(g.rows.size());
-    const int every = std::max(1, 34 / cw);
+    const int every = std::max(1, (30 + cw - 1) / cw);  // room for three digits
     for (size_t l = 0; l < g.levels.size(); l += size_t(every))
         svg += "<text x='" + std::to_string(labelWidth + int(l) * cw + cw / 2) + "' y='" +
                std::to_string(axis + 13) + "' font-size='10' text-anchor='middle'>" +
@@ -283,28 +283,13 @@ std::string GroupSection(const Group& g, const std::vector<Json>& groupCells) {
     const std::vector<WinRateJump> jumps = FindWinRateJumps(groupCells);
     std::string html =
         "<h2>Mercenary " + Escape(g.mercenary) + ", speed " + std::to_string(g.speed) + "</h2>";
-    html += "<h3>Stages whose win rate jumps from the one before</h3>";
-    if (jumps.empty()) {
-        html += "<p>No neighbouring rows differ by " + Number(kWinRateJump * 100, 0) +
-                " points of win rate or more at any level.</p>";
-    } else {
-        html +=
-            "<table><tr><th>from</th><th>to</th><th>largest at level</th><th>win rate</th>"
-            "<th>levels that jump</th></tr>";
-        for (const WinRateJump& j : jumps)
-            html += "<tr><td>" + Escape(j.from) + "</td><td class='hot'>" + Escape(j.to) +
-                    "</td><td>" + std::to_string(j.level) + "</td><td>" + Number(j.before, 2) +
-                    " &rarr; " + Number(j.after, 2) + "</td><td>" + std::to_string(j.levels) +
-                    "</td></tr>";
-        html += "</table>";
-    }
     html += "<div class='maps'>";
     for (const Metric& m : kMetrics) html += "<figure>" + HeatMap(g, m, jumps) + "</figure>";
     html += "</div><div class='plots'>";
     // The first level at which each row is won at least half the time.
     Series first{"win rate at least 0.5", {}};
     std::vector<std::pair<double, std::string>> names;
-    const size_t every = std::max<size_t>(1, g.rows.size() / 10);
+    const size_t every = std::max<size_t>(1, g.rows.size() / 8);
     for (size_t r = 0; r < g.rows.size(); ++r) {
         double level = kMissing;
         for (int l : g.levels)
@@ -313,7 +298,10 @@ std::string GroupSection(const Group& g, const std::vector<Json>& groupCells) {
                 break;
             }
         first.points.push_back({double(r), level});
-        if (r % every == 0) names.push_back({double(r), g.rows[r]});
+        // Chapter rows are named by their stage number alone, so the names do not collide.
+        const std::string name =
+            g.rows[r].rfind("chapter ", 0) == 0 ? g.rows[r].substr(8) : g.rows[r];
+        if (r % every == 0) names.push_back({double(r), name});
     }
     html += "<figure>" +
             LinePlot("Lowest level that wins at least half", "battle row", "knight level", {first},
@@ -339,7 +327,23 @@ std::string GroupSection(const Group& g, const std::vector<Json>& groupCells) {
         }
         html += "<figure>" + LinePlot(plot.title, "knight level", plot.axis, series) + "</figure>";
     }
-    return html + "</div>";
+    html += "</div>";
+    html += "<h3>Stages whose win rate jumps from the one before</h3>";
+    if (jumps.empty()) {
+        html += "<p>No neighbouring rows differ by " + Number(kWinRateJump * 100, 0) +
+                " points of win rate or more at any level.</p>";
+    } else {
+        html +=
+            "<table><tr><th>from</th><th>to</th><th>largest at level</th><th>win rate</th>"
+            "<th>levels that jump</th></tr>";
+        for (const WinRateJump& j : jumps)
+            html += "<tr><td>" + Escape(j.from) + "</td><td class='hot'>" + Escape(j.to) +
+                    "</td><td>" + std::to_string(j.level) + "</td><td>" + Number(j.before, 2) +
+                    " &rarr; " + Number(j.after, 2) + "</td><td>" + std::to_string(j.levels) +
+                    "</td></tr>";
+        html += "</table>";
+    }
+    return html;
 }
 
 }  // namespace
