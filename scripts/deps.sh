@@ -11,6 +11,8 @@ packages=(
     gstreamer1.0-plugins-good
     # libFuzzer for the fuzz programs; the install test validates the desktop entry and metadata
     clang libclang-rt-dev desktop-file-utils appstream
+    # GNU parallel runs the shards of a study in the sharding test
+    parallel
 )
 
 missing=()
