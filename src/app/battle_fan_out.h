@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/progress_meter.h"
-#include "battle/scene/battle_simulation.h"
+#include "screens/battle/battle_simulation.h"
 
 // Battles 0 … count − 1 of a run, played by `run(i)`, in `jobs` processes at once (1: in
 // this one). Each process takes a contiguous range and sends every battle back as soon as it

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "battle/scene/battle_simulation.h"
+#include "screens/battle/battle_simulation.h"
 
 // The summary of a run of simulated battles, kept in a form that adds up: counts, integer
 // sums, the ticks as a histogram and the hit points left as an exact sum. Two tallies of

@@ -16,9 +16,9 @@
 #include "app/progress_meter.h"
 #include "app/shard_merge.h"
 #include "app/shard_range.h"
-#include "battle/scene/battle_simulation.h"
 #include "content/table_sizes.h"
 #include "platform/store/current_store.h"
+#include "screens/battle/battle_simulation.h"
 #include "state/record_rules.h"
 #include "state/shortest_text.h"
 

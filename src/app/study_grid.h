@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/battle_simulation.h"
+#include "screens/battle/battle_simulation.h"
 
 // A balance study: every battle row (chapter stages, random dungeons, barcodes) against every
 // knight level of a range, each with or without a mercenary and at each battle speed, K
