@@ -18,7 +18,7 @@ struct Child {
     int fd = -1;
     long first = 0, last = 0;
     std::string pending;  // text after the last whole line
-    std::vector<SimulatedBattle> battles;
+    long received = 0;
 };
 
 bool WriteAll(int fd, const std::string& text) {
@@ -34,7 +34,7 @@ bool WriteAll(int fd, const std::string& text) {
 [[noreturn]] void RunChild(const std::function<SimulatedBattle(long)>& run, long first, long last,
                            int fd) {
     for (long i = first; i < last; ++i)
-        if (!WriteAll(fd, SerialiseBattle(run(i)))) _exit(1);
+        if (!WriteAll(fd, std::to_string(i) + " " + SerialiseBattle(run(i)))) _exit(1);
     close(fd);
     _exit(0);
 }
@@ -60,12 +60,11 @@ bool DeserialiseBattle(const std::string& line, SimulatedBattle& b) {
 }
 
 bool RunBattles(long count, int jobs, const std::function<SimulatedBattle(long)>& run,
-                ProgressMeter& progress, std::vector<SimulatedBattle>& out, std::string& error) {
-    out.clear();
-    out.reserve(static_cast<size_t>(count));
+                ProgressMeter& progress,
+                const std::function<void(long, const SimulatedBattle&)>& take, std::string& error) {
     if (jobs <= 1 || count <= 1) {
         for (long i = 0; i < count; ++i) {
-            out.push_back(run(i));
+            take(i, run(i));
             progress.Update(i + 1);
         }
         return true;
@@ -122,9 +121,14 @@ bool RunBattles(long count, int jobs, const std::function<SimulatedBattle(long)>
             size_t start = 0;
             for (size_t end; (end = c.pending.find('\n', start)) != std::string::npos;
                  start = end + 1) {
+                // "INDEX BATTLE": the index must be the next of this process's range.
+                const std::string line = c.pending.substr(start, end - start);
+                const size_t space = line.find(' ');
                 SimulatedBattle b;
-                if (DeserialiseBattle(c.pending.substr(start, end - start), b))
-                    c.battles.push_back(b);
+                if (space != std::string::npos &&
+                    line.compare(0, space, std::to_string(c.first + c.received)) == 0 &&
+                    c.first + c.received < c.last && DeserialiseBattle(line.substr(space + 1), b))
+                    take(c.first + c.received++, b);
                 else
                     lineBroken = true;
                 ++done;
@@ -137,14 +141,12 @@ bool RunBattles(long count, int jobs, const std::function<SimulatedBattle(long)>
     for (Child& c : children) {
         int status = 0;
         waitpid(c.pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-            static_cast<long>(c.battles.size()) != c.last - c.first || !c.pending.empty())
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || c.received != c.last - c.first ||
+            !c.pending.empty())
             ok = false;
-        out.insert(out.end(), c.battles.begin(), c.battles.end());
     }
     if (!ok) {
         error = "a simulation process failed";
-        out.clear();
         return false;
     }
     return true;

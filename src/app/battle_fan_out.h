@@ -9,10 +9,12 @@
 
 // Battles 0 … count − 1 of a run, played by `run(i)`, in `jobs` processes at once (1: in
 // this one). Each process takes a contiguous range and sends every battle back as soon as it
-// has ended, so the meter counts them as they finish. The battles come back in index order.
-// False with `error` set when a process failed or sent less than its share.
+// has ended, so the meter counts them as they finish. `take(i, battle)` gets each battle
+// once, in index order within a process's range but not across ranges. False with `error`
+// set when a process failed or sent less than its share.
 bool RunBattles(long count, int jobs, const std::function<SimulatedBattle(long)>& run,
-                ProgressMeter& progress, std::vector<SimulatedBattle>& out, std::string& error);
+                ProgressMeter& progress,
+                const std::function<void(long, const SimulatedBattle&)>& take, std::string& error);
 
 // One battle as one line of text and back, exactly (the hit points in their shortest text).
 std::string SerialiseBattle(const SimulatedBattle& b);

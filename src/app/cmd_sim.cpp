@@ -199,9 +199,10 @@ int runSimCommand(CommandContext& ctx) {
         battles = RunKept(setup, first, count, *file, progress);
     } else {
         BattleSimulation sim(setup);
+        battles.resize(static_cast<size_t>(count));
+        const auto take = [&battles](long i, const SimulatedBattle& b) { battles[size_t(i)] = b; };
         if (!RunBattles(
-                count, jobs, [&](long i) { return sim.Run(first + i); }, progress, battles,
-                error)) {
+                count, jobs, [&](long i) { return sim.Run(first + i); }, progress, take, error)) {
             ctx.err << "sim: " << error << "\n";
             return 1;
         }

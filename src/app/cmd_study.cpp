@@ -2,6 +2,7 @@
 // JSON line per cell, and with --report a page of plots.
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -190,8 +191,12 @@ int runStudyCommand(CommandContext& ctx) {
     };
     ProgressMeter progress =
         ProgressMeter::ForStandardError("study", "battles", range.last - range.first, ctx.err);
-    std::vector<SimulatedBattle> battles;
-    if (!RunBattles(range.last - range.first, jobs, run, progress, battles, error)) {
+    // Tallies add in any order, so each cell keeps only its tally, never its battles.
+    std::map<long, BattleTally> tallies;
+    const auto take = [&](long i, const SimulatedBattle& b) {
+        tallies[(range.first + i) / grid.runs].Add(b);
+    };
+    if (!RunBattles(range.last - range.first, jobs, run, progress, take, error)) {
         ctx.err << "study: " << error << "\n";
         return 1;
     }
@@ -206,12 +211,7 @@ int runStudyCommand(CommandContext& ctx) {
                      {"runs", grid.runs}}
                     .dump() +
                 "\n";
-    for (long i = 0; i < static_cast<long>(battles.size());) {
-        const long cellIndex = (range.first + i) / grid.runs;
-        BattleTally tally;
-        for (; i < static_cast<long>(battles.size()) && (range.first + i) / grid.runs == cellIndex;
-             ++i)
-            tally.Add(battles[size_t(i)]);
+    for (const auto& [cellIndex, tally] : tallies) {
         Json line = CellWords(grid, CellOf(grid, cellIndex));
         const Json summary = tally.Summary();
         for (const auto& item : summary.items()) line[item.key()] = item.value();

@@ -21,11 +21,12 @@ fail() {
 }
 
 study=(study --chapters 0-5 --dungeon --levels 1-81 --step 40 --mercenary both --runs 4)
-"${run[@]}" "${study[@]}" >whole.jsonl
+"${run[@]}" "${study[@]}" --report whole.html >whole.jsonl
 # -q passes every word as it is; the shards' outputs arrive in whatever order they finish.
 parallel --will-cite -q -j 4 "${run[@]}" "${study[@]}" --shard {}/4 ::: 1 2 3 4 >shards.jsonl
-"${run[@]}" merge shards.jsonl >merged.jsonl
+"${run[@]}" merge --report merged.html shards.jsonl >merged.jsonl
 cmp whole.jsonl merged.jsonl || fail "the merged study differs from the single run"
+cmp whole.html merged.html || fail "the merged study's page differs from the single run's"
 
 sim=(sim --chapter 12 --runs 41 --seed 9 --level 60 --each)
 "${run[@]}" "${sim[@]}" >whole.json
