@@ -16,8 +16,8 @@ constexpr const char* kNoItem = "-";
 struct Child {
     pid_t pid = -1;
     int fd = -1;
-    long first = 0, last = 0;
-    std::string pending;  // text after the last whole line
+    long first = 0, stride = 1, share = 0;  // battles first, first + stride, … (share of them)
+    std::string pending;                    // text after the last whole line
     long received = 0;
 };
 
@@ -31,9 +31,9 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-[[noreturn]] void RunChild(const std::function<SimulatedBattle(long)>& run, long first, long last,
-                           int fd) {
-    for (long i = first; i < last; ++i)
+[[noreturn]] void RunChild(const std::function<SimulatedBattle(long)>& run, long first, long stride,
+                           long count, int fd) {
+    for (long i = first; i < count; i += stride)
         if (!WriteAll(fd, std::to_string(i) + " " + SerialiseBattle(run(i)))) _exit(1);
     close(fd);
     _exit(0);
@@ -74,8 +74,11 @@ bool RunBattles(long count, int jobs, const std::function<SimulatedBattle(long)>
     std::fflush(nullptr);
     for (long j = 0; j < parts; ++j) {
         Child& c = children[size_t(j)];
-        c.first = count * j / parts;
-        c.last = count * (j + 1) / parts;
+        // Every parts-th battle rather than a block: neighbouring battles cost alike (a study's
+        // late stages end at once, its early ones run long), so the processes finish together.
+        c.first = j;
+        c.stride = parts;
+        c.share = (count - j + parts - 1) / parts;
         int fds[2];
         if (pipe(fds) != 0) {
             error = "cannot open a pipe";
@@ -90,7 +93,7 @@ bool RunBattles(long count, int jobs, const std::function<SimulatedBattle(long)>
             close(fds[0]);
             // The pipes of the brothers started before stay with the parent only.
             for (long k = 0; k < j; ++k) close(children[size_t(k)].fd);
-            RunChild(run, c.first, c.last, fds[1]);
+            RunChild(run, c.first, c.stride, count, fds[1]);
         }
         close(fds[1]);
         c.fd = fds[0];
@@ -125,10 +128,10 @@ bool RunBattles(long count, int jobs, const std::function<SimulatedBattle(long)>
                 const std::string line = c.pending.substr(start, end - start);
                 const size_t space = line.find(' ');
                 SimulatedBattle b;
-                if (space != std::string::npos &&
-                    line.compare(0, space, std::to_string(c.first + c.received)) == 0 &&
-                    c.first + c.received < c.last && DeserialiseBattle(line.substr(space + 1), b))
-                    take(c.first + c.received++, b);
+                if (space != std::string::npos && c.received < c.share &&
+                    line.compare(0, space, std::to_string(c.first + c.received * c.stride)) == 0 &&
+                    DeserialiseBattle(line.substr(space + 1), b))
+                    take(c.first + c.received++ * c.stride, b);
                 else
                     lineBroken = true;
                 ++done;
@@ -141,7 +144,7 @@ bool RunBattles(long count, int jobs, const std::function<SimulatedBattle(long)>
     for (Child& c : children) {
         int status = 0;
         waitpid(c.pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || c.received != c.last - c.first ||
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || c.received != c.share ||
             !c.pending.empty())
             ok = false;
     }

@@ -8,9 +8,9 @@
 #include "screens/battle/battle_simulation.h"
 
 // Battles 0 … count − 1 of a run, played by `run(i)`, in `jobs` processes at once (1: in
-// this one). Each process takes a contiguous range and sends every battle back as soon as it
-// has ended, so the meter counts them as they finish. `take(i, battle)` gets each battle
-// once, in index order within a process's range but not across ranges. False with `error`
+// this one). Process j of J plays battles j, j + J, j + 2J, … and sends each back as soon as
+// it has ended, so the meter counts them as they finish. `take(i, battle)` gets each battle
+// once, in no fixed order across processes. False with `error`
 // set when a process failed or sent less than its share.
 bool RunBattles(long count, int jobs, const std::function<SimulatedBattle(long)>& run,
                 ProgressMeter& progress,
