@@ -222,3 +222,36 @@ TEST_F(Shards, ProgressShowsOnATerminalAndNowhereElse) {
         EXPECT_EQ(terminal.err.substr(terminal.err.size() - 4), "\r\033[K") << c.words[0];
     }
 }
+
+TEST_F(Shards, StudyAndSimRefuseBadWordsWithOneLine) {
+    const std::string gear = Save("gear.txt", "10 0 0 0\n5 0 0 0\n");
+    struct Case {
+        std::vector<std::string> words;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"study", "--levels", "1-5"}, "name the battles"},
+        {{"study", "--chapters", "0-80", "--levels", "1"}, "--chapters"},
+        {{"study", "--chapters", "3", "--levels", "5-1"}, "--levels"},
+        {{"study", "--chapters", "3"}, "--levels"},
+        {{"study", "--chapters", "3", "--levels", "1", "--speeds", "1,4"}, "--speeds"},
+        {{"study", "--chapters", "3", "--levels", "1", "--mercenary", "some"}, "--mercenary"},
+        {{"study", "--chapters", "3", "--levels", "1", "--gear", "none.txt"}, "cannot read"},
+        {{"study", "--chapters", "3", "--levels", "1", "--gear", gear}, "gear line 2"},
+        {{"study", "--chapters", "3", "--levels", "1", "--runs", "0"}, "--runs"},
+        {{"study", "--chapters", "3", "--levels", "1", "--shard", "5/4"}, "--shard"},
+        {{"study", "--chapters", "3", "--levels", "1", "--shard", "1/2", "--report", "x.html"},
+         "merge --report"},
+        {{"study", "--chapters", "all", "--levels", "1-999", "--runs", "1000000"}, "10^9"},
+        {{"sim", "--chapter", "3", "--shard", "0/2"}, "--shard"},
+        {{"--save", "s.db", "sim", "--chapter", "3", "--keep", "--shard", "1/2"}, "no --shard"},
+    };
+    for (const Case& c : cases) {
+        const apptest::ProcessRun r = Run(c.words);
+        EXPECT_EQ(r.code, 2) << c.says;
+        EXPECT_TRUE(r.out.empty()) << c.says;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.says << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.says;
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "x.html"));
+}
