@@ -8,6 +8,7 @@
 #include "app/command_words.h"
 #include "app/commands.h"
 #include "app/options.h"
+#include "app/progress_meter.h"
 #include "app/soak_career.h"
 #include "platform/store/current_store.h"
 
@@ -111,7 +112,11 @@ int runSoakCommand(CommandContext& ctx) {
         ctx.err << "soak: cannot write the saved game " << setup.save_path << "\n";
         return kExitNotSaved;
     }
+    ProgressMeter progress =
+        ProgressMeter::ForStandardError("soak", "battles", setup.battles, ctx.err);
+    setup.battles_done = [&progress](long done) { progress.Update(done); };
     const SoakReport report = RunSoak(setup, *file);
+    progress.Finish();
     file->sync();
     ctx.out << ReportJson(setup, report).dump() << "\n";
     if (report.broken.empty()) return kExitOk;

@@ -271,6 +271,7 @@ SoakReport RunSoak(const SoakSetup& setup, storage::SettingsStore& file) {
             if (std::string e = CheckSaveFile(setup.save_path, file); !e.empty())
                 return broke(e, battle);
         }
+        if (setup.battles_done) setup.battles_done(i + 1);
     }
     Finish(report, expected, clock - setup.clock);
     return report;
