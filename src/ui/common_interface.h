@@ -111,6 +111,11 @@ public:
     engine::Sprite* TutorialOKButton() const { return tutorial_.ok.get(); }
     bool TutorialOKAt(engine::Vec2 point) const;
 
+    // --- the answer key -------------------------------------------------------------------
+    // The button Return presses: the yes (or only) button of the message popup, else the
+    // share offer's OK, else the tutorial's OK; null when none of them is open.
+    engine::Sprite* AnswerButton() const;
+
     // --- tap or drag ----------------------------------------------------------------------
     // List scenes record where a touch began and ended; a touch that moved more than 5
     // points either way was a scroll, not a tap.
