@@ -8,14 +8,14 @@
 #include <sstream>
 #include <string>
 
+#include "actors/monster_manager.h"
+#include "app/glyphwarden_app.h"
 #include "app/script.h"
-#include "battle/actors/monster_manager.h"
-#include "battle/scene/battle_scene.h"
 #include "platform/engine/director.h"
 #include "platform/engine/events.h"
 #include "platform/engine/label.h"
 #include "platform/host/recording_host.h"
-#include "shell/glyphwarden_app.h"
+#include "screens/battle/battle_scene.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "support/fresh_game.h"
