@@ -79,6 +79,7 @@ public:
     void ToggleSound();
 
     engine::Sprite* OptionsBackground() const { return options_.background.get(); }
+    engine::Label* OptionsKeyHelp() const { return options_.keys.get(); }
     engine::Sprite* OptionsButtonSprite(OptionsButton id) const;
 
     // --- yes/no popup ---------------------------------------------------------------------
@@ -136,6 +137,7 @@ private:
     struct OptionsPieces {
         engine::NodeHandle<engine::Sprite> background, close, leaderboards, achievements, music,
             sound, moreGames;
+        engine::NodeHandle<engine::Label> keys;  // the keyboard's help
     };
     struct MessagePieces {
         engine::NodeHandle<engine::Sprite> dimmer, background, yes, no;
