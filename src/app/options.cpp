@@ -42,7 +42,17 @@ constexpr const char* kOptionsHelp =
     "  --camera PIPE    the GStreamer pipeline the camera reads (default: v4l2src); one\n"
     "                   with no appsink gets \"! videoconvert ! appsink\" added\n"
     "  --help           this text; COMMAND --help or help COMMAND explains a command\n"
-    "  --version        the program's version\n";
+    "  --version        the program's version\n"
+    "\n"
+    "Keys in the window (the mouse is the finger):\n"
+    "  Esc, Backspace   the back key: closes what is open, pauses a battle\n"
+    "  Space, P         pause or resume a battle     1, 2, 3   the battle's speed\n"
+    "  H                heal (30 AP, once a battle)  S         the knight's skill\n"
+    "  Enter            the yes or only button of an open message or question\n"
+    "  arrows, Page Up, Page Down   scroll the list on screen\n"
+    "  F11              full screen on or off        Ctrl+Q    quit\n"
+    "The window's size and full screen are kept in\n"
+    "$XDG_CONFIG_HOME/glyphwarden/window.conf (default: ~/.config/glyphwarden/).\n";
 
 // How one global option is read into the options.
 struct OptionRule {
