@@ -13,7 +13,7 @@
 #   <!-- test: needs build/release/fuzzers/fuzz/fuzz_duel_code -->  run only when it exists
 #   <!-- test: skip (opens the game's window) -->  never run, with the reason
 #
-# The folder holds what the README's paths name: scripts/, fuzz/, tools/, tests/, dist/ and
+# The folder holds what the README's paths name: scripts/, fuzz/, tools/, tests/, dist/, docs/ and
 # CMakePresets.json of the source tree, and build/release and build/debug both standing for
 # the build under test. `glyphwarden` on the PATH is the built program; HOME and the XDG
 # folders are the example's own; SDL uses its dummy drivers.
@@ -102,7 +102,7 @@ while IFS=$'\t' read -r line kind directive; do
     [ $run -eq 1 ] || continue
     folder="$work/run$number"
     mkdir -p "$folder/home" "$folder/build"
-    for path in scripts fuzz tools tests dist CMakePresets.json; do
+    for path in scripts fuzz tools tests dist docs CMakePresets.json; do
         ln -s "$source/$path" "$folder/$path"
     done
     ln -s "$build" "$folder/build/release"
