@@ -11,6 +11,13 @@
 #include "platform/host/recording_host.h"
 #include "platform/store/current_store.h"
 
+namespace {
+
+// Screenshots without --scale: twice the design size, sharp enough to read every label.
+constexpr int kScreenshotScale = 2;
+
+}  // namespace
+
 int runHeadless(const GlobalOptions& options) {
     if (options.scriptFile.empty()) {
         std::cerr << "--headless needs --script FILE: the lines to play\n";
@@ -27,7 +34,7 @@ int runHeadless(const GlobalOptions& options) {
     ScriptHooks hooks;
     hooks.background = [&] { app->applicationDidEnterBackground(); };
     hooks.foreground = [&] { app->applicationWillEnterForeground(); };
-    hooks.screenshot = frameCaptureFunction(options.scale);
+    hooks.screenshot = frameCaptureFunction(options.scale > 0 ? options.scale : kScreenshotScale);
     addStateHostAnswers(hooks);
     if (auto* recording = dynamic_cast<host::RecordingHost*>(&host::bridge()))
         addRecordingHostAnswers(hooks, *recording);

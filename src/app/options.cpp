@@ -35,13 +35,24 @@ constexpr const char* kOptionsHelp =
     "  --log FILE       write every log line, sound, music and host call here\n"
     "  --headless       run without a window (needs --script)\n"
     "  --script FILE    the headless script to play\n"
-    "  --scale N        window and screenshot scale, 1-8 (default 2)\n"
+    "  --scale N        window and screenshot scale, 1-8 (screenshots: 2; the window: as\n"
+    "                   last left, else the largest that fits the screen)\n"
     "  --record FILE    write what the player does in the window as a headless script\n"
     "                   that plays the same game again\n"
     "  --camera PIPE    the GStreamer pipeline the camera reads (default: v4l2src); one\n"
     "                   with no appsink gets \"! videoconvert ! appsink\" added\n"
     "  --help           this text; COMMAND --help or help COMMAND explains a command\n"
-    "  --version        the program's version\n";
+    "  --version        the program's version\n"
+    "\n"
+    "Keys in the window (the mouse is the finger):\n"
+    "  Esc, Backspace   the back key: closes what is open, pauses a battle\n"
+    "  Space, P         pause or resume a battle     1, 2, 3   the battle's speed\n"
+    "  H                heal (30 AP, once a battle)  S         the knight's skill\n"
+    "  Enter            the yes or only button of an open message or question\n"
+    "  arrows, Page Up, Page Down   scroll the list on screen\n"
+    "  F11              full screen on or off        Ctrl+Q    quit\n"
+    "The window's size and full screen are kept in\n"
+    "$XDG_CONFIG_HOME/glyphwarden/window.conf (default: ~/.config/glyphwarden/).\n";
 
 // How one global option is read into the options.
 struct OptionRule {

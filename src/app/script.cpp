@@ -10,6 +10,7 @@
 #include "app/echo_word.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
+#include "platform/engine/keys.h"
 #include "platform/engine/services.h"
 #include "platform/headless/headless_loop.h"
 
@@ -33,7 +34,8 @@ bool readAdvance(const std::string& word, int64_t& seconds) {
 
 // How many words each verb takes (−1: checked by its own rule, −2: no such verb).
 int expectedWords(const std::string& verb) {
-    if (verb == "wait" || verb == "clock" || verb == "screenshot" || verb == "display-scale")
+    if (verb == "wait" || verb == "clock" || verb == "screenshot" || verb == "display-scale" ||
+        verb == "key")
         return 1;
     if (verb == "tap" || verb == "down" || verb == "move" || verb == "up" || verb == "cancel")
         return 2;
@@ -45,7 +47,20 @@ int expectedWords(const std::string& verb) {
 
 bool isInput(const std::string& verb) {
     return verb == "tap" || verb == "down" || verb == "move" || verb == "up" || verb == "cancel" ||
-           verb == "wheel" || verb == "back";
+           verb == "wheel" || verb == "back" || verb == "key";
+}
+
+// The keys a script may press: the game's own, Escape (the back key) and Ctrl+Q (the end of
+// the game, as when the window is closed).
+constexpr const char* kEscape = "ESCAPE";
+constexpr const char* kQuit = "CTRL+Q";
+
+std::string checkKey(const std::string& name) {
+    if (name == kEscape || name == kQuit || engine::keyNamed(name)) return "";
+    if (name == "F11") return "F11 changes the desktop window; a headless run has none";
+    return "key needs ESCAPE, CTRL+Q, SPACE, P, 1, 2, 3, H, S, RETURN, UP, DOWN, LEFT, RIGHT, "
+           "PAGEUP or PAGEDOWN, not " +
+           EchoWord(name);
 }
 
 std::string checkHostLine(const ScriptLine& line) {
@@ -86,6 +101,8 @@ std::string checkLine(const ScriptLine& line, bool& inBackground) {
         if (!readCoordinate(line.words[0], scale) || scale <= 0 || scale > kLargestDisplayScale)
             return "display-scale needs the pixels per design point, above 0 and at most " +
                    std::to_string(int(kLargestDisplayScale));
+    } else if (line.verb == "key") {
+        if (std::string problem = checkKey(line.words[0]); !problem.empty()) return problem;
     } else if (line.verb == "wheel") {
         for (const std::string& word : line.words) {
             float value;
@@ -206,8 +223,13 @@ int runScript(const std::vector<ScriptLine>& lines, const ScriptHooks& hooks, st
             readCoordinate(w[3], dy);
             director.queueScrollWheel(touchPoint(w), {dx, dy});
             headless::runTicks(1);
-        } else if (line.verb == "back") {
+        } else if (line.verb == "back" || (line.verb == "key" && w[0] == kEscape)) {
             director.queueBackKey();
+            headless::runTicks(1);
+        } else if (line.verb == "key" && w[0] == kQuit) {
+            director.end();
+        } else if (line.verb == "key") {
+            director.queueKey(*engine::keyNamed(w[0]));
             headless::runTicks(1);
         } else if (line.verb == "clock") {
             auto& clock = engine::WallClock::instance();

@@ -10,7 +10,7 @@
 // One line of a headless script, already checked.
 struct ScriptLine {
     int number = 0;  // 1-based line in the file
-    // wait, tap, down, move, up, cancel, wheel, back, clock, display-scale, background,
+    // wait, tap, down, move, up, cancel, wheel, back, key, clock, display-scale, background,
     // foreground, screenshot, host
     std::string verb;
     std::vector<std::string> words;  // the rest of the line

@@ -8,6 +8,7 @@
 #include "content/numbered_text.h"
 #include "platform/engine/events.h"
 #include "ui/animation_manager.h"
+#include "ui/answer_key.h"
 #include "ui/common.h"
 #include "ui/common_interface.h"
 #include "ui/device_wh.h"
@@ -94,6 +95,7 @@ void CommonInterface::CreatePopupYN(int kind) {
         popup_.yes = ImageDraw(popup_.background.get(), "button_yes.png", {0.5f, 0.5f}, 255,
                                kYesButtonAt, 41);
     }
+    AddAnswerKey(popup_.background.get());
     popup_.background->runAction(animation_->ScaleBounce(kBounceSeconds, 1.0f));
 }
 
@@ -144,6 +146,7 @@ void CommonInterface::CreateFairyPopupYN(int kind) {
                           kNoButtonAt, 11);
     fairy_.yes =
         ImageDraw(fairy_.background.get(), "button_ok2.png", {0.5f, 0.5f}, 255, kYesButtonAt, 11);
+    AddAnswerKey(fairy_.background.get());
     fairy_.background->runAction(animation_->ScaleBounce(kBounceSeconds, 1.0f));
 }
 
@@ -153,6 +156,15 @@ int CommonInterface::FairyButtonAt(engine::Vec2 point) const {
     if (Hit(fairy_.yes.get(), local)) return kButtonYes;
     if (Hit(fairy_.no.get(), local)) return kButtonNo;
     return 0;
+}
+
+// --- the answer key ---------------------------------------------------------------------------
+
+engine::Sprite* CommonInterface::AnswerButton() const {
+    if (IsPopupYNOpen()) return popup_.yes ? popup_.yes.get() : popup_.no.get();
+    if (IsFairyPopupOpen()) return fairy_.yes.get();
+    if (IsTutorialOpen()) return tutorial_.ok.get();
+    return nullptr;
 }
 
 // --- tutorial pictures ------------------------------------------------------------------------
@@ -170,6 +182,7 @@ void CommonInterface::CreateTutorialPopup(int k) {
     tutorial_.picture->setScale(0);
     tutorial_.ok =
         ImageDraw(tutorial_.picture.get(), "button_yes.png", {0.5f, 0.5f}, 255, {260, 0}, 11);
+    AddAnswerKey(tutorial_.picture.get());
     tutorial_.picture->runAction(animation_->ScaleBounce(kBounceSeconds, 1.0f));
 }
 

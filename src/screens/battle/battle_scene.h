@@ -58,6 +58,8 @@ public:
     void onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onBackKey() override;
+    // Space or P, 1 to 3, H and S press the HUD's buttons; Return the result's OK.
+    void onKey(engine::Key key) override;
 
     // --- damage (a = encounter slot, b = party fighter) ------------------------------------
     void MeleeDamageCount(int a, int b);
