@@ -12,11 +12,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "platform/store/save_file_look.h"
 #include "platform/store/settings_store.h"
 
 namespace {
@@ -105,6 +107,37 @@ protected:
     fs::path folder_;
     std::string save_;
 };
+
+// A database made by another tool: `sql` run on a new file with SQLite's defaults (a rollback
+// journal, no application id) after `pragmas`.
+void makeDatabase(const std::string& path, const std::string& sql,
+                  const std::string& pragmas = "") {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, (pragmas + sql).c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+constexpr const char* kOurTable =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+
+// The application id in the database header (big-endian, bytes 68 to 71).
+uint32_t applicationIdOf(const std::string& path) {
+    const std::string bytes = readAll(path);
+    if (bytes.size() < 100) return 0;
+    uint32_t id = 0;
+    for (int i = 68; i < 72; ++i) id = id << 8 | static_cast<unsigned char>(bytes[i]);
+    return id;
+}
+
+std::vector<std::string> entriesOf(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // Commands that change the save, each as a player would type it.
 const std::vector<std::vector<std::string>> kChanges = {
@@ -243,6 +276,125 @@ TEST_F(SaveFile, ExportAndImportCarryTheWholeGame) {
     EXPECT_EQ(imported.code, 0) << imported.err;
     EXPECT_EQ(nlohmann::json::parse(run({"wallet"}).out)["gold"], 321);
     EXPECT_EQ(run({"save", "import", save_}).code, 2) << "a save cannot be imported onto itself";
+}
+
+}  // namespace
+
+namespace {
+
+// Files an import must refuse without touching the save, and one it must take. The wallet
+// keeps its gold under "gqowledr" as Base64 text ("OQ==" is 9).
+struct ImportCandidate {
+    const char* what;
+    const char* pragmas;
+    std::string sql;
+    bool imported;
+};
+
+const std::vector<ImportCandidate> kImportCandidates = {
+    {"a settings table without a primary key", "",
+     "CREATE TABLE settings (key TEXT, value TEXT); INSERT INTO settings VALUES ('gqowledr', "
+     "'OQ==');",
+     false},
+    {"a view named settings", "",
+     "CREATE TABLE t (key TEXT, value TEXT); INSERT INTO t VALUES ('gqowledr', 'OQ==');"
+     "CREATE VIEW settings AS SELECT key, value FROM t;",
+     false},
+    {"our table beside another program's", "",
+     std::string(kOurTable) +
+         "INSERT INTO settings VALUES ('gqowledr', 'OQ=='); CREATE TABLE notes (x);",
+     false},
+    {"our table under another program's mark", "PRAGMA application_id = 7;",
+     std::string(kOurTable) + "INSERT INTO settings VALUES ('gqowledr', 'OQ==');", false},
+    {"a save with pages of 1 KB", "PRAGMA page_size = 1024;",
+     std::string(kOurTable) + "INSERT INTO settings VALUES ('gqowledr', 'OQ==');", true},
+};
+
+TEST_F(SaveFile, AnImportIsJudgedWholeBeforeTheSaveIsTouched) {
+    for (const ImportCandidate& candidate : kImportCandidates) {
+        SCOPED_TRACE(candidate.what);
+        fs::remove(save_);
+        ASSERT_EQ(run({"wallet", "--gold", "383402"}).code, 0);
+        const std::string before = readAll(save_);
+        const std::string file = (folder_ / "candidate.db").string();
+        fs::remove(file);
+        makeDatabase(file, candidate.sql, candidate.pragmas);
+
+        const Outcome r = run({"save", "import", file});
+        const auto gold = nlohmann::json::parse(run({"wallet"}).out)["gold"];
+        if (candidate.imported) {
+            EXPECT_EQ(r.code, 0) << r.err;
+            EXPECT_EQ(gold, 9);
+            EXPECT_EQ(applicationIdOf(save_), storage::kSaveApplicationId);
+            continue;
+        }
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(lines(r.err), 1) << r.err;
+        EXPECT_NE(r.err.find("nothing was imported"), std::string::npos) << r.err;
+        EXPECT_EQ(readAll(save_), before) << "the save is left byte for byte";
+        EXPECT_EQ(gold, 383402);
+        const Outcome later = run({"wallet", "--gold", "5"});
+        EXPECT_EQ(later.code, 0) << "the save still takes changes: " << later.err;
+    }
+}
+
+// Another program's database never becomes a save, and looking at it changes nothing.
+TEST_F(SaveFile, AForeignDatabaseIsRefusedAndLeftAsItWas) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } kForeign[] = {
+        {"a settings(key, value) table",
+         [](const std::string& path) {
+             makeDatabase(path,
+                          "CREATE TABLE settings (key, value); INSERT INTO settings VALUES "
+                          "('gold', 1);");
+         }},
+        {"our table in a database with no mark and another table",
+         [](const std::string& path) {
+             makeDatabase(path, std::string(kOurTable) + "CREATE TABLE other (x);");
+         }},
+        {"a database without tables",
+         [](const std::string& path) { makeDatabase(path, "PRAGMA user_version = 3;"); }},
+        {"one byte", [](const std::string& path) { std::ofstream(path) << "x"; }},
+    };
+    for (const auto& foreign : kForeign) {
+        SCOPED_TRACE(foreign.what);
+        fs::remove(save_);
+        foreign.make(save_);
+        const std::string before = readAll(save_);
+        const auto files = entriesOf(folder_);
+        for (const auto& command : std::vector<std::vector<std::string>>{
+                 {"wallet"}, {"inventory", "list"}, {"save", "dump"}, {"wallet", "--gold", "5"}}) {
+            SCOPED_TRACE(command[0]);
+            const Outcome r = run(command);
+            EXPECT_EQ(r.code, 2);
+            EXPECT_EQ(lines(r.err), 1) << r.err;
+            EXPECT_NE(r.err.find("not a glyphwarden saved game"), std::string::npos) << r.err;
+            EXPECT_EQ(readAll(save_), before);
+            EXPECT_EQ(entriesOf(folder_), files) << "no journal or WAL is left beside it";
+        }
+    }
+}
+
+// A save made before saves were marked: the same table, in WAL mode, with no mark.
+TEST_F(SaveFile, AnUnmarkedSaveOfOursIsTakenAndGainsTheMarkWhenItFirstChanges) {
+    makeDatabase(save_, std::string(kOurTable) + "INSERT INTO settings VALUES ('Gold', 383402);",
+                 "PRAGMA journal_mode = WAL;");
+    ASSERT_EQ(applicationIdOf(save_), 0u);
+    const std::string before = readAll(save_);
+    const Outcome look = run({"save", "dump"});
+    EXPECT_EQ(look.code, 0) << look.err;
+    EXPECT_NE(look.out.find("383402"), std::string::npos) << look.out;
+    EXPECT_EQ(readAll(save_), before) << "looking changes nothing";
+
+    ASSERT_EQ(run({"save", "set-int", "x", "1"}).code, 0);
+    EXPECT_EQ(applicationIdOf(save_), storage::kSaveApplicationId);
+    EXPECT_NE(run({"save", "dump"}).out.find("383402"), std::string::npos);
+
+    fs::remove(save_);
+    ASSERT_EQ(run({"wallet", "--gold", "1"}).code, 0);
+    EXPECT_EQ(applicationIdOf(save_), storage::kSaveApplicationId) << "a new save is marked";
 }
 
 }  // namespace

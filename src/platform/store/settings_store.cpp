@@ -12,8 +12,16 @@ std::string refusalOf(const std::string& path, const SqliteFile::Opened& opened)
     if (opened.problem == FileProblem::Damaged)
         return "the saved game \"" + path + "\" is damaged (" + opened.error +
                "); it was left as it is";
+    if (opened.problem == FileProblem::HardLinked)
+        return "the saved game \"" + path + "\" cannot be used: " + opened.error +
+               "; it was left as it is";
     return "\"" + path + "\" is not a glyphwarden saved game (" + opened.error +
            "); it was left as it is";
+}
+
+bool refusesTheFile(FileProblem problem) {
+    return problem == FileProblem::NotOurs || problem == FileProblem::Damaged ||
+           problem == FileProblem::HardLinked;
 }
 
 SettingsStore::Opened refused(std::string problem) {
@@ -42,8 +50,7 @@ SettingsStore::Opened SettingsStore::openSave(const std::string& path,
                                                      std::move(opened.values), std::move(lock));
         return result;
     }
-    if (opened.problem == FileProblem::NotOurs || opened.problem == FileProblem::Damaged)
-        return refused(refusalOf(path, opened));
+    if (refusesTheFile(opened.problem)) return refused(refusalOf(path, opened));
 
     // The game goes on without saving rather than refusing to start; every change it makes
     // says that it was not kept.
@@ -64,8 +71,7 @@ SettingsStore::Opened SettingsStore::readSave(const std::string& path) {
     const bool owner = !path.empty() && SaveLock::acquire(path, std::chrono::milliseconds(0), lock,
                                                           false) == SaveLock::Result::Locked;
     SqliteFile::Opened opened = SqliteFile::read(path, owner);
-    if (opened.problem == FileProblem::NotOurs || opened.problem == FileProblem::Damaged)
-        return refused(refusalOf(path, opened));
+    if (refusesTheFile(opened.problem)) return refused(refusalOf(path, opened));
     Opened result;
     if (opened.problem != FileProblem::None)
         result.problem = "cannot read \"" + path + "\" (" + opened.error + ")";
