@@ -331,7 +331,7 @@ TEST_F(SaveFile, AnImportIsJudgedWholeBeforeTheSaveIsTouched) {
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(lines(r.err), 1) << r.err;
         EXPECT_NE(r.err.find("nothing was imported"), std::string::npos) << r.err;
-        EXPECT_EQ(readAll(save_), before) << "the save is left byte for byte";
+        EXPECT_TRUE(readAll(save_) == before) << "the save is left byte for byte";
         EXPECT_EQ(gold, 383402);
         const Outcome later = run({"wallet", "--gold", "5"});
         EXPECT_EQ(later.code, 0) << "the save still takes changes: " << later.err;
@@ -371,7 +371,7 @@ TEST_F(SaveFile, AForeignDatabaseIsRefusedAndLeftAsItWas) {
             EXPECT_EQ(r.code, 2);
             EXPECT_EQ(lines(r.err), 1) << r.err;
             EXPECT_NE(r.err.find("not a glyphwarden saved game"), std::string::npos) << r.err;
-            EXPECT_EQ(readAll(save_), before);
+            EXPECT_TRUE(readAll(save_) == before);
             EXPECT_EQ(entriesOf(folder_), files) << "no journal or WAL is left beside it";
         }
     }
@@ -386,7 +386,7 @@ TEST_F(SaveFile, AnUnmarkedSaveOfOursIsTakenAndGainsTheMarkWhenItFirstChanges) {
     const Outcome look = run({"save", "dump"});
     EXPECT_EQ(look.code, 0) << look.err;
     EXPECT_NE(look.out.find("383402"), std::string::npos) << look.out;
-    EXPECT_EQ(readAll(save_), before) << "looking changes nothing";
+    EXPECT_TRUE(readAll(save_) == before) << "looking changes nothing";
 
     ASSERT_EQ(run({"save", "set-int", "x", "1"}).code, 0);
     EXPECT_EQ(applicationIdOf(save_), storage::kSaveApplicationId);

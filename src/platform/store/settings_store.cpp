@@ -83,12 +83,16 @@ std::unique_ptr<SettingsStore> SettingsStore::inMemory() {
     return std::make_unique<MemoryStore>();
 }
 
-std::string SettingsStore::exportSave(const std::string& savePath, const std::string& target) {
+std::string SettingsStore::exportSave(const std::string& savePath, const std::string& target,
+                                      bool* targetFailed) {
     std::unique_ptr<SaveLock> lock;
     const bool owner = !savePath.empty() &&
                        SaveLock::acquire(savePath, std::chrono::milliseconds(0), lock, false) ==
                            SaveLock::Result::Locked;
-    return SqliteFile::exportTo(savePath, target, owner);
+    bool failedToWrite = false;
+    std::string failure = SqliteFile::exportTo(savePath, target, owner, failedToWrite);
+    if (targetFailed) *targetFailed = failedToWrite;
+    return failure;
 }
 
 }  // namespace storage

@@ -52,8 +52,10 @@ public:
     static std::unique_ptr<SettingsStore> inMemory();
 
     // Copies the save at `savePath` whole to `target` (replaced only once the copy is
-    // complete). Safe while another process plays on the save. Empty, or why it failed.
-    static std::string exportSave(const std::string& savePath, const std::string& target);
+    // complete; only a regular file is replaced). Safe while another process plays on the
+    // save. Empty, or why it failed; `targetFailed` set when the copy could not be written.
+    static std::string exportSave(const std::string& savePath, const std::string& target,
+                                  bool* targetFailed = nullptr);
 
     virtual ~SettingsStore() = default;
 

@@ -488,7 +488,9 @@ bool copyDatabase(sqlite3* from, sqlite3* to, std::string& error) {
 
 }  // namespace
 
-std::string SqliteFile::exportTo(const std::string& from, const std::string& to, bool owner) {
+std::string SqliteFile::exportTo(const std::string& from, const std::string& to, bool owner,
+                                 bool& targetFailed) {
+    targetFailed = false;
     const SaveFileLook look = lookAtSaveFile(from);
     if (look.kind == SaveFileLook::Kind::Missing || look.kind == SaveFileLook::Kind::Empty)
         return "there is no saved game to export";
@@ -505,6 +507,7 @@ std::string SqliteFile::exportTo(const std::string& from, const std::string& to,
 
     // The copy is the save's own kind of file: private, marked, one plain file, and it
     // replaces the target only once it is whole on the disk.
+    targetFailed = true;
     PartialFile partial(to, 0600);
     if (!partial.ok()) return "cannot write \"" + to + "\" (" + partial.error() + ")";
     std::string error;
@@ -519,7 +522,10 @@ std::string SqliteFile::exportTo(const std::string& from, const std::string& to,
         copied = false;
         error = "the copy did not close";
     }
-    if (copied && partial.commit()) return {};
+    if (copied && partial.commit()) {
+        targetFailed = false;
+        return {};
+    }
     if (error.empty()) error = partial.error();
     return "cannot write \"" + to + "\" (" + error + ")";
 }

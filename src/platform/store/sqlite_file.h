@@ -60,8 +60,11 @@ public:
 
     // Copies the save at `from` whole into `to` (created or replaced) through a connection
     // of its own, so a running game's latest commit is in the copy. The copy is written
-    // beside `to` and renamed over it only when complete. Empty on success, else why not.
-    static std::string exportTo(const std::string& from, const std::string& to, bool owner);
+    // beside `to` and renamed over it only when complete; only a regular file is replaced.
+    // Empty on success, else why not; `targetFailed` tells a copy that could not be written
+    // from a save that could not be read.
+    static std::string exportTo(const std::string& from, const std::string& to, bool owner,
+                                bool& targetFailed);
 
     ~SqliteFile();
     SqliteFile(const SqliteFile&) = delete;
