@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,7 +94,20 @@ protected:
         fs::permissions(folder_, fs::perms::all);
         save_ = (folder_ / "save.db").string();
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override {
+        if (!readOnlyMount_.empty()) umount2(readOnlyMount_.c_str(), MNT_DETACH);
+        fs::permissions(folder_, fs::perms::all);
+        fs::remove_all(folder_);
+    }
+
+    // A folder made a read-only file system: a bind mount of itself (root only).
+    bool mountReadOnly(const fs::path& folder) {
+        const char* where = folder.c_str();
+        if (mount(where, where, nullptr, MS_BIND, nullptr) != 0) return false;
+        readOnlyMount_ = folder;
+        return mount(nullptr, where, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    fs::path readOnlyMount_;
 
     Outcome run(std::vector<std::string> args, bool nobody = false) {
         args.insert(args.begin(), {"--clock", "1700000000", "--save", save_});
@@ -395,6 +409,67 @@ TEST_F(SaveFile, AnUnmarkedSaveOfOursIsTakenAndGainsTheMarkWhenItFirstChanges) {
     fs::remove(save_);
     ASSERT_EQ(run({"wallet", "--gold", "1"}).code, 0);
     EXPECT_EQ(applicationIdOf(save_), storage::kSaveApplicationId) << "a new save is marked";
+}
+
+}  // namespace
+
+namespace {
+
+// SQLite reads a WAL-mode save through an index beside it, which cannot be made on a
+// read-only folder or mount: the save must still show as it is and take no change.
+void expectTheRealGameWithoutChanges(
+    const std::string& save, bool nobody,
+    const std::function<Outcome(std::vector<std::string>, bool)>& run) {
+    const std::string before = readAll(save);
+    const Outcome look = run({"wallet"}, nobody);
+    EXPECT_EQ(look.code, 0) << look.err;
+    EXPECT_EQ(nlohmann::json::parse(look.out.empty() ? "{}" : look.out)["gold"], 383402);
+    const Outcome dump = run({"save", "dump"}, nobody);
+    EXPECT_EQ(dump.code, 0) << dump.err;
+    EXPECT_NE(dump.out.find("MzgzNDAy"), std::string::npos) << "the gold is in the dump";
+
+    char pattern[] = "/tmp/gw-save-export-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path outside = pattern;
+    fs::permissions(outside, fs::perms::all);
+    const Outcome exported = run({"save", "export", (outside / "copy.db").string()}, nobody);
+    EXPECT_EQ(exported.code, 0) << exported.err;
+    EXPECT_TRUE(fs::exists(outside / "copy.db"));
+    fs::remove_all(outside);
+
+    for (const auto& command : kChanges) {
+        SCOPED_TRACE(command[0] + " " + command[1]);
+        const Outcome r = run(command, nobody);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(static_cast<int>(std::count(r.err.begin(), r.err.end(), '\n')), 1) << r.err;
+        EXPECT_NE(r.err.find("read-only"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(readAll(save) == before);
+    EXPECT_FALSE(fs::exists(save + "-shm"));
+}
+
+TEST_F(SaveFile, ASaveOnAReadOnlyMountShowsTheRealGame) {
+    const fs::path mounted = folder_ / "mounted";
+    fs::create_directory(mounted);
+    save_ = (mounted / "save.db").string();
+    ASSERT_EQ(run({"wallet", "--gold", "383402"}).code, 0);
+    if (!mountReadOnly(mounted)) GTEST_SKIP() << "a read-only bind mount needs root";
+    expectTheRealGameWithoutChanges(save_, false, [&](std::vector<std::string> args, bool nobody) {
+        return run(std::move(args), nobody);
+    });
+}
+
+TEST_F(SaveFile, ASaveInAFolderThePlayerCannotWriteShowsTheRealGame) {
+    if (geteuid() != 0) GTEST_SKIP() << "the folder is closed to the player by dropping root";
+    ASSERT_EQ(run({"wallet", "--gold", "383402"}).code, 0);
+    fs::permissions(save_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read);
+    // Root writes anywhere: the runs drop to nobody, for whom the folder is closed.
+    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    expectTheRealGameWithoutChanges(save_, true, [&](std::vector<std::string> args, bool nobody) {
+        return run(std::move(args), nobody);
+    });
 }
 
 }  // namespace

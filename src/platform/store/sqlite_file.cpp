@@ -435,7 +435,7 @@ SqliteFile::Opened SqliteFile::open(const std::string& path) {
     if (readOnly) {
         result.problem = FileProblem::ReadOnly;
         result.error =
-            checked.immutable ? "the file's folder is read-only" : "the file is read-only";
+            checked.immutable ? "its folder or file system is read-only" : "the file is read-only";
         return result;
     }
     file->marked_ = checked.fresh || look.applicationId == kSaveApplicationId;
