@@ -298,18 +298,25 @@ int runSimCommand(CommandContext& ctx) {
         setup.clock = ctx.options->clockEpoch;
     }
     setup.keep = keep;
-    // The battles run on copies in memory; only --keep writes what they left into the file.
-    storage::setCurrent(storage::SettingsStore::inMemory());
+    // The battles run on copies in memory; only --keep writes what they left into the file,
+    // through the store that read it, so the save stays this process's from the first read
+    // to the last write.
+    std::unique_ptr<storage::SettingsStore> file =
+        keep ? storage::releaseCurrent() : storage::SettingsStore::inMemory();
+    if (!keep) storage::setCurrent(std::move(file));
 
     std::vector<SimulatedBattle> battles;
     jobs = std::min(jobs, runs);
     if (keep) {
-        const std::unique_ptr<storage::SettingsStore> file = storage::SettingsStore::open(savePath);
         if (!file->persistent()) {
             ctx.err << "sim: cannot write the saved game " << savePath << "\n";
             return 1;
         }
         battles = RunKept(setup, static_cast<long>(seed), runs, *file);
+        if (const std::string failure = file->close(); !failure.empty()) {
+            ctx.err << "sim: the results were not saved: " << failure << "\n";
+            return kExitNotSaved;
+        }
     } else if (jobs == 1) {
         battles = RunChunk(setup, static_cast<long>(seed), runs);
     } else if (!RunForked(setup, static_cast<long>(seed), runs, jobs, battles, error)) {

@@ -103,16 +103,18 @@ int runSoakCommand(CommandContext& ctx) {
         return Refuse(ctx, "the career is played on a saved game: give --save FILE before soak");
     if (ctx.options->clockEpoch) setup.clock = *ctx.options->clockEpoch;
     setup.saved_game = storage::current().snapshot();
-    // The career runs in memory; what it leaves is written into the file after each battle.
-    storage::setCurrent(storage::SettingsStore::inMemory());
-    const std::unique_ptr<storage::SettingsStore> file =
-        storage::SettingsStore::open(setup.save_path);
+    // The career runs in memory; what it leaves is written into the file after each battle,
+    // through the store that read it, so the save stays this process's throughout.
+    const std::unique_ptr<storage::SettingsStore> file = storage::releaseCurrent();
     if (!file->persistent()) {
         ctx.err << "soak: cannot write the saved game " << setup.save_path << "\n";
         return kExitNotSaved;
     }
     const SoakReport report = RunSoak(setup, *file);
-    file->sync();
+    if (const std::string failure = file->close(); !failure.empty()) {
+        ctx.err << "soak: the career was not saved: " << failure << "\n";
+        return kExitNotSaved;
+    }
     ctx.out << ReportJson(setup, report).dump() << "\n";
     if (report.broken.empty()) return kExitOk;
     ctx.err << "soak: invariant broken after " << report.broken_after << ": " << report.broken

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -65,9 +66,16 @@ public:
             _exit(98);
         }
     }
+    // Whether the program is still running (it is reaped once it has ended).
+    bool running() {
+        if (reaped_) return false;
+        reaped_ = waitpid(pid_, &status_, WNOHANG) == pid_;
+        return !reaped_;
+    }
     Outcome finish() {
-        int status = 0;
-        waitpid(pid_, &status, 0);
+        if (!reaped_) waitpid(pid_, &status_, 0);
+        reaped_ = true;
+        const int status = status_;
         Outcome run;
         run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
         run.out = readAll(out_);
@@ -82,6 +90,8 @@ private:
     fs::path out_, err_;
     std::vector<std::string> args_;
     pid_t pid_ = -1;
+    int status_ = 0;
+    bool reaped_ = false;
 };
 
 class SaveFile : public testing::Test {
@@ -470,6 +480,74 @@ TEST_F(SaveFile, ASaveInAFolderThePlayerCannotWriteShowsTheRealGame) {
     expectTheRealGameWithoutChanges(save_, true, [&](std::vector<std::string> args, bool nobody) {
         return run(std::move(args), nobody);
     });
+}
+
+}  // namespace
+
+namespace {
+
+// SQLite names the WAL after the path, so the changes of a game killed on one name are not
+// seen through another: a save with two names is refused through either.
+TEST_F(SaveFile, ASaveWithTwoNamesIsRefusedThroughEither) {
+    ASSERT_EQ(run({"wallet", "--gold", "383402"}).code, 0);
+    const std::string other = (folder_ / "other.db").string();
+    ASSERT_EQ(link(save_.c_str(), other.c_str()), 0);
+    const std::string before = readAll(save_);
+    for (const std::string& name : {save_, other}) {
+        for (const auto& command : std::vector<std::vector<std::string>>{
+                 {"wallet"}, {"wallet", "--gold", "5"}, {"save", "dump"}}) {
+            SCOPED_TRACE(name + " " + command[0]);
+            std::vector<std::string> args{"--save", name};
+            args.insert(args.end(), command.begin(), command.end());
+            const Outcome r = Started(folder_, args).finish();
+            EXPECT_EQ(r.code, 2);
+            EXPECT_EQ(lines(r.err), 1) << r.err;
+            EXPECT_NE(r.err.find("hard links"), std::string::npos) << r.err;
+        }
+    }
+    EXPECT_TRUE(readAll(save_) == before);
+    fs::remove(other);
+    EXPECT_EQ(nlohmann::json::parse(run({"wallet"}).out)["gold"], 383402);
+}
+
+}  // namespace
+
+namespace {
+
+// A long command on the save owns it from its first read to its last write: were the lock
+// let go in between, a `wallet --gold` could slip in and be overwritten by results worked
+// out from the older state. Watched from outside, the lock is held, then free once, at the
+// end; never held, free and held again.
+TEST_F(SaveFile, LongRunsHoldTheSaveFromTheirFirstReadToTheirLastWrite) {
+    const std::vector<std::vector<std::string>> kRuns = {
+        {"sim", "--barcode", "8801234567893", "--keep", "--runs", "3", "--seed", "5"},
+        {"soak", "--battles", "3", "--seed", "5"},
+    };
+    for (const auto& command : kRuns) {
+        SCOPED_TRACE(command[0]);
+        fs::remove(save_);
+        ASSERT_EQ(run({"wallet", "--gold", "383402"}).code, 0);
+        const int fd = ::open(save_.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        std::vector<std::string> args{"--clock", "1700000000", "--save", save_};
+        args.insert(args.end(), command.begin(), command.end());
+        Started started(folder_, args);
+        bool held = false, freed = false, heldAgain = false;
+        while (started.running()) {
+            if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                flock(fd, LOCK_UN);  // at once: the run must not wait on us
+                freed = freed || held;
+            } else if (errno == EWOULDBLOCK) {
+                heldAgain = heldAgain || freed;
+                held = true;
+            }
+        }
+        ::close(fd);
+        const Outcome r = started.finish();
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(held) << "the run took the save";
+        EXPECT_FALSE(heldAgain) << "the run let the save go and took it again";
+    }
 }
 
 }  // namespace

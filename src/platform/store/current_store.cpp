@@ -47,6 +47,15 @@ void setCurrent(std::unique_ptr<SettingsStore> store) {
     ++generationSlot();
 }
 
+std::unique_ptr<SettingsStore> releaseCurrent() {
+    auto& slot = storeSlot();
+    std::unique_ptr<SettingsStore> released = std::move(slot);
+    if (!released) released = SettingsStore::inMemory();
+    slot = SettingsStore::inMemory();
+    ++generationSlot();
+    return released;
+}
+
 uint64_t currentGeneration() {
     return generationSlot();
 }

@@ -14,6 +14,9 @@ namespace storage {
 SettingsStore& current();
 // Replaces the store; the old one is synced first so nothing it accepted is lost.
 void setCurrent(std::unique_ptr<SettingsStore> store);
+// Hands the current store over to the caller (as it is: not synced or closed, its file and
+// lock kept) and puts a fresh in-memory one in its place.
+std::unique_ptr<SettingsStore> releaseCurrent();
 // Counts the replacements, so a caller can tell that the store it began with is gone even
 // when a new one happens to sit at the old one's address.
 uint64_t currentGeneration();
