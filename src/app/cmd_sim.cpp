@@ -14,6 +14,7 @@
 #include "app/commands.h"
 #include "app/fighter_json.h"
 #include "app/options.h"
+#include "app/polite_stop.h"
 #include "battle/scene/battle_simulation.h"
 #include "content/table_sizes.h"
 #include "platform/store/current_store.h"
@@ -134,6 +135,7 @@ bool RunForked(const SimulationSetup& setup, long seed, long runs, int jobs,
             return false;
         }
         if (pid == 0) {
+            RestoreSignalsInChild();
             close(fds[0]);
             std::string text;
             for (const SimulatedBattle& b : RunChunk(setup, seed + first, last - first))
@@ -309,11 +311,12 @@ int runSimCommand(CommandContext& ctx) {
     jobs = std::min(jobs, runs);
     if (keep) {
         if (!file->persistent()) {
+            storage::closeReleased(std::move(file));
             ctx.err << "sim: cannot write the saved game " << savePath << "\n";
             return 1;
         }
         battles = RunKept(setup, static_cast<long>(seed), runs, *file);
-        if (const std::string failure = file->close(); !failure.empty()) {
+        if (const std::string failure = storage::closeReleased(std::move(file)); !failure.empty()) {
             ctx.err << "sim: the results were not saved: " << failure << "\n";
             return kExitNotSaved;
         }

@@ -105,13 +105,14 @@ int runSoakCommand(CommandContext& ctx) {
     setup.saved_game = storage::current().snapshot();
     // The career runs in memory; what it leaves is written into the file after each battle,
     // through the store that read it, so the save stays this process's throughout.
-    const std::unique_ptr<storage::SettingsStore> file = storage::releaseCurrent();
+    std::unique_ptr<storage::SettingsStore> file = storage::releaseCurrent();
     if (!file->persistent()) {
+        storage::closeReleased(std::move(file));
         ctx.err << "soak: cannot write the saved game " << setup.save_path << "\n";
         return kExitNotSaved;
     }
     const SoakReport report = RunSoak(setup, *file);
-    if (const std::string failure = file->close(); !failure.empty()) {
+    if (const std::string failure = storage::closeReleased(std::move(file)); !failure.empty()) {
         ctx.err << "soak: the career was not saved: " << failure << "\n";
         return kExitNotSaved;
     }

@@ -12,12 +12,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/store/save_file_look.h"
@@ -66,6 +68,7 @@ public:
             _exit(98);
         }
     }
+    void stop(int signal) { kill(pid_, signal); }
     // Whether the program is still running (it is reaped once it has ended).
     bool running() {
         if (reaped_) return false;
@@ -547,6 +550,50 @@ TEST_F(SaveFile, LongRunsHoldTheSaveFromTheirFirstReadToTheirLastWrite) {
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_TRUE(held) << "the run took the save";
         EXPECT_FALSE(heldAgain) << "the run let the save go and took it again";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A polite stop (Ctrl-C, SIGTERM) closes the save as the program's own end does, so save.db
+// alone holds the game afterwards.
+TEST_F(SaveFile, APoliteStopClosesTheSave) {
+    const std::string script = (folder_ / "long.txt").string();
+    std::ofstream(script) << "wait 100000000\n";
+    const struct {
+        const char* what;
+        std::vector<std::string> command;
+        int signal;
+    } kStops[] = {
+        {"a headless run, SIGTERM", {"--headless", "--script", script}, SIGTERM},
+        {"a headless run, Ctrl-C", {"--headless", "--script", script}, SIGINT},
+        {"soak, SIGTERM", {"soak", "--battles", "10000000"}, SIGTERM},
+        {"sim --keep, Ctrl-C",
+         {"sim", "--barcode", "8801234567893", "--keep", "--runs", "10000000"},
+         SIGINT},
+    };
+    for (const auto& stop : kStops) {
+        SCOPED_TRACE(stop.what);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(save_ + suffix);
+        std::vector<std::string> args{"--clock", "1700000000", "--save", save_};
+        args.insert(args.end(), stop.command.begin(), stop.command.end());
+        Started started(folder_, args);
+        // Stopped once it is playing: the save is open and has been written.
+        const auto giveUpAt = std::chrono::steady_clock::now() + 20s;
+        while (!fs::exists(save_ + "-wal") && std::chrono::steady_clock::now() < giveUpAt)
+            std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(200ms);
+        ASSERT_TRUE(started.running());
+        started.stop(stop.signal);
+        const Outcome r = started.finish();
+        EXPECT_EQ(r.code, 128 + stop.signal) << r.err;
+        EXPECT_FALSE(fs::exists(save_ + "-wal")) << "the WAL is folded into the save";
+        EXPECT_FALSE(fs::exists(save_ + "-shm"));
+        const Outcome dump = run({"save", "dump"});
+        EXPECT_EQ(dump.code, 0) << dump.err;
+        EXPECT_GT(nlohmann::json::parse(dump.out).size(), 10u) << "the game is in the save";
     }
 }
 
