@@ -206,7 +206,7 @@ TEST_F(CommandLine, ADamagedPictureIsOneLine) {
     std::string png = "\x89PNG\r\n\x1a\n";
     // IHDR of 64 x 64, 8-bit RGB, with its CRC; then an IDAT that is no zlib stream.
     png += std::string("\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x40\x08\x02\0\0\0\x25\x0b\xe6\x89", 25);
-    png += std::string("\0\0\0\x07IDATgarbage\0\0\0\0", 23);
+    png += std::string("\0\0\0\x07IDATgarbage\0\0\0\0", 19);
     std::ofstream(folder_ / "bad.png", std::ios::binary) << png;
     for (std::vector<std::string> args :
          {std::vector<std::string>{"barcode", "bad.png"}, {"encounter", "--image", "bad.png"}}) {

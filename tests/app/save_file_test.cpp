@@ -69,6 +69,7 @@ public:
         }
     }
     void stop(int signal) { kill(pid_, signal); }
+    std::string errorsSoFar() const { return readAll(err_); }
     // Whether the program is still running (it is reaped once it has ended).
     bool running() {
         if (reaped_) return false;
@@ -523,8 +524,8 @@ namespace {
 // end; never held, free and held again.
 TEST_F(SaveFile, LongRunsHoldTheSaveFromTheirFirstReadToTheirLastWrite) {
     const std::vector<std::vector<std::string>> kRuns = {
-        {"sim", "--barcode", "8801234567893", "--keep", "--runs", "3", "--seed", "5"},
-        {"soak", "--battles", "3", "--seed", "5"},
+        {"sim", "--barcode", "8801234567893", "--keep", "--runs", "30", "--seed", "5"},
+        {"soak", "--battles", "10", "--seed", "5"},
     };
     for (const auto& command : kRuns) {
         SCOPED_TRACE(command[0]);
@@ -595,6 +596,45 @@ TEST_F(SaveFile, APoliteStopClosesTheSave) {
         EXPECT_EQ(dump.code, 0) << dump.err;
         EXPECT_GT(nlohmann::json::parse(dump.out).size(), 10u) << "the game is in the save";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A save that could not be written at start is tried again while the game runs: once it
+// can be written, the changes the game made meanwhile reach it.
+TEST_F(SaveFile, ASaveThatBecomesWritableIsSavedToWhileTheGameRuns) {
+    if (geteuid() != 0) GTEST_SKIP() << "the save is closed to the player by dropping root";
+    ASSERT_EQ(run({"wallet", "--gold", "383402"}).code, 0);
+    const auto before = nlohmann::json::parse(run({"save", "dump"}).out);
+    fs::permissions(save_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read);
+    const std::string script = (folder_ / "long.txt").string();
+    std::ofstream(script) << "wait 100000000\n";
+    Started started(folder_,
+                    {"--clock", "1700000000", "--save", save_, "--headless", "--script", script},
+                    true);
+    const auto waitFor = [&](const std::function<bool()>& done) {
+        const auto giveUpAt = std::chrono::steady_clock::now() + 20s;
+        while (!done() && started.running() && std::chrono::steady_clock::now() < giveUpAt)
+            std::this_thread::sleep_for(20ms);
+        return done();
+    };
+    EXPECT_TRUE(waitFor([&] {
+        return started.errorsSoFar().find("saving stopped working") != std::string::npos;
+    })) << started.errorsSoFar();
+    fs::permissions(save_, fs::perms::all);
+    EXPECT_TRUE(waitFor([&] {
+        const Outcome dump = run({"save", "dump"});
+        return dump.code == 0 && nlohmann::json::parse(dump.out).size() > before.size();
+    })) << "the game writes to the save once it can";
+    started.stop(SIGTERM);
+    const Outcome r = started.finish();
+    EXPECT_EQ(r.code, 128 + SIGTERM) << r.err;
+    const auto after = nlohmann::json::parse(run({"save", "dump"}).out);
+    EXPECT_GT(after.size(), before.size()) << "the start-up's keys are in the save";
+    EXPECT_EQ(after["gqowledr"], before["gqowledr"]) << "the gold the save held is kept";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/store/current_store.h"
 #include "platform/store/memory_store.h"
+#include "platform/store/reopening_store.h"
 #include "platform/store/sqlite_file.h"
 #include "platform/store/sqlite_store.h"
 
@@ -57,7 +58,10 @@ SettingsStore::Opened SettingsStore::openSave(const std::string& path,
     const std::string why = "cannot save to \"" + path + "\" (" + opened.error + ")";
     report("SettingsStore: " + why + "; changes will not be kept");
     Opened result;
-    result.store = std::make_unique<MemoryStore>(std::move(opened.values), why);
+    if (path.empty())
+        result.store = std::make_unique<MemoryStore>(std::move(opened.values), why);
+    else
+        result.store = std::make_unique<ReopeningStore>(path, std::move(opened.values), why);
     result.problem = why;
     return result;
 }

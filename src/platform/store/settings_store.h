@@ -103,7 +103,8 @@ public:
 //  - usable: a store on the file (problem empty).
 //  - the file cannot be written (read-only, a folder, a missing folder): an in-memory store
 //    holding what could be read, whose saveFailure() names the problem once anything
-//    changes; reported once through storage::report, `refused` false.
+//    changes; reported once through storage::report, `refused` false. While saving fails it
+//    tries the file again after its ticks (see ReopeningStore).
 //  - the file is not a whole save of ours (not a database, another program's database, a
 //    failed integrity check) or another process owns it: `refused` is true, `problem` is
 //    the one line to show, the store is empty and in memory, and the file is left byte for
