@@ -1,5 +1,6 @@
 #include "platform/store/reopening_store.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "platform/store/current_store.h"
@@ -7,7 +8,10 @@
 namespace storage {
 namespace {
 
-constexpr auto kRetryEvery = std::chrono::seconds(1);
+// A try reads the whole save on the game's thread, so tries grow apart while it keeps
+// failing: 1 s, 2 s, 4 s, ... up to half a minute.
+constexpr auto kFirstRetry = std::chrono::milliseconds(1000);
+constexpr auto kLongestRetry = std::chrono::milliseconds(32000);
 
 }  // namespace
 
@@ -17,7 +21,8 @@ ReopeningStore::ReopeningStore(std::string path, std::unordered_map<std::string,
       startedFrom_(values),
       memory_(std::move(values), std::move(whyNotSaved)),
       active_(&memory_),
-      nextTry_(std::chrono::steady_clock::now() + kRetryEvery) {}
+      retryPause_(kFirstRetry),
+      nextTry_(std::chrono::steady_clock::now() + kFirstRetry) {}
 
 int ReopeningStore::getInt(const std::string& key) const {
     return active().getInt(key);
@@ -55,7 +60,8 @@ void ReopeningStore::endTick() {
 
 void ReopeningStore::retry() {
     if (active_.load() != &memory_ || givenUp_) return;
-    nextTry_ = std::chrono::steady_clock::now() + kRetryEvery;
+    nextTry_ = std::chrono::steady_clock::now() + retryPause_;
+    retryPause_ = std::min(retryPause_ * 2, kLongestRetry);
     // Another process owning the save is no reason to wait: the next try comes soon.
     Opened opened = openSave(path_, std::chrono::milliseconds(0));
     if (opened.refused || !opened.store->persistent()) return;

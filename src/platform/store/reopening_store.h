@@ -14,11 +14,11 @@ namespace storage {
 
 // The fallback for a save that could not be used at start (read-only, a folder that cannot
 // be written, an unreadable file): the game goes on in memory and every change says it was
-// not kept, while the save is tried again, at most once a second, after a tick in which
-// saving is failing. Once the file opens and still holds exactly what the game started from,
-// the changes made meanwhile are written into it and the store goes on as a store on the
-// file. A file that changed meanwhile (another program played on it) is never written: its
-// game is the one to keep.
+// not kept, while the save is tried again after a tick in which saving is failing, first
+// after a second and then ever less often, up to every half minute. Once the file opens and still
+// holds exactly what the game started from, the changes made meanwhile are written into it and the
+// store goes on as a store on the file. A file that changed meanwhile (another program played on
+// it) is never written: its game is the one to keep.
 class ReopeningStore final : public SettingsStore {
 public:
     ReopeningStore(std::string path, std::unordered_map<std::string, Value> values,
@@ -55,6 +55,7 @@ private:
     // meanwhile can miss the file.
     mutable std::shared_mutex handOver_;
     bool givenUp_ = false;  // the file changed meanwhile: never written
+    std::chrono::milliseconds retryPause_;
     std::chrono::steady_clock::time_point nextTry_;
 };
 
