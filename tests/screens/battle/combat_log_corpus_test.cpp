@@ -14,7 +14,7 @@
 // insides; the rule tests stay the judges of what is right.
 //
 // When a deliberate rule change moves a digest, run
-//     GW_CORPUS_LOG=/tmp/corpus.log build/release/tests/battle/test_battle
+//     GW_CORPUS_LOG=/tmp/corpus.log build/release/tests/screens/battle/test_screen_battle
 //         --gtest_filter='*CombatLogCorpus*'
 // (one command line)
 // before and after the change: the failure lists every case whose digest moved with its new
