@@ -220,9 +220,9 @@ SoakReport RunSoak(const SoakSetup& setup, storage::SettingsStore& file) {
         SimulationSetup sim;
         sim.request = request;
         sim.speed = static_cast<float>(1 + Below(rng, 3));
-        sim.saved_game = storage::current().snapshot();
         sim.clock = clock;
         sim.keep = true;
+        sim.in_place = true;
         const int levelBefore = chardata_info.level;
         const int chapterBefore = DataManager::get_instance()->ChapterLoad();
         SimulatedBattle b;
