@@ -6,6 +6,7 @@
 
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
 #include "screens/hub/fairy.h"
 #include "screens/hub/forge_job_popup.h"
@@ -86,55 +87,56 @@ public:
 
     // The battle popup's pieces.
     struct MonsterLabels {
-        engine::Sprite* info = nullptr;
-        engine::Label* name = nullptr;
-        engine::Label* property = nullptr;
-        engine::Label* level = nullptr;
-        engine::Label* hp = nullptr;
-        engine::Label* attack = nullptr;
+        engine::NodeHandle<engine::Sprite> info;
+        engine::NodeHandle<engine::Label> name;
+        engine::NodeHandle<engine::Label> property;
+        engine::NodeHandle<engine::Label> level;
+        engine::NodeHandle<engine::Label> hp;
+        engine::NodeHandle<engine::Label> attack;
     };
     struct BattlePopup {
-        engine::Sprite* cover = nullptr;
-        engine::Sprite* frame = nullptr;
-        engine::Sprite* abandon = nullptr;  // or the main-menu button once every stage is cleared
-        engine::Sprite* battle = nullptr;
-        engine::Sprite* dimmer = nullptr;
-        engine::Sprite* weapons[3] = {};
-        engine::Sprite* weaponSelection = nullptr;
-        engine::Sprite* chapterBackground = nullptr;
-        engine::Label* chapterTitle = nullptr;
-        engine::Sprite* leftArrow = nullptr;
-        engine::Sprite* rightArrow = nullptr;
-        engine::Label* allCleared = nullptr;
-        engine::Sprite* dailyTitle = nullptr;
-        engine::Sprite* dailyInfo = nullptr;
-        engine::Label* dailyFactor = nullptr;
-        engine::Label* dailyKind = nullptr;
-        engine::Label* rewardTitle = nullptr;
-        engine::Sprite* rewardIcon = nullptr;
-        engine::Label* rewardAmount = nullptr;
-        engine::Sprite* replayPotion = nullptr;
-        engine::Label* replayPotionAmount = nullptr;
+        engine::NodeHandle<engine::Sprite> cover;
+        engine::NodeHandle<engine::Sprite> frame;
+        engine::NodeHandle<engine::Sprite>
+            abandon;  // or the main-menu button once every stage is cleared
+        engine::NodeHandle<engine::Sprite> battle;
+        engine::NodeHandle<engine::Sprite> dimmer;
+        engine::NodeHandle<engine::Sprite> weapons[3];
+        engine::NodeHandle<engine::Sprite> weaponSelection;
+        engine::NodeHandle<engine::Sprite> chapterBackground;
+        engine::NodeHandle<engine::Label> chapterTitle;
+        engine::NodeHandle<engine::Sprite> leftArrow;
+        engine::NodeHandle<engine::Sprite> rightArrow;
+        engine::NodeHandle<engine::Label> allCleared;
+        engine::NodeHandle<engine::Sprite> dailyTitle;
+        engine::NodeHandle<engine::Sprite> dailyInfo;
+        engine::NodeHandle<engine::Label> dailyFactor;
+        engine::NodeHandle<engine::Label> dailyKind;
+        engine::NodeHandle<engine::Label> rewardTitle;
+        engine::NodeHandle<engine::Sprite> rewardIcon;
+        engine::NodeHandle<engine::Label> rewardAmount;
+        engine::NodeHandle<engine::Sprite> replayPotion;
+        engine::NodeHandle<engine::Label> replayPotionAmount;
         MonsterLabels monsters[3];
     };
     const BattlePopup& BattlePopupPieces() const { return popup_; }
 
     // The daily check-in's pieces.
     struct DailyPopup {
-        engine::Sprite* background = nullptr;
-        engine::Sprite* ok = nullptr;
-        engine::Sprite* rows[5] = {};
+        engine::NodeHandle<engine::Sprite> background;
+        engine::NodeHandle<engine::Sprite> ok;
+        engine::NodeHandle<engine::Sprite> rows[5];
     };
     const DailyPopup& DailyPopupPieces() const { return daily_; }
 
 private:
     struct ForgeClock {
-        engine::Sprite* sprite = nullptr;
-        engine::Label* label = nullptr;
+        engine::NodeHandle<engine::Sprite> sprite;
+        engine::NodeHandle<engine::Label> label;
         int remaining = 0;
     };
     struct Walker {
-        engine::Sprite* sprite = nullptr;
+        engine::NodeHandle<engine::Sprite> sprite;
         int direction = 0;  // 0 walking left, 1 walking right
     };
 
@@ -240,15 +242,15 @@ private:
     // Popups that fell due while another was open; each opens when the one before closes.
     std::deque<int> queuedPopups_;
 
-    std::array<engine::Sprite*, kHubButtonIds> buttons_{};
-    std::array<engine::Sprite*, kHubKeepers> keepers_{};
-    std::array<engine::Sprite*, kApSigns> apSigns_{};
-    std::array<engine::Label*, kApSigns> apCosts_{};
-    std::array<engine::Sprite*, kHubBadges> badges_{};
-    engine::Sprite* questNotice_ = nullptr;
-    engine::Sprite* mainBackground_ = nullptr;
-    engine::Sprite* tutorialArrow_ = nullptr;
-    engine::Sprite* tutorialDust_ = nullptr;
+    std::array<engine::NodeHandle<engine::Sprite>, kHubButtonIds> buttons_{};
+    std::array<engine::NodeHandle<engine::Sprite>, kHubKeepers> keepers_{};
+    std::array<engine::NodeHandle<engine::Sprite>, kApSigns> apSigns_{};
+    std::array<engine::NodeHandle<engine::Label>, kApSigns> apCosts_{};
+    std::array<engine::NodeHandle<engine::Sprite>, kHubBadges> badges_{};
+    engine::NodeHandle<engine::Sprite> questNotice_;
+    engine::NodeHandle<engine::Sprite> mainBackground_;
+    engine::NodeHandle<engine::Sprite> tutorialArrow_;
+    engine::NodeHandle<engine::Sprite> tutorialDust_;
     float arrowOffset_ = 0;
     float arrowStep_ = 0.3f;
 
@@ -257,7 +259,7 @@ private:
     std::array<Fairy, 2> fairies_{};
     ForgeJobPopup forgePopup_;
 
-    engine::Sprite* battleBackdrop_ = nullptr;  // "middleland.png": the battle transition
+    engine::NodeHandle<engine::Sprite> battleBackdrop_;  // "middleland.png": the battle transition
     BattlePopup popup_;
     DailyPopup daily_;
 };

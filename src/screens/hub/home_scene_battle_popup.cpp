@@ -52,9 +52,8 @@ float H() {
 const char* kDailyKindText[4] = {"", "GOLDx", "EXPx", "ATKx"};
 
 template <class T>
-void Drop(T*& node) {
-    if (node != nullptr) node->removeFromParent();
-    node = nullptr;
+void Drop(engine::NodeHandle<T>& node) {
+    node.remove();
 }
 
 engine::Label* Number(engine::Node* parent, const std::string& text, engine::Vec2 anchor,
@@ -261,7 +260,7 @@ void HomeScene::removeStagePieces() {
         Drop(l.attack);
     }
     monsters_->DestroyImage();
-    for (engine::Sprite*& w : popup_.weapons) Drop(w);
+    for (engine::NodeHandle<engine::Sprite>& w : popup_.weapons) Drop(w);
     Drop(popup_.weaponSelection);
     Drop(popup_.abandon);
     Drop(popup_.battle);
