@@ -204,7 +204,8 @@ TEST(BlowRules, ABurningCriticalMarksTheFighterUnlessHisArmourResists) {
         if (c.marked) {
             EXPECT_TRUE(o.marks[0].burns);
             EXPECT_EQ(o.marks[0].amount, (120 - 30) / 3);
-            EXPECT_EQ(o.sounds, std::vector<const char*>{"cri9.wav"});
+            const std::vector<std::string> sounds(o.sounds.begin(), o.sounds.end());
+            EXPECT_EQ(sounds, std::vector<std::string>{"cri9.wav"});
         }
         EXPECT_EQ(o.crit, 11);
         EXPECT_TRUE(o.critical_shown);
