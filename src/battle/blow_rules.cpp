@@ -33,7 +33,8 @@ public:
 
     void Sound(const char* file) {
         if (file == nullptr) return;
-        out_.sounds.push_back(file);
+        assert(out_.sound_count < BlowOutcome::kRoom);
+        out_.sounds[size_t(out_.sound_count++)] = file;
         view_.Sound(file);
     }
     void CriticalMark() {
@@ -75,7 +76,8 @@ public:
             mark.burns = true;
             mark.amount = BurnAmountOf(step.burn, attackerAttack, struck_.values->defence);
         }
-        out_.marks.push_back(mark);
+        assert(out_.mark_count < BlowOutcome::kRoom);
+        out_.marks[size_t(out_.mark_count++)] = mark;
         view_.Mark(mark);
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "battle/actor_state.h"
 #include "battle/status_rules.h"
@@ -64,8 +64,12 @@ struct BlowOutcome {
     bool critical_shown = false;
     bool number_shown = false;
     float knockback = 0;  // the struck's knockback speed after it
-    std::vector<PlacedMark> marks;
-    std::vector<const char*> sounds;
+    // At most a critical's or a skill's and a property's: fixed room, no allocation a blow.
+    static constexpr int kRoom = 4;
+    std::array<PlacedMark, kRoom> marks{};
+    int mark_count = 0;
+    std::array<const char*, kRoom> sounds{};
+    int sound_count = 0;
 };
 
 // A monster's blow on a party fighter; `knightSkill` is the struck fighter's skill mode (a

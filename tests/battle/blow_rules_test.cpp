@@ -200,11 +200,12 @@ TEST(BlowRules, ABurningCriticalMarksTheFighterUnlessHisArmourResists) {
         struck.armour_property = c.armour_property;
         WrittenDown view;
         const BlowOutcome o = BlowOnParty(kHitRanged, striker, struck, 0, rules, view);
-        ASSERT_EQ(o.marks.size(), c.marked ? 1u : 0u);
+        ASSERT_EQ(o.mark_count, c.marked ? 1 : 0);
         if (c.marked) {
             EXPECT_TRUE(o.marks[0].burns);
             EXPECT_EQ(o.marks[0].amount, (120 - 30) / 3);
-            const std::vector<std::string> sounds(o.sounds.begin(), o.sounds.end());
+            const std::vector<std::string> sounds(o.sounds.begin(),
+                                                  o.sounds.begin() + o.sound_count);
             EXPECT_EQ(sounds, std::vector<std::string>{"cri9.wav"});
         }
         EXPECT_EQ(o.crit, 11);
