@@ -14,6 +14,7 @@ TextureCache& TextureCache::instance() {
 void TextureCache::setAssetFolder(const std::string& folder) {
     folder_ = folder;
     textures_.clear();
+    probes_.clear();
 }
 
 std::string TextureCache::pathFor(const std::string& name) const {
@@ -25,14 +26,21 @@ TexturePtr TextureCache::get(const std::string& name) {
     if (name.empty()) return nullptr;
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
-    std::string path = pathFor(name);
-    int w = 0, h = 0;
-    bool found = readPngSize(path, w, h);
-    requested_[name] = found;
-    if (!found) return nullptr;
-    auto texture = std::make_shared<Texture>(name, path, w, h);
+    const Probe p = probe(name);
+    requested_[name] = p.found;
+    if (!p.found) return nullptr;
+    auto texture = std::make_shared<Texture>(name, pathFor(name), p.width, p.height);
     textures_.emplace(name, texture);
     return texture;
+}
+
+TextureCache::Probe TextureCache::probe(const std::string& name) {
+    auto it = probes_.find(name);
+    if (it != probes_.end()) return it->second;
+    Probe p;
+    p.found = readPngSize(pathFor(name), p.width, p.height);
+    probes_.emplace(name, p);
+    return p;
 }
 
 bool TextureCache::exists(const std::string& name) {
@@ -41,6 +49,7 @@ bool TextureCache::exists(const std::string& name) {
 
 void TextureCache::release(const std::string& name) {
     textures_.erase(name);
+    probes_.erase(name);
 }
 
 void TextureCache::releaseUnused() {
@@ -58,6 +67,7 @@ void TextureCache::reloadAll() {
 
 void TextureCache::clear() {
     textures_.clear();
+    probes_.clear();
 }
 
 bool readPngSize(const std::string& path, int& width, int& height) {

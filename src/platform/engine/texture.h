@@ -56,8 +56,19 @@ public:
     void forgetRequests() { requested_.clear(); }
 
 private:
+    // What a look at a picture's file found. Kept when unused textures are let go, so a
+    // screen built again (a simulated battle after battle) reads no file; forgotten with the
+    // texture on release and clear, whose callers may have changed the file.
+    struct Probe {
+        bool found = false;
+        int width = 0;
+        int height = 0;
+    };
+    Probe probe(const std::string& name);
+
     std::string folder_ = "assets";
     std::unordered_map<std::string, TexturePtr> textures_;
+    std::unordered_map<std::string, Probe> probes_;
     std::unordered_map<std::string, bool> requested_;
 };
 

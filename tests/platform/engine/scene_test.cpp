@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine_fixture.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/layer.h"
@@ -150,4 +152,35 @@ TEST_F(SceneTest, UnusedTexturesAreDroppedAndKeptOnesSurviveARestore) {
     EXPECT_EQ(cache.size(), 1u);
     cache.reloadAll();
     EXPECT_EQ(kept->texture()->backendData, nullptr);
+}
+
+// A screen built again after its textures were let go reads no picture's file: the sizes
+// (and the pictures found missing) are kept until the cache is cleared or the one picture
+// released, the two ways callers say a file may have changed.
+TEST_F(SceneTest, LetGoTexturesKeepTheirSizesUntilReleasedOrCleared) {
+    auto& cache = TextureCache::instance();
+    struct Step {
+        const char* what;
+        void (*forget)(TextureCache&);
+        Size seen;
+        bool missingFound;
+    };
+    const Step steps[] = {
+        {"unused let go", [](TextureCache& c) { c.releaseUnused(); }, {10, 10}, false},
+        {"released", [](TextureCache& c) { c.release("frame_a.png"); }, {30, 5}, false},
+        {"cleared", [](TextureCache& c) { c.clear(); }, {30, 5}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        cache.clear();
+        writePngHeader("frame_a.png", 10, 10);
+        std::filesystem::remove(folder_ / "late.png");
+        ASSERT_EQ(cache.get("frame_a.png")->size(), (Size{10, 10}));
+        EXPECT_EQ(cache.get("late.png"), nullptr);
+        writePngHeader("frame_a.png", 30, 5);
+        writePngHeader("late.png", 4, 4);
+        step.forget(cache);
+        EXPECT_EQ(cache.get("frame_a.png")->size(), step.seen);
+        EXPECT_EQ(cache.get("late.png") != nullptr, step.missingFound);
+    }
 }
