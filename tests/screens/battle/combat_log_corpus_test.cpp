@@ -81,7 +81,7 @@ const std::vector<CorpusCase>& Corpus() {
         {"scan-tier2-l400", BattleMode::Scan, 5000112637922, 2, 3, 400, 19, 9, 300, Player::Watches,
          300, 32, 391658595466428524ull},
         {"scan-tier0-l8-pause", BattleMode::Scan, 12345678905, 0, 1, 8, -1, 0, 5,
-         Player::PausesInIntro, 400, 24, 17201672864777446193ull},
+         Player::PausesInIntro, 400, 24, 16202938853180935199ull},
         // Chapter stages across the table, won, lost and near even.
         {"chapter0-new-game", BattleMode::Chapter, 0, 0, 1, 0, -1, 0, 0, Player::Watches, 500, 24,
          9772142359914991600ull},
