@@ -483,8 +483,7 @@ void toggle(Canvas& c, const Asset& a) {
     c.fillRoundRect(2, 2, W - 4, H - 4, 8, base);
     float s = H * 0.5f;
     drawIcon(c, a.option("icon", "music"), W / 2 - s / 2, 4, s, kWhite);
-    drawCaption(c, a, a.caption + (on ? " ON" : " OFF"), W / 2, H * 0.77f, W - 6, H * 0.4f,
-                H * 0.26f);
+    drawCaption(c, a, a.caption, W / 2, H * 0.77f, W - 6, H * 0.4f, H * 0.26f);
     if (!on) c.line(W * 0.3f, 6, W * 0.7f, 4 + s, 3, rgb(0xe03030));
 }
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/engine/services.h"
+
 namespace engine {
 
 TextureCache& TextureCache::instance() {
@@ -21,17 +23,38 @@ std::string TextureCache::pathFor(const std::string& name) const {
     return folder_ + "/" + name;
 }
 
+const char* TextureCache::languageFolder() {
+    switch (language()) {
+        case Language::Korean:
+            return "ko";
+        case Language::Japanese:
+            return "ja";
+        case Language::English:
+            break;
+    }
+    return nullptr;
+}
+
 TexturePtr TextureCache::get(const std::string& name) {
     if (name.empty()) return nullptr;
-    auto it = textures_.find(name);
+    // A picture with words has a copy per language in a folder of that language's name; one
+    // without words has only the shared file. The texture keeps the name it was asked by.
+    const char* variant = languageFolder();
+    std::string variantName = variant ? std::string(variant) + "/" + name : std::string();
+    const std::string& key = variant ? variantName : name;
+    auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
-    std::string path = pathFor(name);
     int w = 0, h = 0;
+    std::string path = variant ? pathFor(variantName) : pathFor(name);
     bool found = readPngSize(path, w, h);
+    if (!found && variant) {
+        path = pathFor(name);
+        found = readPngSize(path, w, h);
+    }
     requested_[name] = found;
     if (!found) return nullptr;
     auto texture = std::make_shared<Texture>(name, path, w, h);
-    textures_.emplace(name, texture);
+    textures_.emplace(key, texture);
     return texture;
 }
 

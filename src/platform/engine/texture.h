@@ -32,7 +32,8 @@ private:
 
 using TexturePtr = std::shared_ptr<Texture>;
 
-// Looks pictures up in the asset folder. A missing or unreadable file yields no texture.
+// Looks pictures up in the asset folder, in the current language's copy where the folder has
+// one ("ko/NAME", "ja/NAME"). A missing or unreadable file yields no texture.
 class TextureCache {
 public:
     static TextureCache& instance();
@@ -56,6 +57,9 @@ public:
     void forgetRequests() { requested_.clear(); }
 
 private:
+    // "ko" or "ja" for the languages whose captioned pictures have their own copies.
+    static const char* languageFolder();
+
     std::string folder_ = "assets";
     std::unordered_map<std::string, TexturePtr> textures_;
     std::unordered_map<std::string, bool> requested_;
