@@ -152,8 +152,10 @@ const std::string& facePath(const FontFiles& fonts, Face face) {
                                     : fonts.latin;
 }
 
-// Runs one job; the returned lines go into manifest.txt.
-bool run(const Job& job, const Options& o, std::vector<std::string>& listed, std::string& error) {
+// Runs one job; the returned lines go into manifest.txt, and where a picture carries words,
+// one line per line of text into words.txt ("name x y w h", pixels from the top left).
+bool run(const Job& job, const Options& o, std::vector<std::string>& listed,
+         std::vector<std::string>& worded, std::string& error) {
     const Asset& a = *job.asset;
     fs::path target = fs::path(o.out) / a.name;
     std::error_code ec;
@@ -161,10 +163,17 @@ bool run(const Job& job, const Options& o, std::vector<std::string>& listed, std
     switch (job.kind) {
         case Kind::Picture: {
             Canvas canvas(a.size.width, a.size.height);
+            std::vector<TextBox> boxes;
+            recordTextBoxes(&boxes);
             job.draw(canvas, a);
+            recordTextBoxes(nullptr);
             if (!savePng(canvas, target.string(), &error)) return false;
             listed.push_back(a.name + " " + std::to_string(a.size.width) + "x" +
                              std::to_string(a.size.height));
+            for (const TextBox& b : boxes) {
+                worded.push_back(a.name + " " + std::to_string(b.x) + " " + std::to_string(b.y) +
+                                 " " + std::to_string(b.w) + " " + std::to_string(b.h));
+            }
             return true;
         }
         case Kind::Sound: {
@@ -258,6 +267,7 @@ int main(int argc, char** argv) {
                      [&](size_t x, size_t y) { return cost(x) > cost(y); });
 
     std::vector<std::vector<std::string>> listed(jobs.size());
+    std::vector<std::vector<std::string>> worded(jobs.size());
     std::vector<std::string> errors;
     std::mutex errorMutex;
     std::atomic<size_t> next{0};
@@ -269,7 +279,7 @@ int main(int argc, char** argv) {
             for (size_t k; (k = next.fetch_add(1)) < order.size();) {
                 size_t i = order[k];
                 std::string error;
-                if (!run(jobs[i], options, listed[i], error)) {
+                if (!run(jobs[i], options, listed[i], worded[i], error)) {
                     std::lock_guard<std::mutex> lock(errorMutex);
                     errors.push_back(error.empty() ? describe(*jobs[i].asset, "failed") : error);
                 }
@@ -296,6 +306,15 @@ int main(int argc, char** argv) {
     list.close();
     if (!list) {
         std::fprintf(stderr, "assetgen: cannot write manifest.txt\n");
+        return 1;
+    }
+    std::ofstream words(fs::path(options.out) / "words.txt", std::ios::binary);
+    for (const auto& lines : worded) {
+        for (const auto& line : lines) words << line << "\n";
+    }
+    words.close();
+    if (!words) {
+        std::fprintf(stderr, "assetgen: cannot write words.txt\n");
         return 1;
     }
     double seconds =

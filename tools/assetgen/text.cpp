@@ -19,6 +19,7 @@ struct ThreadFonts {
     int sizes[3] = {0, 0, 0};
 };
 thread_local ThreadFonts tFonts;
+thread_local std::vector<TextBox>* tTextBoxes = nullptr;
 
 TTF_Font* fontFor(Face face, int pixelSize) {
     int index = static_cast<int>(face);
@@ -67,6 +68,28 @@ void stamp(Canvas& canvas, SDL_Surface* surface, int x, int y, Rgba color) {
     SDL_UnlockSurface(surface);
 }
 
+// Where the glyphs of a rendering have ink, grown by the outline; false for a blank line.
+bool inkBox(SDL_Surface* surface, int x, int y, int outline, TextBox& box) {
+    int left = surface->w, right = -1, top = surface->h, bottom = -1;
+    SDL_LockSurface(surface);
+    for (int row = 0; row < surface->h; ++row) {
+        const auto* line = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(surface->pixels) + row * surface->pitch);
+        for (int col = 0; col < surface->w; ++col) {
+            if ((line[col] >> 24) < 64) continue;
+            left = std::min(left, col);
+            right = std::max(right, col);
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+        }
+    }
+    SDL_UnlockSurface(surface);
+    if (right < 0) return false;
+    box = {x + left - outline, y + top - outline, right - left + 1 + 2 * outline,
+           bottom - top + 1 + 2 * outline};
+    return true;
+}
+
 SDL_Surface* renderWhite(TTF_Font* font, const std::string& line) {
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
@@ -80,6 +103,10 @@ SDL_Surface* renderWhite(TTF_Font* font, const std::string& line) {
 }
 
 }  // namespace
+
+void recordTextBoxes(std::vector<TextBox>* sink) {
+    tTextBoxes = sink;
+}
 
 void setFontFiles(const FontFiles& files) {
     gFontFiles = files;
@@ -126,6 +153,8 @@ bool drawText(Canvas& canvas, const std::string& text, float cx, float cy, float
         int x = int(cx - float(surface->w) / 2.0f + 0.5f);
         int y = int(top + float(lineSkip) * float(n) + 0.5f);
         int o = style.outlineWidth;
+        TextBox box;
+        if (tTextBoxes && inkBox(surface, x, y, o, box)) tTextBoxes->push_back(box);
         for (int dy = -o; o > 0 && dy <= o; ++dy) {
             for (int dx = -o; dx <= o; ++dx) {
                 if (dx || dy) stamp(canvas, surface, x + dx, y + dy, style.outline);

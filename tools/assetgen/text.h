@@ -4,6 +4,7 @@
 // one SDL_ttf font must not be used from two threads at once.
 
 #include <string>
+#include <vector>
 
 #include "canvas.h"
 
@@ -35,6 +36,14 @@ struct TextStyle {
 // maxWidth × maxHeight. False when the font could not be opened.
 bool drawText(Canvas& canvas, const std::string& text, float cx, float cy, float maxWidth,
               float maxHeight, TextStyle style);
+
+// The inked box of one line of text, in pixels from the picture's top-left corner.
+struct TextBox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+// From now on this thread's drawText calls add each line they draw to `sink` (null stops);
+// the game's layout check reads them to know where a picture carries words.
+void recordTextBoxes(std::vector<TextBox>* sink);
 
 // One glyph rendered in white at a pixel size, with the font's metrics, for the bitmap font.
 struct RenderedGlyph {
