@@ -44,6 +44,16 @@ function(gw_layer_check)
     foreach(library ${libraries})
         get_property(folder TARGET ${library} PROPERTY GW_FOLDER)
         gw_reachable_folders(${library} reachable)
+        # A screen reaches no other screen: they move between each other through the
+        # navigation registry, so linking one would bring back the cycle it replaced.
+        if(folder MATCHES "^screens/")
+            foreach(other ${reachable})
+                if(other MATCHES "^screens/" AND NOT other STREQUAL folder)
+                    message(FATAL_ERROR "${library} (src/${folder}) links the screen src/${other}; "
+                                        "screens move through ui/screen_navigation.h instead")
+                endif()
+            endforeach()
+        endif()
         list(JOIN reachable " " reachable_text)
         string(APPEND table "${folder} ${reachable_text}\n")
         file(GLOB folder_sources CONFIGURE_DEPENDS

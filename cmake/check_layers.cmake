@@ -22,7 +22,12 @@ foreach(folder ${folders})
             if(NOT header_folder IN_LIST folders)
                 continue()  # not one of ours (a library's header, or a test's)
             endif()
-            if(NOT header_folder IN_LIST reach_${folder})
+            if(folder MATCHES "^screens/" AND header_folder MATCHES "^screens/"
+               AND NOT header_folder STREQUAL folder)
+                file(RELATIVE_PATH shown ${SOURCE_ROOT} ${path})
+                string(APPEND violations "  src/${shown} includes \"${header}\", another screen's "
+                                         "header (leave for it through ui/screen_navigation.h)\n")
+            elseif(NOT header_folder IN_LIST reach_${folder})
                 file(RELATIVE_PATH shown ${SOURCE_ROOT} ${path})
                 string(APPEND violations "  src/${shown} includes \"${header}\"\n")
             endif()
