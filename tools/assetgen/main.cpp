@@ -152,8 +152,9 @@ const std::string& facePath(const FontFiles& fonts, Face face) {
                                     : fonts.latin;
 }
 
-// Runs one job; the returned lines go into manifest.txt, and where a picture carries words,
-// one line per line of text into words.txt ("name x y w h", pixels from the top left).
+// Runs one job; the returned lines go into manifest.txt, and into words.txt one line per line
+// of text a picture carries ("words NAME x y w h", pixels from the top left) and the part
+// inside its frame where it has one ("inside NAME x y w h").
 bool run(const Job& job, const Options& o, std::vector<std::string>& listed,
          std::vector<std::string>& worded, std::string& error) {
     const Asset& a = *job.asset;
@@ -163,17 +164,19 @@ bool run(const Job& job, const Options& o, std::vector<std::string>& listed,
     switch (job.kind) {
         case Kind::Picture: {
             Canvas canvas(a.size.width, a.size.height);
-            std::vector<TextBox> boxes;
-            recordTextBoxes(&boxes);
+            std::vector<TextBox> boxes, areas;
+            recordTextBoxes(&boxes, &areas);
             job.draw(canvas, a);
-            recordTextBoxes(nullptr);
+            recordTextBoxes(nullptr, nullptr);
             if (!savePng(canvas, target.string(), &error)) return false;
             listed.push_back(a.name + " " + std::to_string(a.size.width) + "x" +
                              std::to_string(a.size.height));
-            for (const TextBox& b : boxes) {
-                worded.push_back(a.name + " " + std::to_string(b.x) + " " + std::to_string(b.y) +
-                                 " " + std::to_string(b.w) + " " + std::to_string(b.h));
-            }
+            auto line = [&](const char* what, const TextBox& b) {
+                return std::string(what) + " " + a.name + " " + std::to_string(b.x) + " " +
+                       std::to_string(b.y) + " " + std::to_string(b.w) + " " + std::to_string(b.h);
+            };
+            for (const TextBox& b : boxes) worded.push_back(line("words", b));
+            for (const TextBox& b : areas) worded.push_back(line("inside", b));
             return true;
         }
         case Kind::Sound: {

@@ -20,6 +20,7 @@ struct ThreadFonts {
 };
 thread_local ThreadFonts tFonts;
 thread_local std::vector<TextBox>* tTextBoxes = nullptr;
+thread_local std::vector<TextBox>* tWritingAreas = nullptr;
 
 TTF_Font* fontFor(Face face, int pixelSize) {
     int index = static_cast<int>(face);
@@ -104,8 +105,13 @@ SDL_Surface* renderWhite(TTF_Font* font, const std::string& line) {
 
 }  // namespace
 
-void recordTextBoxes(std::vector<TextBox>* sink) {
-    tTextBoxes = sink;
+void recordTextBoxes(std::vector<TextBox>* words, std::vector<TextBox>* areas) {
+    tTextBoxes = words;
+    tWritingAreas = areas;
+}
+
+void noteWritingArea(TextBox inside) {
+    if (tWritingAreas) tWritingAreas->push_back(inside);
 }
 
 void setFontFiles(const FontFiles& files) {

@@ -41,9 +41,11 @@ bool drawText(Canvas& canvas, const std::string& text, float cx, float cy, float
 struct TextBox {
     int x = 0, y = 0, w = 0, h = 0;
 };
-// From now on this thread's drawText calls add each line they draw to `sink` (null stops);
-// the game's layout check reads them to know where a picture carries words.
-void recordTextBoxes(std::vector<TextBox>* sink);
+// From now on this thread's drawText calls add each line they draw to `words`, and a look
+// with a frame notes the part inside it in `areas` (null stops); the game's layout check
+// reads them to know where a picture carries words and where the texts written on it belong.
+void recordTextBoxes(std::vector<TextBox>* words, std::vector<TextBox>* areas);
+void noteWritingArea(TextBox inside);
 
 // One glyph rendered in white at a pixel size, with the font's metrics, for the bitmap font.
 struct RenderedGlyph {

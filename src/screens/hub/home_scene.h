@@ -214,6 +214,8 @@ private:
     void buildWeaponButtons();
     void buildChapterTitle(int stage);
     void buildMonsters(bool enlarged);
+    static void clearOfMonster(engine::Label* name, const engine::Sprite* monster,
+                               const engine::Sprite* plate);
     void buildMonsterLabels();
     void buildDailyBonus();
     void buildStageReward();

@@ -2,6 +2,7 @@
 // and then settling, with their values; the weapon to fight with; abandon and battle; and for
 // the campaign the chapter title, the arrows between stages and the stage's reward.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -41,6 +42,12 @@ constexpr float kPreviewScale = 4;
 constexpr float kSettleRise = 90;
 constexpr float kBossMarkBelow = 30;
 constexpr int kAllClearedRow = 34;
+// The three monsters stand this far apart; each plate's values start 5 right of the monster's
+// middle and have up to its right edge (45 right of it) less a margin.
+constexpr float kMonsterSpacing = 120;
+constexpr float kPlateValueRoom = 36;
+// The all-cleared text stays inside the popup's frame.
+constexpr float kAllClearedRoom = 440;
 
 float W() {
     return DeviceWH::WH().x;
@@ -169,6 +176,19 @@ void HomeScene::buildMonsters(bool enlarged) {
     }
 }
 
+// A large monster's feet reach down over the name written above it: the name moves down
+// under them, as far as the top of the monster's plate.
+void HomeScene::clearOfMonster(engine::Label* name, const engine::Sprite* monster,
+                               const engine::Sprite* plate) {
+    if (name == nullptr || monster == nullptr) return;
+    const engine::Rect feet = monster->boundingBox();
+    const engine::Rect box = name->boundingBox();
+    const float overlap = box.maxY() - feet.minY();
+    if (overlap <= 0) return;
+    const float floor = plate != nullptr ? plate->boundingBox().maxY() : box.minY() - overlap;
+    name->setPositionY(name->positionY() - std::min(overlap, box.minY() - floor));
+}
+
 void HomeScene::buildMonsterLabels() {
     const int lang = DeviceWH::WhatLang();
     for (int k = 0; k < 3; ++k) {
@@ -182,6 +202,8 @@ void HomeScene::buildMonsterLabels() {
         l.name = CreateLocalizedText(this, m.name, 17, 0.5f, {0.5f, 0.5f}, 255, {p.x, p.y + 40},
                                      kPopupZ);
         if (l.name != nullptr) l.name->setColor(kYellow);
+        FitToWidth(l.name, kMonsterSpacing - 8);  // clear of the next monster's name
+        clearOfMonster(l.name, s, l.info);
         l.property = CreateLocalizedText(this, WeaponPropertyName(m.boss_property, lang), 17, 0.5f,
                                          {0.5f, 0.5f}, 255, {p.x, p.y + 15}, kPopupZ);
         if (l.property != nullptr) {
@@ -194,6 +216,8 @@ void HomeScene::buildMonsterLabels() {
             Number(this, Decimal("%.0f", m.hp_max), {0, 0.5f}, {p.x + 5, p.y - 20}, 0.5f, kPopupZ);
         l.attack = Number(this, NumberedText("%d", m.attack), {0, 0.5f}, {p.x + 5, p.y - 39}, 0.5f,
                           kPopupZ);
+        // Five-digit values of the late stages are shrunk onto their plate.
+        for (engine::Label* value : {l.level, l.hp, l.attack}) FitToWidth(value, kPlateValueRoom);
     }
 }
 
@@ -237,6 +261,7 @@ void HomeScene::buildAllCleared() {
     popup_.allCleared =
         CreateLocalizedText(this, MessageText(kAllClearedRow, DeviceWH::WhatLang()), 17, 0.5f,
                             {0.5f, 0.5f}, 255, {W() / 2, H() / 2 + 40}, kPopupZ);
+    FitToWidth(popup_.allCleared, kAllClearedRoom);
 }
 
 void HomeScene::removeStagePieces() {

@@ -44,7 +44,7 @@ void HomeScene::layoutVillage() {
 void HomeScene::placeWalkers() {
     const float W = DeviceWH::WH().x;
     const char* files[2] = {"cat1.png", "chicken1.png"};
-    const float rows[2] = {kLowerRow, kUpperRow};
+    const float rows[2] = {kLowerRow, kUpperWalkRow};
     for (int i = 0; i < 2; ++i) {
         Walker& w = walkers_[i];
         const float x = float(lrand48() % long(W));

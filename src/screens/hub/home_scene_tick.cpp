@@ -104,7 +104,8 @@ void HomeScene::moveWalkers() {
                 x = W + kWrapMargin;
             w.sprite->setPositionX(x);
             if (wrapped)
-                w.sprite->setPositionY(w.sprite->positionY() == kLowerRow ? kUpperRow : kLowerRow);
+                w.sprite->setPositionY(w.sprite->positionY() == kLowerRow ? kUpperWalkRow
+                                                                          : kLowerRow);
         }
         if (tickCount_ % turns[i] == 0) {
             // An odd draw walks left as drawn, an even one right, mirrored.
