@@ -211,6 +211,7 @@ private:
         const auto& sprite = static_cast<const engine::Sprite&>(node);
         if (!sprite.texture() || node.opacity() == 0) return;
         if (sprite.blendMode() == engine::BlendMode::Additive) return;  // light, never a cover
+        if (check_.passing_.count(sprite.texture()->name()) != 0) return;
         Item item;
         item.kind = Item::Kind::Picture;
         item.node = &node;
@@ -427,19 +428,26 @@ std::vector<std::string> LayoutCheck::check(const engine::Node& root, const std:
         Vec2 middle{text.box.minX() + text.box.size.width / 2,
                     text.box.minY() + text.box.size.height / 2};
 
-        // The picture it is written on.
+        // The picture it is written on: the topmost one solid under its middle that holds
+        // the whole text, else the topmost one solid under its middle (a small glow behind a
+        // word is not what it is written on).
         const Item* host = nullptr;
+        const Item* holder = nullptr;
         for (size_t i = size_t(text.order); i-- > 0;) {
             const Item& p = items[i];
             if (p.layer != text.layer) break;
             if (p.kind != Item::Kind::Picture || p.order >= text.order) continue;
             bool isDimmer = walker.layerIsDimmer[size_t(p.layer)] &&
                             walker.layerStart[size_t(p.layer)] == int(i);
-            if (!isDimmer && walker.groundAt(p, middle)) {
-                host = &p;
-                break;
-            }
+            if (isDimmer || !walker.opaqueAt(p, middle)) continue;
+            if (!host) host = &p;
+            const Rect held = intersect(inner, p.box);
+            if (held.size.width < inner.size.width || held.size.height < inner.size.height)
+                continue;
+            holder = &p;
+            break;
         }
+        if (holder) host = holder;
         if (!host && text.kind == Item::Kind::Label && text.layer > 0 &&
             walker.layerIsDimmer[size_t(text.layer)] && !exempt(text.node)) {
             fault(describe(text) + " stands on the dimmer, on no picture of a popup");
@@ -449,12 +457,13 @@ std::vector<std::string> LayoutCheck::check(const engine::Node& root, const std:
             bool fullScreen = shown.size.width * shown.size.height >= kFullScreen * wh.x * wh.y;
             // A picture with words may stand across the edge of what lies beneath it (a button
             // on the floor's edge); only one placed inside its panel must stay on it.
-            bool ownPanel = text.kind == Item::Kind::Label || isAncestor(host->node, text.node);
-            // Words on a plate or a button of their own read on it wherever it stands.
-            if (text.kind == Item::Kind::Words && ownPanel) {
+            // Words on a plate or a button of their own read on it wherever it stands; words
+            // drawn on a clear picture (a banner) read on what lies beneath.
+            bool ownPanel = text.kind == Item::Kind::Label;
+            if (text.kind == Item::Kind::Words) {
                 int bare = 0;
                 const Item& own = items[size_t(text.order)];
-                for (Vec2 s : samples) bare += walker.opaqueAt(own, s) ? 0 : 1;
+                for (Vec2 s : samples) bare += walker.groundAt(own, s) ? 0 : 1;
                 ownPanel = bare > kStrayPoints;
             }
             if (!fullScreen && ownPanel) {
@@ -497,7 +506,6 @@ std::vector<std::string> LayoutCheck::check(const engine::Node& root, const std:
                 if (p.layer != text.layer) break;
                 if (p.kind != Item::Kind::Picture || p.node == text.node) continue;
                 if (!p.box.contains(s) || isAncestor(p.node, text.node)) continue;
-                if (passing_.count(p.text) != 0) continue;
                 if (walker.opaqueAt(p, s)) {
                     ++coveredBy[i];
                     hit = true;

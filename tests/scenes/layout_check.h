@@ -45,7 +45,8 @@ public:
     // picture (a panel opening over the screen without a dimmer, like the options panel)
     // starts a layer as a dimmer does. Labels of the owners named (a gallery's page title)
     // may stand on a dimmer.
-    // A passing picture (the fairy flying across the village) may pass over texts.
+    // A passing picture is not looked at: it neither covers a text nor carries one (the fairy
+    // flying across the village, a glow turning behind a word).
     LayoutCheck(const std::string& assetFolder, std::set<std::string> modalPictures,
                 std::vector<std::string> ownersOnDimmer, std::set<std::string> passingPictures);
     ~LayoutCheck();

@@ -44,11 +44,13 @@ constexpr Language kLanguages[] = {{engine::Language::Korean, "ko"},
                                    {engine::Language::English, "en"},
                                    {engine::Language::Japanese, "ja"}};
 
-std::set<std::string> FairyFrames() {
-    std::set<std::string> frames;
+// The fairy flies across the village over everything; the level-up's and the gacha's glows
+// turn behind their words.
+std::set<std::string> PassingPictures() {
+    std::set<std::string> pictures{"result_levelup0.png", "effectgacha1.png", "effectgacha2.png"};
     for (int i = 1; i <= ImageLoading::kFairyFrames; ++i)
-        frames.insert("fairy" + std::to_string(i) + ".png");
-    return frames;
+        pictures.insert("fairy" + std::to_string(i) + ".png");
+    return pictures;
 }
 
 // Runs the check on whatever the director shows and reports every fault it finds.
@@ -57,7 +59,7 @@ public:
     Looker()
         : check_(std::getenv("GW_ASSETS") ? std::getenv("GW_ASSETS") : "assets",
                  {"options_background.png", "daily_background.png"},
-                 {"ListGallery", "PopupGallery"}, FairyFrames()) {}
+                 {"ListGallery", "PopupGallery"}, PassingPictures()) {}
     void setLanguage(const Language& l) {
         engine::setLanguage(l.lang);
         language_ = l.name;
