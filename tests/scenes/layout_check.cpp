@@ -448,15 +448,32 @@ std::vector<std::string> LayoutCheck::check(const engine::Node& root, const std:
             break;
         }
         if (holder) host = holder;
+        // A text whose middle is on the backdrop but a good part of it on a plate straddles
+        // the plate's edge: the plate is what it is written on.
+        auto fullScreen = [&](const Item& p) {
+            Rect shown = intersect(p.box, {{0, 0}, {wh.x, wh.y}});
+            return shown.size.width * shown.size.height >= kFullScreen * wh.x * wh.y;
+        };
+        if (host && fullScreen(*host)) {
+            for (size_t i = size_t(text.order); i-- > 0;) {
+                const Item& p = items[i];
+                if (p.layer != text.layer) break;
+                if (p.kind != Item::Kind::Picture || p.order >= text.order || fullScreen(p))
+                    continue;
+                if (isEmpty(intersect(p.box, text.box))) continue;
+                size_t on = 0;
+                for (Vec2 s : samples) on += walker.opaqueAt(p, s) ? 1 : 0;
+                if (on * 4 >= samples.size()) {
+                    host = &p;
+                    break;
+                }
+            }
+        }
         if (!host && text.kind == Item::Kind::Label && text.layer > 0 &&
             walker.layerIsDimmer[size_t(text.layer)] && !exempt(text.node)) {
             fault(describe(text) + " stands on the dimmer, on no picture of a popup");
         }
         if (host) {
-            Rect shown = intersect(host->box, {{0, 0}, {wh.x, wh.y}});
-            bool fullScreen = shown.size.width * shown.size.height >= kFullScreen * wh.x * wh.y;
-            // A picture with words may stand across the edge of what lies beneath it (a button
-            // on the floor's edge); only one placed inside its panel must stay on it.
             // Words on a plate or a button of their own read on it wherever it stands; words
             // drawn on a clear picture (a banner) read on what lies beneath.
             bool ownPanel = text.kind == Item::Kind::Label;
@@ -466,7 +483,7 @@ std::vector<std::string> LayoutCheck::check(const engine::Node& root, const std:
                 for (Vec2 s : samples) bare += walker.groundAt(own, s) ? 0 : 1;
                 ownPanel = bare > kStrayPoints;
             }
-            if (!fullScreen && ownPanel) {
+            if (!fullScreen(*host) && ownPanel) {
                 int off = 0;
                 // A button standing on a panel's corner (the close cross) keeps its words on
                 // the panel; a label must also keep clear of the frame.

@@ -258,6 +258,9 @@ int main(int argc, char** argv) {
     setFontFiles(options.fonts);
     std::error_code ec;
     fs::create_directories(options.out, ec);
+    // The language folders hold only captioned copies, all of them made here: a caption taken
+    // out of the manifest must not leave its old copy for the game to find.
+    for (const char* language : {"ko", "ja"}) fs::remove_all(fs::path(options.out) / language, ec);
 
     // Bigger pictures first, so no thread is left with one large job at the end.
     std::vector<size_t> order(jobs.size());
