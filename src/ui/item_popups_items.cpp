@@ -81,12 +81,13 @@ void FillItemPopup(ItemInfoPopupPieces& p, int kind, int row, int property, int 
     for (int i = 0; i < 4; ++i)
         if (!stats.lines[i].empty())
             p.statLabels[i] = AddTableText(pic, stats.lines[i], {30, kStatY[i]}, kLeftMiddle);
-    // The property above the name stands 3 lower than its row: it crossed the top frame.
-    p.nameLabel = AddTableText(pic, ItemName(kind, row), {182, 214});
+    // The property and the name under it stand 6 and 3 lower than their rows: the property
+    // crossed the top frame.
+    p.nameLabel = AddTableText(pic, ItemName(kind, row), {182, 211});
     p.rankBadge = AddPicture(pic, NumberedText("Rank_%d.png", ItemRank(kind, row)), {182, 156});
     p.itemPicture = AddPicture(pic, ItemPictureFile(kind, row), kItemAt, kCentre, kPopupContentZ);
     if (p.itemPicture != nullptr) p.itemPicture->setScale(2);
-    p.propertyLabel = AddTableText(pic, PropertyName(kind, property), {182, 228});
+    p.propertyLabel = AddTableText(pic, PropertyName(kind, property), {182, 225});
     Ink(p.propertyLabel, kAmberOnCream);
     if (property == 0) HidePiece(p.propertyLabel);
     p.descriptionLabel = AddTableText(pic, PropertyInfo(kind, property), {30, 98}, kLeftMiddle);

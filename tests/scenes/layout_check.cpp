@@ -198,7 +198,8 @@ public:
         Rect tr = sprite.textureRect();
         float fx = sprite.flipX() ? tr.size.width - local.x : local.x;
         float fy = sprite.flipY() ? local.y : tr.size.height - local.y;
-        return inside->second.contains({tr.origin.x + fx, tr.origin.y + fy});
+        return inset(inside->second, kFrameClearance)
+            .contains({tr.origin.x + fx, tr.origin.y + fy});
     }
 
 private:

@@ -38,6 +38,9 @@ namespace layoutcheck {
 
 inline constexpr float kTolerance = 1.5f;
 inline constexpr int kStrayPoints = 3;
+// A label on a framed picture keeps this many pixels of the picture clear of the frame: a text
+// touching the frame reads as crammed against it.
+inline constexpr float kFrameClearance = 2;
 
 class LayoutCheck {
 public:

@@ -300,6 +300,7 @@ TEST_F(LayoutHub, TheLibraryPagesAndTheDuelLobby) {
         LoadSavedGameAtStart();
         PVPScene* lobby = enterLobby(450);
         ASSERT_NE(lobby, nullptr);
+        looker_.look("duel lobby, searching");
         HostMe("Maximilian Oakenshield", 12);
         HostOpponent(1000010000400, "Bartholomew Featherstone", 9);
         ticks(340);

@@ -35,11 +35,11 @@ constexpr int kSearchingZ = 11;
 constexpr float kSearchingRoom = 2 * (110 - 45 - 4);
 // Each knight's name stands in his half of the frame, from 215 out of the middle to the VS.
 constexpr float kNameRoom = 215 - 45 - 6;
-// The two lines of the rank, the name under them and the three items stand 5, 4 and 4 points
-// nearer the middle than 115, 94 and 0 above it: the rank crossed the frame's top and the
-// last item its bottom.
-constexpr float kRankAbove = 110;
-constexpr float kNameAbove = 90;
+// The two lines of the rank and the name under them stand 7 and 6 lower than 115 and 94
+// above the middle, the three items 4 higher than from the middle down: the rank crossed the
+// frame's top and the last item its bottom.
+constexpr float kRankAbove = 108;
+constexpr float kNameAbove = 88;
 constexpr float kFirstItemAbove = 4;
 constexpr double kTouchDelay = 1.0;
 constexpr int kItemKinds[3] = {1, 2, 3};
