@@ -89,7 +89,7 @@ public:
     FighterRecord fighters[kFighters];
     ProjectileList projectiles;
     bool has_projectile_list = false;
-    engine::Node* scene = nullptr;
+    engine::NodeHandle<engine::Node> scene;
 
 private:
     friend engine::Singleton<CharacterManager>;

@@ -10,6 +10,7 @@
 #include "platform/engine/action.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/node_handle.h"
 #include "platform/engine/singleton.h"
 
 // The monster side of the game: it reads a scanned number into the three encounter slots,
@@ -89,7 +90,7 @@ public:
     int rank_points = 0;
     MonsterSlot monsters[kEncounterSlots];
     float reward_factor = 1.0f;  // the battle's reward multiplier: 1.0, 1.2 or 2.0
-    engine::Node* scene = nullptr;
+    engine::NodeHandle<engine::Node> scene;
 
     // Actions the monster actors run in battle, kept so a teardown can drop them together.
     std::vector<engine::Action*>* actionArray() { return actions_.get(); }

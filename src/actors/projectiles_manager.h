@@ -58,7 +58,7 @@ public:
     void setOpacity(uint8_t o);
     void setScale(float s);
 
-    engine::Node* parent = nullptr;
+    engine::NodeHandle<engine::Node> parent;
     engine::NodeHandle<engine::Sprite> sprite;
     int shooter = 0;
     bool live = false;

@@ -133,8 +133,8 @@ private:
     void ShowItem(int kind, int row, int property);
     void ShowLevelUp();
 
-    BattleScene* scene_;
-    engine::Node* layer_;
+    engine::NodeHandle<BattleScene> scene_;
+    engine::NodeHandle<engine::Node> layer_;
     CharacterManager* characters_;
     MonsterManager* monsters_;
 };

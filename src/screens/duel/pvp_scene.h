@@ -5,6 +5,7 @@
 
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
 #include "state/knight_loadout.h"
 #include "ui/button_press.h"
@@ -41,10 +42,11 @@ public:
 
     // One side's texts and marks: weapon, armour, helmet top to bottom.
     struct Side {
-        engine::Label* name = nullptr;
-        engine::Label* rank = nullptr;
-        std::array<engine::Sprite*, 3> marks{};  // null for an item without property
-        std::array<engine::Label*, 3> items{};
+        engine::NodeHandle<engine::Label> name;
+        engine::NodeHandle<engine::Label> rank;
+        std::array<engine::NodeHandle<engine::Sprite>, 3>
+            marks{};  // null for an item without property
+        std::array<engine::NodeHandle<engine::Label>, 3> items{};
     };
 
     // --- what the lobby shows, for tests ---------------------------------------------------
@@ -81,9 +83,9 @@ private:
     bool leaving_ = false;
     ButtonPress<int> press_{0};
 
-    engine::Sprite* abandon_ = nullptr;
-    engine::Sprite* battle_ = nullptr;
-    engine::Label* searching_ = nullptr;
+    engine::NodeHandle<engine::Sprite> abandon_;
+    engine::NodeHandle<engine::Sprite> battle_;
+    engine::NodeHandle<engine::Label> searching_;
     Side mine_;
     Side yours_;
 };

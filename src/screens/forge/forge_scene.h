@@ -64,7 +64,7 @@ public:
     const ForgeConstants& Constants() const { return constants_; }
     int PopupStateNow() const { return popupState_; }
     ListScrollView* List() const { return list_.get(); }
-    const std::vector<ScrollViewManager*>& Rows() const { return rows_; }
+    const std::vector<engine::NodeHandle<ScrollViewManager>>& Rows() const { return rows_; }
     engine::Label* Speech() const { return speech_.get(); }
     engine::Sprite* Smith() const { return smith_.get(); }
     engine::Sprite* MainMenuButton() const { return mainMenu_.get(); }
@@ -101,8 +101,8 @@ private:
     int smithTicks_ = 0;
 
     engine::NodeHandle<ListScrollView> list_;
-    std::vector<ScrollViewManager*> rows_;  // owned by the list's container
-    std::vector<int> rowBest_;              // per row, the copy its job enhances
+    std::vector<engine::NodeHandle<ScrollViewManager>> rows_;  // owned by the list's container
+    std::vector<int> rowBest_;                                 // per row, the copy its job enhances
     engine::NodeHandle<engine::Label> speech_;
     engine::NodeHandle<engine::Sprite> listFrame_;
     engine::NodeHandle<engine::Sprite> smith_;

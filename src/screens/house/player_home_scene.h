@@ -64,7 +64,9 @@ public:
     int CurrentTab() const { return tab_; }
     int PopupStateNow() const { return popupState_; }
     ListScrollView* List() const { return list_.get(); }
-    const std::vector<ScrollViewManager*>& Rows() const { return rows_; }  // slot row last
+    const std::vector<engine::NodeHandle<ScrollViewManager>>& Rows() const {
+        return rows_;
+    }                                                               // slot row last
     const std::vector<int>& RowItems() const { return rowItems_; }  // per item row, its place
     engine::Sprite* TabSprite(int tab) const { return tabs_[tab - 1].get(); }
     engine::Sprite* WeaponButton(int weaponClass) const {
@@ -129,7 +131,7 @@ private:
     int helmetPicture_ = 0;
 
     engine::NodeHandle<ListScrollView> list_;
-    std::vector<ScrollViewManager*> rows_;  // owned by the list's container
+    std::vector<engine::NodeHandle<ScrollViewManager>> rows_;  // owned by the list's container
     std::vector<int> rowItems_;
     engine::NodeHandle<engine::Sprite> tabs_[kTabs];
     engine::NodeHandle<engine::Sprite> weaponButtons_[kWeaponClasses];

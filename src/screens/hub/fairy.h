@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/engine/geometry.h"
+#include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
 
 // The two fairies that cross the hub: fairy 0 flies in from the right, turns at the left
 // edge and leaves to the right; fairy 1 the mirror way. Touching fairy 0 offers to share the
 // game for a potion, touching fairy 1 gives 10 AP.
 struct Fairy {
-    engine::Sprite* sprite = nullptr;  // null while the fairy is away
+    engine::NodeHandle<engine::Sprite> sprite;  // null while the fairy is away
     engine::Vec2 position{};
     int step = 0;  // -1 flying left, +1 flying right
     float verticalSpeed = 0;

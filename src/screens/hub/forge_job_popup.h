@@ -2,6 +2,7 @@
 
 #include "platform/engine/label.h"
 #include "platform/engine/node.h"
+#include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
 
 // The popup of a forge job that is still running, opened from the hub's forge building: the
@@ -25,11 +26,11 @@ public:
     engine::Sprite* Background() const { return background_; }
 
 private:
-    engine::Sprite* dimmer_ = nullptr;
-    engine::Sprite* background_ = nullptr;
-    engine::Sprite* close_ = nullptr;
-    engine::Sprite* potions_ = nullptr;
-    engine::Sprite* gold_ = nullptr;
+    engine::NodeHandle<engine::Sprite> dimmer_;
+    engine::NodeHandle<engine::Sprite> background_;
+    engine::NodeHandle<engine::Sprite> close_;
+    engine::NodeHandle<engine::Sprite> potions_;
+    engine::NodeHandle<engine::Sprite> gold_;
     int kind_ = 0;
     int potionPrice_ = 0;
     int goldPrice_ = 0;

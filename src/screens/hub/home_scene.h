@@ -6,10 +6,14 @@
 
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
-#include "screens/hub/fairy.h"
+#include "screens/hub/battle_popup.h"
+#include "screens/hub/daily_check_popup.h"
+#include "screens/hub/fairy_flights.h"
 #include "screens/hub/forge_job_popup.h"
 #include "screens/hub/hub_layout.h"
+#include "screens/hub/tutorial_reveal.h"
 #include "ui/button_press.h"
 
 class AnimationManager;
@@ -40,7 +44,6 @@ public:
     void Deinit();
     void CTouchEnable();
     void TutorialEffect(int state);
-    void TutorialCreateDust(engine::Vec2 point);
     // The tutorial's arrow stands above the hub's popups; the options panel hides it while
     // it is open, so the arrow does not point through the panel at a building behind it.
     void ShowTutorialArrow(bool shown);
@@ -58,10 +61,6 @@ public:
     // 1000 only refreshes the arrows and the title; any other stage rebuilds the popup.
     void ChapterCheck(int stage);
     void DeleteBattlePopup();
-    void Ani_BtoS();
-    void Ani_OtoI();
-    void BattleBlackDelete();
-    void BattleShotDelete();
 
     // --- what the hub shows, for tests -------------------------------------------------------
     int PopupState() const { return popupState_; }
@@ -78,63 +77,25 @@ public:
     int ForgeRemainingShown(int slot) const { return forgeTimers_[slot - 1].remaining; }
     engine::Sprite* Cat() const { return walkers_[0].sprite; }
     engine::Sprite* Chicken() const { return walkers_[1].sprite; }
-    engine::Sprite* TutorialArrow() const { return tutorialArrow_; }
-    engine::Sprite* TransitionBackdrop() const { return battleBackdrop_; }
-    const Fairy& FairyAt(int f) const { return fairies_[f]; }
+    engine::Sprite* TutorialArrow() const { return tutorial_.Arrow(); }
+    engine::Sprite* TransitionBackdrop() const { return battlePopup_.Backdrop(); }
+    const Fairy& FairyAt(int f) const { return fairies_.At(f); }
     const ForgeJobPopup& ForgePopup() const { return forgePopup_; }
     bool IsTickRunning() const { return tickScheduled_; }
 
-    // The battle popup's pieces.
-    struct MonsterLabels {
-        engine::Sprite* info = nullptr;
-        engine::Label* name = nullptr;
-        engine::Label* property = nullptr;
-        engine::Label* level = nullptr;
-        engine::Label* hp = nullptr;
-        engine::Label* attack = nullptr;
-    };
-    struct BattlePopup {
-        engine::Sprite* cover = nullptr;
-        engine::Sprite* frame = nullptr;
-        engine::Sprite* abandon = nullptr;  // or the main-menu button once every stage is cleared
-        engine::Sprite* battle = nullptr;
-        engine::Sprite* dimmer = nullptr;
-        engine::Sprite* weapons[3] = {};
-        engine::Sprite* weaponSelection = nullptr;
-        engine::Sprite* chapterBackground = nullptr;
-        engine::Label* chapterTitle = nullptr;
-        engine::Sprite* leftArrow = nullptr;
-        engine::Sprite* rightArrow = nullptr;
-        engine::Label* allCleared = nullptr;
-        engine::Sprite* dailyTitle = nullptr;
-        engine::Sprite* dailyInfo = nullptr;
-        engine::Label* dailyFactor = nullptr;
-        engine::Label* dailyKind = nullptr;
-        engine::Label* rewardTitle = nullptr;
-        engine::Sprite* rewardIcon = nullptr;
-        engine::Label* rewardAmount = nullptr;
-        engine::Sprite* replayPotion = nullptr;
-        engine::Label* replayPotionAmount = nullptr;
-        MonsterLabels monsters[3];
-    };
-    const BattlePopup& BattlePopupPieces() const { return popup_; }
+    const BattlePopup::Pieces& BattlePopupPieces() const { return battlePopup_.pieces(); }
+    const ChapterPopup::Pieces& ChapterPopupPieces() const { return battlePopup_.chapterPieces(); }
 
-    // The daily check-in's pieces.
-    struct DailyPopup {
-        engine::Sprite* background = nullptr;
-        engine::Sprite* ok = nullptr;
-        engine::Sprite* rows[5] = {};
-    };
-    const DailyPopup& DailyPopupPieces() const { return daily_; }
+    const DailyCheckPopup::Pieces& DailyPopupPieces() const { return daily_.pieces(); }
 
 private:
     struct ForgeClock {
-        engine::Sprite* sprite = nullptr;
-        engine::Label* label = nullptr;
+        engine::NodeHandle<engine::Sprite> sprite;
+        engine::NodeHandle<engine::Label> label;
         int remaining = 0;
     };
     struct Walker {
-        engine::Sprite* sprite = nullptr;
+        engine::NodeHandle<engine::Sprite> sprite;
         int direction = 0;  // 0 walking left, 1 walking right
     };
 
@@ -184,46 +145,23 @@ private:
     void apShortagePrompt();
     void useAPPotion();
     void goToShop(int kind);
-    void battlePopupTouchBegan(engine::Vec2 point);
     void battlePopupReleased(int id, engine::Sprite* sprite);
     void abandonBattlePopup();
 
     // --- the tick (home_scene_tick.cpp) ----------------------------------------------------
     void fadeBattleMusic();
     void animateKeepers();
-    void bobTutorialArrow();
     void moveWalkers();
     void takeCameraAnswer();
     void restoreGraphics();
     void takeDroppedPicture();
 
     // --- fairies (home_scene_fairy.cpp) ----------------------------------------------------
-    void fairyAppearance();
-    void createFairy(int f);
-    void moveFairy(int f);
-    void removeFairy(int f, int dueMinutes);
     bool fairyTouched(engine::Vec2 point);
     void fairyPopupReleased(int id);
 
-    // --- daily check (home_scene_daily.cpp) ------------------------------------------------
-    void showDailyPopup(int day);
+    // --- daily check-in (home_scene_tick.cpp) --------------------------------------------
     void closeDailyPopup();
-
-    // --- battle popup (home_scene_battle_popup.cpp) ----------------------------------------
-    void buildPopupFrame(int kind);
-    void buildWeaponButtons();
-    void buildChapterTitle(int stage);
-    void buildMonsters(bool enlarged);
-    static void clearOfMonster(engine::Label* name, const engine::Sprite* monster,
-                               const engine::Sprite* plate);
-    void buildMonsterLabels();
-    void buildDailyBonus();
-    void buildStageReward();
-    void buildAllCleared();
-    void removeStagePieces();
-    void refreshArrows();
-    void selectWeapon(int weaponClass);
-    void hubEntryZoomOut();
 
     DataManager* data_;
     AnimationManager* animation_;
@@ -242,24 +180,20 @@ private:
     // Popups that fell due while another was open; each opens when the one before closes.
     std::deque<int> queuedPopups_;
 
-    std::array<engine::Sprite*, kHubButtonIds> buttons_{};
-    std::array<engine::Sprite*, kHubKeepers> keepers_{};
-    std::array<engine::Sprite*, kApSigns> apSigns_{};
-    std::array<engine::Label*, kApSigns> apCosts_{};
-    std::array<engine::Sprite*, kHubBadges> badges_{};
-    engine::Sprite* questNotice_ = nullptr;
-    engine::Sprite* mainBackground_ = nullptr;
-    engine::Sprite* tutorialArrow_ = nullptr;
-    engine::Sprite* tutorialDust_ = nullptr;
-    float arrowOffset_ = 0;
-    float arrowStep_ = 0.3f;
+    std::array<engine::NodeHandle<engine::Sprite>, kHubButtonIds> buttons_{};
+    std::array<engine::NodeHandle<engine::Sprite>, kHubKeepers> keepers_{};
+    std::array<engine::NodeHandle<engine::Sprite>, kApSigns> apSigns_{};
+    std::array<engine::NodeHandle<engine::Label>, kApSigns> apCosts_{};
+    std::array<engine::NodeHandle<engine::Sprite>, kHubBadges> badges_{};
+    engine::NodeHandle<engine::Sprite> questNotice_;
+    engine::NodeHandle<engine::Sprite> mainBackground_;
 
     std::array<ForgeClock, 3> forgeTimers_{};
     std::array<Walker, 2> walkers_{};
-    std::array<Fairy, 2> fairies_{};
+    FairyFlights fairies_{this};
     ForgeJobPopup forgePopup_;
 
-    engine::Sprite* battleBackdrop_ = nullptr;  // "middleland.png": the battle transition
-    BattlePopup popup_;
-    DailyPopup daily_;
+    BattlePopup battlePopup_{this, [this] { CTouchEnable(); }};
+    TutorialReveal tutorial_{this, [this] { CTouchEnable(); }};
+    DailyCheckPopup daily_;
 };

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr float kArrowStep = 0.3f;
-constexpr float kArrowReach = 5;
 constexpr float kCatStep = 6;
 constexpr float kChickenStep = 3;
 constexpr float kWrapMargin = 20;
@@ -34,8 +32,7 @@ constexpr int kUnreadableKind = 14;
 
 void HomeScene::APCheck() {
     ui_->APRecoveryCheck();
-    moveFairy(0);
-    moveFairy(1);
+    fairies_.Fly();
     TakeOverMyDuelInfo();
     ++frameCount_;
     fadeBattleMusic();
@@ -46,7 +43,7 @@ void HomeScene::APCheck() {
     ++tickCount_;
     tickForges();
     animateKeepers();
-    bobTutorialArrow();
+    tutorial_.Bob();
     moveWalkers();
     takeDroppedPicture();
     takeCameraAnswer();
@@ -75,14 +72,6 @@ void HomeScene::animateKeepers() {
         const engine::TexturePtr& tex = images_->npcOutTex[k.frames][frame];
         if (keepers_[k.keeper] != nullptr && tex) keepers_[k.keeper]->setTexture(tex);
     }
-}
-
-void HomeScene::bobTutorialArrow() {
-    if (tutorialArrow_ == nullptr) return;
-    arrowOffset_ += arrowStep_;
-    tutorialArrow_->setPositionY(tutorialArrow_->positionY() + arrowStep_);
-    if (arrowOffset_ > kArrowReach) arrowStep_ = -kArrowStep;
-    if (arrowOffset_ < -kArrowReach) arrowStep_ = kArrowStep;
 }
 
 void HomeScene::moveWalkers() {
@@ -119,7 +108,8 @@ void HomeScene::takeDroppedPicture() {
     if (!host::ScanPictureOffered()) return;
     engine::Sprite* scan = buttons_[kScanButton];
     const bool canScan = popupState_ == kNoPopup && isTouchEnabled() &&
-                         battleBackdrop_ == nullptr && scan != nullptr && scan->opacity() == 255;
+                         battlePopup_.Backdrop() == nullptr && scan != nullptr &&
+                         scan->opacity() == 255;
     if (canScan && data_->APpresentLoad() >= 0)
         startScan();  // the scan reads the picture
     else
@@ -169,4 +159,23 @@ void HomeScene::takeCameraAnswer() {
         default:
             break;
     }
+}
+
+// --- the daily check-in ------------------------------------------------------------------------
+
+void HomeScene::DailyCheck() {
+    if (!daily_.OpenIfDue(this)) {
+        popupState_ = kNoPopup;
+        scheduleTick();
+        return;
+    }
+    popupState_ = kDailyCheckOpen;
+}
+
+void HomeScene::closeDailyPopup() {
+    daily_.Close();
+    popupState_ = kNoPopup;
+    scheduleTick();
+    showNextQueuedPopup();
+    showLevelUpIfPending();
 }

@@ -5,14 +5,15 @@
 
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
 #include "state/game_state.h"
 #include "ui/button_press.h"
+#include "ui/list_scroll_view.h"
 
 class AnimationManager;
 class CommonInterface;
 class DataManager;
-class ListScrollView;
 
 // The library: the quest page with three wanted monsters, their kill counts, the treasure
 // boxes and the time left, and the collection page with all 64 monsters as cards. The
@@ -64,10 +65,10 @@ public:
 
 private:
     struct QuestPieces {
-        engine::Sprite* monster = nullptr;
-        engine::Sprite* plate = nullptr;
-        engine::Label* label = nullptr;
-        engine::Sprite* button = nullptr;
+        engine::NodeHandle<engine::Sprite> monster;
+        engine::NodeHandle<engine::Sprite> plate;
+        engine::NodeHandle<engine::Label> label;
+        engine::NodeHandle<engine::Sprite> button;
     };
 
     // --- layout and pages (library_scene.cpp, library_scene_pages.cpp) ------------------------
@@ -104,18 +105,19 @@ private:
     bool leaving_ = false;
     bool tickScheduled_ = false;
 
-    engine::Sprite* background_ = nullptr;
-    engine::Sprite* listBackground_ = nullptr;
-    engine::Sprite* cover_ = nullptr;
-    engine::Sprite* librarian_ = nullptr;
-    engine::Sprite* mainMenu_ = nullptr;
-    engine::Sprite* questTab_ = nullptr;
-    engine::Sprite* collectionTab_ = nullptr;
-    engine::Node* pageRoot_ = nullptr;  // everything of the page shown, rebuilt on a switch
-    engine::Sprite* wordsPlate_ = nullptr;
-    engine::Label* words_ = nullptr;
-    engine::Sprite* timerPlate_ = nullptr;
-    engine::Label* timer_ = nullptr;
+    engine::NodeHandle<engine::Sprite> background_;
+    engine::NodeHandle<engine::Sprite> listBackground_;
+    engine::NodeHandle<engine::Sprite> cover_;
+    engine::NodeHandle<engine::Sprite> librarian_;
+    engine::NodeHandle<engine::Sprite> mainMenu_;
+    engine::NodeHandle<engine::Sprite> questTab_;
+    engine::NodeHandle<engine::Sprite> collectionTab_;
+    engine::NodeHandle<engine::Node>
+        pageRoot_;  // everything of the page shown, rebuilt on a switch
+    engine::NodeHandle<engine::Sprite> wordsPlate_;
+    engine::NodeHandle<engine::Label> words_;
+    engine::NodeHandle<engine::Sprite> timerPlate_;
+    engine::NodeHandle<engine::Label> timer_;
     std::array<QuestPieces, kQuests> quests_{};
-    ListScrollView* list_ = nullptr;
+    engine::NodeHandle<ListScrollView> list_;
 };

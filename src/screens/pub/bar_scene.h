@@ -63,7 +63,7 @@ public:
     // --- what tests and the screenshots look at -------------------------------------------
     int PopupStateNow() const { return popupState_; }
     ListScrollView* List() const { return list_.get(); }
-    const std::vector<ScrollViewManager*>& Rows() const { return rows_; }
+    const std::vector<engine::NodeHandle<ScrollViewManager>>& Rows() const { return rows_; }
     engine::Sprite* Panel() const { return panel_.get(); }
     engine::Sprite* OfferButton() const { return offerButton_.get(); }  // level-up or rehire
     engine::Label* OfferPrice() const { return offerPrice_.get(); }
@@ -126,7 +126,7 @@ private:
     bool leaving_ = false;
 
     engine::NodeHandle<ListScrollView> list_;
-    std::vector<ScrollViewManager*> rows_;  // owned by the list's container
+    std::vector<engine::NodeHandle<ScrollViewManager>> rows_;  // owned by the list's container
     engine::NodeHandle<engine::Sprite> innkeeper_;
     engine::NodeHandle<engine::Sprite> mainMenu_;
     engine::NodeHandle<engine::Sprite> panel_;

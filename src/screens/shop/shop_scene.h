@@ -63,7 +63,7 @@ public:
     int CurrentTab() const { return tab_; }
     int PopupStateNow() const { return popupState_; }
     ListScrollView* List() const { return list_.get(); }
-    const std::vector<ScrollViewManager*>& Rows() const { return rows_; }
+    const std::vector<engine::NodeHandle<ScrollViewManager>>& Rows() const { return rows_; }
     engine::Sprite* TabSprite(int tab) const { return tabs_[tab].get(); }
     engine::Sprite* Badge() const { return badge_.get(); }
     engine::Label* BoxCounter() const { return boxCounter_.get(); }
@@ -126,7 +126,7 @@ private:
     float savedOffsetY_ = 0;
 
     engine::NodeHandle<ListScrollView> list_;
-    std::vector<ScrollViewManager*> rows_;  // owned by the list's container
+    std::vector<engine::NodeHandle<ScrollViewManager>> rows_;  // owned by the list's container
     engine::NodeHandle<engine::Sprite> tabs_[kTabs];
     engine::NodeHandle<engine::Sprite> badge_;
     engine::NodeHandle<engine::Label> boxCounter_;

@@ -4,6 +4,7 @@
 
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
 
 class AnimationManager;
@@ -46,12 +47,12 @@ private:
     ImageLoading* images_;
     ItemManager* items_;
 
-    engine::Sprite* background_ = nullptr;
-    engine::Sprite* title_ = nullptr;
-    engine::Label* startPrompt_ = nullptr;
-    engine::Label* notice_ = nullptr;
-    engine::Sprite* studioLogo_ = nullptr;
-    engine::Sprite* gameLogo_ = nullptr;
+    engine::NodeHandle<engine::Sprite> background_;
+    engine::NodeHandle<engine::Sprite> title_;
+    engine::NodeHandle<engine::Label> startPrompt_;
+    engine::NodeHandle<engine::Label> notice_;
+    engine::NodeHandle<engine::Sprite> studioLogo_;
+    engine::NodeHandle<engine::Sprite> gameLogo_;
     bool leaving_ = false;
 };
 

@@ -43,12 +43,13 @@ protected:
         }
     }
     void TapTab(int tab) { tap(Shop()->TabSprite(tab)); }
-    engine::Sprite* RowButton(int row, engine::Sprite* ScrollViewManager::*button) {
+    engine::Sprite* RowButton(int row,
+                              engine::NodeHandle<engine::Sprite> ScrollViewManager::*button) {
         EXPECT_LT(row, int(Shop()->Rows().size()));
         if (row >= int(Shop()->Rows().size())) return nullptr;
         return Shop()->Rows()[row]->*button;
     }
-    void TapRow(int row, engine::Sprite* ScrollViewManager::*button) {
+    void TapRow(int row, engine::NodeHandle<engine::Sprite> ScrollViewManager::*button) {
         tap(RowButton(row, button));
         ticks(30);  // a popup the button opens has bounced in
     }

@@ -1,10 +1,9 @@
-#include "app/commands.h"
-
 #include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/commands.h"
 #include "economy/economy_fixture.h"
 #include "platform/engine/services.h"
 #include "platform/store/current_store.h"

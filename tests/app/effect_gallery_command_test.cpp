@@ -8,7 +8,7 @@
 #include "app/first_scene.h"
 #include "app/options.h"
 #include "effects/effect_gallery.h"
-#include "effects_fixture.h"
+#include "effects/effects_fixture.h"
 
 namespace {
 

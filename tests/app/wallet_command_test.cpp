@@ -1,7 +1,7 @@
 #include <sstream>
 
 #include "app/commands.h"
-#include "state_fixture.h"
+#include "state/state_fixture.h"
 
 namespace statetest {
 namespace {
