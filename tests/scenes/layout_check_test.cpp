@@ -20,6 +20,7 @@
 #include "platform/desktop/truetype_text.h"
 #include "platform/engine/director.h"
 #include "platform/engine/services.h"
+#include "platform/engine/sprite.h"
 #include "screens/battle/battle_fixture.h"
 #include "screens/forge/forge_scene.h"
 #include "screens/house/player_home_scene.h"
@@ -69,6 +70,7 @@ public:
         ASSERT_NE(scene, nullptr) << screen;
         for (const std::string& fault : check_.check(*scene, screen + " [" + language_ + "]"))
             ADD_FAILURE() << fault;
+        expectOwnLanguage(*scene, screen);
         // GW_LAYOUT_SHOTS=DIR keeps a picture of every state looked at, to look at by eye.
         if (const char* shots = std::getenv("GW_LAYOUT_SHOTS")) {
             std::string file = screen + "_" + language_;
@@ -82,9 +84,32 @@ public:
     }
 
 private:
+    // No picture shows another language's copy of its words.
+    void expectOwnLanguage(const engine::Node& node, const std::string& screen) {
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+            if (sprite->texture()) {
+                const std::string& path = sprite->texture()->path();
+                for (const char* other : {"ko", "ja"}) {
+                    if (other == language_) continue;
+                    EXPECT_EQ(path.find(std::string("/") + other + "/"), std::string::npos)
+                        << screen << " [" << language_ << "]: " << path;
+                }
+            }
+        }
+        for (const auto& child : node.children()) expectOwnLanguage(*child, screen);
+    }
+
     layoutcheck::LayoutCheck check_;
     std::string language_;
 };
+
+// The game picks its language once, at start-up: a round in the next language starts with no
+// picture of the last one loaded (the texture sets keep what they loaded).
+void EndLanguageRound() {
+    engine::Director::instance().reset();
+    CommonInterface::releaseinstance();
+    ImageLoading::releaseinstance();
+}
 
 // Labels take their sizes from the real TrueType fonts, as in the window.
 class RealFonts {
@@ -138,9 +163,7 @@ TEST_F(LayoutHub, TheTitleAndItsMessages) {
         CommonInterface::get_instance()->CreateInfoBar(engine::Director::instance().runningScene());
         lookAtEveryOverlay("title");
         CommonInterface::get_instance()->DeleteInfoBar();
-        engine::Director::instance().reset();
-        CommonInterface::releaseinstance();
-        ImageLoading::releaseinstance();
+        EndLanguageRound();
     }
 }
 
@@ -198,10 +221,8 @@ TEST_F(LayoutHub, TheHubAndEveryPopupOfIt) {
         looker_.look("hub, the last chapter's popup");
         back();
         ticks(120);
-        engine::Director::instance().reset();
+        EndLanguageRound();
         MonsterManager::releaseinstance();
-        CommonInterface::releaseinstance();
-        ImageLoading::releaseinstance();
     }
 }
 
@@ -228,7 +249,7 @@ TEST_F(LayoutHub, TheShopTabsThePubAndTheirPopups) {
         engine::Director::instance().replaceScene(BarScene::scene());
         ticks(70);
         looker_.look("pub");
-        engine::Director::instance().reset();
+        EndLanguageRound();
     }
 }
 
@@ -274,7 +295,7 @@ TEST_F(LayoutHub, TheForgesAndTheEquipmentScreen) {
         ticks(40);
         looker_.look("equipment screen, the item popup");
         items.DeleteItemInfoPopup();
-        engine::Director::instance().reset();
+        EndLanguageRound();
     }
 }
 
@@ -295,7 +316,7 @@ TEST_F(LayoutHub, TheLibraryPagesAndTheDuelLobby) {
         list->setContentOffset({0, list->minContainerOffset().y});
         ticks(2);
         looker_.look("library, the collection's last cards");
-        engine::Director::instance().reset();
+        EndLanguageRound();
 
         LoadSavedGameAtStart();
         PVPScene* lobby = enterLobby(450);
@@ -305,7 +326,7 @@ TEST_F(LayoutHub, TheLibraryPagesAndTheDuelLobby) {
         HostOpponent(1000010000400, "Bartholomew Featherstone", 9);
         ticks(340);
         looker_.look("duel lobby");
-        engine::Director::instance().reset();
+        EndLanguageRound();
     }
 }
 
@@ -322,7 +343,7 @@ TEST_F(LayoutHub, TheGalleries) {
             looker_.look("list gallery, " + pages[page]);
             lists->NextPage();
         }
-        engine::Director::instance().reset();
+        EndLanguageRound();
         engine::Director::instance().runWithScene(PopupGallery::scene());
         auto* popups = running<PopupGallery>();
         ASSERT_NE(popups, nullptr);
@@ -330,8 +351,7 @@ TEST_F(LayoutHub, TheGalleries) {
             ticks(1);
             if (i % 60 == 50) looker_.look("popup gallery, second " + std::to_string(i / 60));
         }
-        engine::Director::instance().reset();
-        CommonInterface::releaseinstance();
+        EndLanguageRound();
     }
 }
 
