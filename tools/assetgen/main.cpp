@@ -164,10 +164,16 @@ bool run(const Job& job, const Options& o, std::vector<std::string>& listed,
     switch (job.kind) {
         case Kind::Picture: {
             Canvas canvas(a.size.width, a.size.height);
-            std::vector<TextBox> boxes, areas;
-            recordTextBoxes(&boxes, &areas);
+            TextRecord text;
+            recordText(&text);
             job.draw(canvas, a);
-            recordTextBoxes(nullptr, nullptr);
+            recordText(nullptr);
+            if (!text.missing.empty()) {
+                char hex[16];
+                std::snprintf(hex, sizeof hex, "U+%04X", unsigned(text.missing.front()));
+                error = describe(a, std::string("the caption's face has no glyph for ") + hex);
+                return false;
+            }
             if (!savePng(canvas, target.string(), &error)) return false;
             listed.push_back(a.name + " " + std::to_string(a.size.width) + "x" +
                              std::to_string(a.size.height));
@@ -175,8 +181,8 @@ bool run(const Job& job, const Options& o, std::vector<std::string>& listed,
                 return std::string(what) + " " + a.name + " " + std::to_string(b.x) + " " +
                        std::to_string(b.y) + " " + std::to_string(b.w) + " " + std::to_string(b.h);
             };
-            for (const TextBox& b : boxes) worded.push_back(line("words", b));
-            for (const TextBox& b : areas) worded.push_back(line("inside", b));
+            for (const TextBox& b : text.words) worded.push_back(line("words", b));
+            for (const TextBox& b : text.areas) worded.push_back(line("inside", b));
             return true;
         }
         case Kind::Sound: {

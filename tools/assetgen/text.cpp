@@ -19,8 +19,31 @@ struct ThreadFonts {
     int sizes[3] = {0, 0, 0};
 };
 thread_local ThreadFonts tFonts;
-thread_local std::vector<TextBox>* tTextBoxes = nullptr;
-thread_local std::vector<TextBox>* tWritingAreas = nullptr;
+thread_local TextRecord* tRecord = nullptr;
+
+// The code points of a UTF-8 text; a broken sequence gives U+FFFD.
+std::vector<uint32_t> codePoints(const std::string& text) {
+    std::vector<uint32_t> out;
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int extra = c < 0x80         ? 0
+                          : (c >> 5) == 6  ? 1
+                          : (c >> 4) == 14 ? 2
+                          : (c >> 3) == 30 ? 3
+                                           : -1;
+        if (extra < 0 || i + size_t(extra) >= text.size() + (extra == 0 ? 1 : 0)) {
+            out.push_back(0xfffd);
+            ++i;
+            continue;
+        }
+        uint32_t cp = extra == 0 ? c : c & (0x3f >> extra);
+        for (int k = 1; k <= extra; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + size_t(k)]) & 0x3f);
+        out.push_back(cp);
+        i += size_t(extra) + 1;
+    }
+    return out;
+}
 
 TTF_Font* fontFor(Face face, int pixelSize) {
     int index = static_cast<int>(face);
@@ -105,13 +128,12 @@ SDL_Surface* renderWhite(TTF_Font* font, const std::string& line) {
 
 }  // namespace
 
-void recordTextBoxes(std::vector<TextBox>* words, std::vector<TextBox>* areas) {
-    tTextBoxes = words;
-    tWritingAreas = areas;
+void recordText(TextRecord* sink) {
+    tRecord = sink;
 }
 
 void noteWritingArea(TextBox inside) {
-    if (tWritingAreas) tWritingAreas->push_back(inside);
+    if (tRecord) tRecord->areas.push_back(inside);
 }
 
 void setFontFiles(const FontFiles& files) {
@@ -151,6 +173,11 @@ bool drawText(Canvas& canvas, const std::string& text, float cx, float cy, float
         if (fits || size <= 5) break;
         size = std::max(5, int(float(size) * 0.9f));
     }
+    if (tRecord) {
+        for (uint32_t cp : codePoints(text))
+            if (cp != '\n' && cp != ' ' && !TTF_GlyphIsProvided32(font, cp))
+                tRecord->missing.push_back(cp);
+    }
     float top = cy - float(lineSkip) * float(lines.size()) / 2.0f;
     for (size_t n = 0; n < lines.size(); ++n) {
         if (lines[n].empty()) continue;
@@ -160,7 +187,7 @@ bool drawText(Canvas& canvas, const std::string& text, float cx, float cy, float
         int y = int(top + float(lineSkip) * float(n) + 0.5f);
         int o = style.outlineWidth;
         TextBox box;
-        if (tTextBoxes && inkBox(surface, x, y, o, box)) tTextBoxes->push_back(box);
+        if (tRecord && inkBox(surface, x, y, o, box)) tRecord->words.push_back(box);
         for (int dy = -o; o > 0 && dy <= o; ++dy) {
             for (int dx = -o; dx <= o; ++dx) {
                 if (dx || dy) stamp(canvas, surface, x + dx, y + dy, style.outline);

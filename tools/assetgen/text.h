@@ -41,10 +41,16 @@ bool drawText(Canvas& canvas, const std::string& text, float cx, float cy, float
 struct TextBox {
     int x = 0, y = 0, w = 0, h = 0;
 };
-// From now on this thread's drawText calls add each line they draw to `words`, and a look
-// with a frame notes the part inside it in `areas` (null stops); the game's layout check
-// reads them to know where a picture carries words and where the texts written on it belong.
-void recordTextBoxes(std::vector<TextBox>* words, std::vector<TextBox>* areas);
+// What this thread's drawText calls and framed looks tell about one picture: each line of text
+// drawn (the game's layout check reads them to know where a picture carries words), the part
+// inside the frame where texts written on it belong, and any character the face lacks.
+struct TextRecord {
+    std::vector<TextBox> words;
+    std::vector<TextBox> areas;
+    std::vector<uint32_t> missing;  // code points drawn as the font's empty box
+};
+// From now on this thread records into `sink` (null stops).
+void recordText(TextRecord* sink);
 void noteWritingArea(TextBox inside);
 
 // One glyph rendered in white at a pixel size, with the font's metrics, for the bitmap font.
