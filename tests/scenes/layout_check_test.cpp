@@ -238,6 +238,7 @@ TEST_F(LayoutHub, TheShopTabsThePubAndTheirPopups) {
         auto* shop = running<ShopScene>();
         ASSERT_NE(shop, nullptr);
         for (int tab = 0; tab < ShopScene::kTabs; ++tab) {
+            shop->CreateScrollFunc(shop->CurrentTab());  // takes the shown list away
             shop->CreateScrollFunc(tab);
             ticks(2);
             looker_.look("shop, tab " + std::to_string(tab + 1));
@@ -287,6 +288,7 @@ TEST_F(LayoutHub, TheForgesAndTheEquipmentScreen) {
         auto* home = running<PlayerHomeScene>();
         ASSERT_NE(home, nullptr);
         for (int tab = 1; tab <= PlayerHomeScene::kTabs; ++tab) {
+            home->CreateScrollFunc(home->CurrentTab());  // takes the shown list away
             home->CreateScrollFunc(tab);
             ticks(2);
             looker_.look("equipment screen, tab " + std::to_string(tab));
