@@ -32,7 +32,8 @@ private:
 
 using TexturePtr = std::shared_ptr<Texture>;
 
-// Looks pictures up in the asset folder. A missing or unreadable file yields no texture.
+// Looks pictures up in the asset folder, in the current language's copy where the folder has
+// one ("ko/NAME", "ja/NAME"). A missing or unreadable file yields no texture.
 class TextureCache {
 public:
     static TextureCache& instance();
@@ -65,6 +66,8 @@ private:
         int height = 0;
     };
     Probe probe(const std::string& name);
+    // "ko" or "ja" for the languages whose captioned pictures have their own copies.
+    static const char* languageFolder();
 
     std::string folder_ = "assets";
     std::unordered_map<std::string, TexturePtr> textures_;
