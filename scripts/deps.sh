@@ -13,6 +13,8 @@ packages=(
     clang libclang-rt-dev desktop-file-utils appstream
     # the zone database: the optimised suite runs under TZ=Asia/Seoul
     tzdata
+    # GNU parallel runs the shards of a study in the sharding test
+    parallel
 )
 
 missing=()

@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -9,11 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "app/battle_fan_out.h"
+#include "app/battle_tally.h"
 #include "app/battle_words.h"
 #include "app/command_words.h"
 #include "app/commands.h"
 #include "app/fighter_json.h"
 #include "app/options.h"
+#include "app/progress_meter.h"
+#include "app/shard_merge.h"
+#include "app/shard_range.h"
 #include "content/table_sizes.h"
 #include "platform/store/current_store.h"
 #include "screens/battle/battle_simulation.h"
@@ -25,7 +27,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: sim (--barcode N [--tier T] | --chapter S | --dungeon | --duel CODE) [--speed 1|2|3] "
     "[--runs K] [--seed S] [--jobs J] [--each] [--keep] [--level L] [--weapon ITEM] "
-    "[--armour ITEM] [--helmet ITEM] [--mercenary LEVEL:W:A:H|none]   "
+    "[--armour ITEM] [--helmet ITEM] [--mercenary LEVEL:W:A:H|none] [--shard I/N]   "
     "(ITEM = ROW[:PROPERTY[:PLUS]]; --keep needs the global --save FILE before sim)";
 constexpr int kMaxRuns = 10'000'000;
 constexpr int kMaxJobs = 256;
@@ -55,38 +57,10 @@ bool ReadMercenary(const std::string& word, MercenaryRecord& out) {
     return true;
 }
 
-constexpr const char* kNoItem = "-";
-
-std::string Serialise(const SimulatedBattle& b) {
-    return std::to_string(b.seed) + " " + b.outcome + " " + std::to_string(b.ticks) + " " +
-           std::to_string(b.exp) + " " + std::to_string(b.gold) + " " + std::to_string(b.reward) +
-           " " + ShortestText(b.knight_hp) + " " + std::to_string(b.reward_kind) + " " +
-           std::to_string(b.reward_amount) + " " +
-           (b.reward_item.empty() ? kNoItem : b.reward_item) + " " + std::to_string(b.level_after) +
-           " " + std::to_string(b.exp_after) + "\n";
-}
-
-bool Deserialise(const std::string& line, SimulatedBattle& b) {
-    std::istringstream in(line);
-    if (!(in >> b.seed >> b.outcome >> b.ticks >> b.exp >> b.gold >> b.reward >> b.knight_hp >>
-          b.reward_kind >> b.reward_amount >> b.reward_item >> b.level_after >> b.exp_after))
-        return false;
-    if (b.reward_item == kNoItem) b.reward_item.clear();
-    return true;
-}
-
-std::vector<SimulatedBattle> RunChunk(const SimulationSetup& setup, long first, long count) {
-    std::vector<SimulatedBattle> out;
-    out.reserve(static_cast<size_t>(count));
-    BattleSimulation sim(setup);
-    for (long i = 0; i < count; ++i) out.push_back(sim.Run(first + i));
-    return out;
-}
-
 // The battles one after another on one saved game; after each, what it left is written to
 // the saved game's file, so every result is kept as the player's would be.
 std::vector<SimulatedBattle> RunKept(const SimulationSetup& setup, long first, long count,
-                                     storage::SettingsStore& file) {
+                                     storage::SettingsStore& file, ProgressMeter& progress) {
     std::vector<SimulatedBattle> out;
     out.reserve(static_cast<size_t>(count));
     BattleSimulation sim(setup);
@@ -99,6 +73,7 @@ std::vector<SimulatedBattle> RunKept(const SimulationSetup& setup, long first, l
                 file.setString(key, std::get<std::string>(value));
         }
         file.flush();
+        progress.Update(i + 1);
     }
     file.sync();
     return out;
@@ -112,107 +87,10 @@ nlohmann::ordered_json RewardJson(const SimulatedBattle& b) {
                                            : nlohmann::ordered_json(b.reward_item)}};
 }
 
-// Splits the runs over `jobs` processes; each sends its battles back through a pipe.
-bool RunForked(const SimulationSetup& setup, long seed, long runs, int jobs,
-               std::vector<SimulatedBattle>& out, std::string& error) {
-    struct Child {
-        pid_t pid;
-        int fd;
-    };
-    std::vector<Child> children;
-    std::fflush(nullptr);
-    for (int j = 0; j < jobs; ++j) {
-        const long first = runs * j / jobs, last = runs * (j + 1) / jobs;
-        int fds[2];
-        if (pipe(fds) != 0) {
-            error = "cannot open a pipe";
-            return false;
-        }
-        const pid_t pid = fork();
-        if (pid < 0) {
-            error = "cannot start a process";
-            return false;
-        }
-        if (pid == 0) {
-            close(fds[0]);
-            std::string text;
-            for (const SimulatedBattle& b : RunChunk(setup, seed + first, last - first))
-                text += Serialise(b);
-            size_t sent = 0;
-            while (sent < text.size()) {
-                const ssize_t n = write(fds[1], text.data() + sent, text.size() - sent);
-                if (n <= 0) _exit(1);
-                sent += static_cast<size_t>(n);
-            }
-            close(fds[1]);
-            _exit(0);
-        }
-        close(fds[1]);
-        children.push_back({pid, fds[0]});
-    }
-    bool ok = true;
-    for (const Child& c : children) {
-        std::string text;
-        char buffer[65536];
-        for (ssize_t n; (n = read(c.fd, buffer, sizeof buffer)) > 0;)
-            text.append(buffer, size_t(n));
-        close(c.fd);
-        int status = 0;
-        waitpid(c.pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            SimulatedBattle b;
-            if (Deserialise(line, b)) out.push_back(b);
-        }
-    }
-    std::sort(out.begin(), out.end(),
-              [](const SimulatedBattle& a, const SimulatedBattle& b) { return a.seed < b.seed; });
-    if (!ok || static_cast<long>(out.size()) != runs) {
-        error = "a simulation process failed";
-        return false;
-    }
-    return true;
-}
-
-double Median(std::vector<int> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
-
-int Percentile90(std::vector<int> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t rank = static_cast<size_t>(std::ceil(0.9 * static_cast<double>(v.size())));
-    return v[std::max<size_t>(rank, 1) - 1];
-}
-
-nlohmann::ordered_json Summary(const std::vector<SimulatedBattle>& battles, bool each) {
-    int wins = 0, losses = 0, walkOffs = 0;
-    double exp = 0, gold = 0, hp = 0;
-    std::vector<int> ticks;
-    for (const SimulatedBattle& b : battles) {
-        wins += b.outcome == "victory";
-        losses += b.outcome == "defeat";
-        walkOffs += b.outcome == "walk-off";
-        exp += b.exp;
-        gold += b.gold;
-        hp += b.knight_hp;
-        ticks.push_back(b.ticks);
-    }
-    const double n = battles.empty() ? 1.0 : static_cast<double>(battles.size());
-    nlohmann::ordered_json out = {
-        {"runs", battles.size()},
-        {"wins", wins},
-        {"losses", losses},
-        {"walk_offs", walkOffs},
-        {"ticks", {{"median", Median(ticks)}, {"p90", Percentile90(ticks)}}},
-        {"exp", {{"mean", exp / n}}},
-        {"gold", {{"mean", gold / n}}},
-        {"knight_hp_left", {{"mean", hp / n}}},
-    };
+nlohmann::ordered_json Summary(const std::vector<SimulatedBattle>& battles, bool each,
+                               BattleTally& tally) {
+    for (const SimulatedBattle& b : battles) tally.Add(b);
+    nlohmann::ordered_json out = tally.Summary();
     if (each) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const SimulatedBattle& b : battles)
@@ -240,7 +118,7 @@ int runSimCommand(CommandContext& ctx) {
     std::string error;
     std::set<std::string> valued(std::begin(kBattleValueOptions), std::end(kBattleValueOptions));
     for (const char* o : {"--speed", "--runs", "--seed", "--jobs", "--level", "--weapon",
-                          "--armour", "--helmet", "--mercenary"})
+                          "--armour", "--helmet", "--mercenary", "--shard"})
         valued.insert(o);
     const auto words =
         CommandWords::Parse(ctx.args, valued, {kBattleFlagOption, "--each", "--keep"}, error);
@@ -287,7 +165,13 @@ int runSimCommand(CommandContext& ctx) {
         if (!ReadMercenary(*w, m)) return Refuse(ctx, "--mercenary takes LEVEL:W:A:H or none");
         setup.party.mercenary = m;
     }
+    Shard shard;
+    const std::string* shardWord = words->value("--shard");
+    if (shardWord != nullptr && !ReadShard(*shardWord, shard))
+        return Refuse(ctx, "--shard takes I/N, 1 <= I <= N <= 100000");
     const bool keep = words->flag("--keep");
+    if (keep && shardWord != nullptr)
+        return Refuse(ctx, "--keep plays the battles in turn on one saved game: no --shard");
     const std::string savePath = ctx.options != nullptr ? ctx.options->savePath : std::string();
     if (keep && savePath.empty())
         return Refuse(ctx,
@@ -298,24 +182,49 @@ int runSimCommand(CommandContext& ctx) {
         setup.clock = ctx.options->clockEpoch;
     }
     setup.keep = keep;
-    // The battles run on copies in memory; only --keep writes what they left into the file.
-    storage::setCurrent(storage::SettingsStore::inMemory());
+    // The battles run on copies in memory; only --keep writes what they left into the file,
+    // through the store that read it, so the save stays this process's from the first read
+    // to the last write.
+    std::unique_ptr<storage::SettingsStore> file =
+        keep ? storage::releaseCurrent() : storage::SettingsStore::inMemory();
+    if (!keep) storage::setCurrent(std::move(file));
 
+    // A shard plays its own range of the seeds S … S + K − 1.
+    const ShardRange range = RangeOfShard(runs, shard);
+    const long first = static_cast<long>(seed) + range.first, count = range.last - range.first;
+    ProgressMeter progress = ProgressMeter::ForStandardError("sim", "battles", count, ctx.err);
     std::vector<SimulatedBattle> battles;
-    jobs = std::min(jobs, runs);
     if (keep) {
-        const std::unique_ptr<storage::SettingsStore> file = storage::SettingsStore::open(savePath);
         if (!file->persistent()) {
+            storage::closeReleased(std::move(file));
             ctx.err << "sim: cannot write the saved game " << savePath << "\n";
             return 1;
         }
-        battles = RunKept(setup, static_cast<long>(seed), runs, *file);
-    } else if (jobs == 1) {
-        battles = RunChunk(setup, static_cast<long>(seed), runs);
-    } else if (!RunForked(setup, static_cast<long>(seed), runs, jobs, battles, error)) {
-        ctx.err << "sim: " << error << "\n";
-        return 1;
+        battles = RunKept(setup, first, count, *file, progress);
+        if (const std::string failure = storage::closeReleased(std::move(file)); !failure.empty()) {
+            progress.Finish();
+            ctx.err << "sim: the results were not saved: " << failure << "\n";
+            return kExitNotSaved;
+        }
+    } else {
+        BattleSimulation sim(setup);
+        battles.resize(static_cast<size_t>(count));
+        const auto take = [&battles](long i, const SimulatedBattle& b) { battles[size_t(i)] = b; };
+        if (!RunBattles(
+                count, jobs, [&](long i) { return sim.Run(first + i); }, progress, take, error)) {
+            ctx.err << "sim: " << error << "\n";
+            return 1;
+        }
     }
-    ctx.out << Summary(battles, words->flag("--each")).dump() << "\n";
+    progress.Finish();
+    BattleTally tally;
+    nlohmann::ordered_json summary = Summary(battles, words->flag("--each"), tally);
+    if (shardWord != nullptr) {
+        summary["shard"] = {{"index", shard.index}, {"count", shard.count}};
+        summary["job"] = JobWords(ctx.args, {"--shard", "--jobs"},
+                                  ctx.options != nullptr ? ctx.options->clockEpoch : std::nullopt);
+        summary["kept"] = tally.Kept();
+    }
+    ctx.out << summary.dump() << "\n";
     return kExitOk;
 }

@@ -8,6 +8,7 @@
 #include "app/command_words.h"
 #include "app/commands.h"
 #include "app/options.h"
+#include "app/progress_meter.h"
 #include "app/soak_career.h"
 #include "platform/store/current_store.h"
 
@@ -103,16 +104,23 @@ int runSoakCommand(CommandContext& ctx) {
         return Refuse(ctx, "the career is played on a saved game: give --save FILE before soak");
     if (ctx.options->clockEpoch) setup.clock = *ctx.options->clockEpoch;
     setup.saved_game = storage::current().snapshot();
-    // The career runs in memory; what it leaves is written into the file after each battle.
-    storage::setCurrent(storage::SettingsStore::inMemory());
-    const std::unique_ptr<storage::SettingsStore> file =
-        storage::SettingsStore::open(setup.save_path);
+    // The career runs in memory; what it leaves is written into the file after each battle,
+    // through the store that read it, so the save stays this process's throughout.
+    std::unique_ptr<storage::SettingsStore> file = storage::releaseCurrent();
     if (!file->persistent()) {
+        storage::closeReleased(std::move(file));
         ctx.err << "soak: cannot write the saved game " << setup.save_path << "\n";
         return kExitNotSaved;
     }
+    ProgressMeter progress =
+        ProgressMeter::ForStandardError("soak", "battles", setup.battles, ctx.err);
+    setup.battles_done = [&progress](long done) { progress.Update(done); };
     const SoakReport report = RunSoak(setup, *file);
-    file->sync();
+    progress.Finish();
+    if (const std::string failure = storage::closeReleased(std::move(file)); !failure.empty()) {
+        ctx.err << "soak: the career was not saved: " << failure << "\n";
+        return kExitNotSaved;
+    }
     ctx.out << ReportJson(setup, report).dump() << "\n";
     if (report.broken.empty()) return kExitOk;
     ctx.err << "soak: invariant broken after " << report.broken_after << ": " << report.broken

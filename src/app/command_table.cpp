@@ -129,7 +129,7 @@ const std::vector<CommandEntry>& commandTable() {
         {"sim", runSimCommand,
          "sim (--barcode N [--tier T] | --chapter S | --dungeon | --duel CODE) [--speed 1|2|3] "
          "[--runs K] [--seed S] [--jobs J] [--each] [--keep] [--level L] [--weapon ITEM] "
-         "[--armour ITEM] [--helmet ITEM] [--mercenary LEVEL:W:A:H|none]",
+         "[--armour ITEM] [--helmet ITEM] [--mercenary LEVEL:W:A:H|none] [--shard I/N]",
          "Runs whole battles headless at full speed with the real battle code, each through its\n"
          "result (reward, EXP bar, save), and prints one summary. Battle i is seeded with S + i,\n"
          "so a run repeats with the same --seed and --clock. exp and gold are what the saved\n"
@@ -146,6 +146,10 @@ const std::vector<CommandEntry>& commandTable() {
          "  --level L        the knight's level 1-999\n"
          "  --weapon ITEM    ROW[:PROPERTY[:PLUS]] for the worn weapon; --armour, --helmet too\n"
          "  --mercenary M    LEVEL:WEAPON:ARMOUR:HELMET rows of a hired mercenary, or none\n"
+         "  --shard I/N      play only the I-th of N equal ranges of the seeds (1 <= I <= N)\n"
+         "                   and add what merge needs (merge the N outputs into the whole\n"
+         "                   run's)\n"
+         "On a terminal, standard error shows the battles done, the rate and the time left.\n"
          "\"wins\" counts battles won by beating every monster, \"walk_offs\" those won by\n"
          "walking off the field, \"losses\" the lost ones.\n",
          Needs::Game},
@@ -156,8 +160,41 @@ const std::vector<CommandEntry>& commandTable() {
          "potions), chapter stages and dungeons paid in AP as the hub pays. After every battle\n"
          "and every trade the saved game's invariants are checked; every K battles (default\n"
          "100) the file is read back and must equal the game in memory. Seeded by S (default\n"
-         "1) and --clock: a run repeats exactly. Exits 1 when an invariant broke, naming it.\n",
+         "1) and --clock: a run repeats exactly. Exits 1 when an invariant broke, naming it.\n"
+         "On a terminal, standard error shows the battles done, the rate and the time left.\n",
          Needs::Game},
+        {"study", runStudyCommand,
+         "study [--chapters all|S|A-B] [--dungeon] [--barcodes N,N,...] --levels A-B [--step N] "
+         "[--gear typical|start|FILE] [--mercenary none|typical|both] [--speeds 1,2,3] "
+         "[--runs K] [--seed S] [--jobs J] [--shard I/N] [--report FILE.html]",
+         "A balance study: every battle row against every knight level, K seeded battles a\n"
+         "cell, on a new game. Prints one line per cell: battle, level, gear, mercenary, speed\n"
+         "and the sim summary fields. Battle j of every cell is seeded S + j.\n"
+         "  --chapters STAGES  chapter stages: all, S or A-B (0-79)\n"
+         "  --dungeon          a row of random dungeons\n"
+         "  --barcodes LIST    a row per scanned number, tier 0\n"
+         "  --levels A-B       knight levels A, A + step, ... up to B (1-999); --step N\n"
+         "  --gear RULE        typical (default): drawn for each battle as the mercenary hall\n"
+         "                     equips a candidate for a knight of that level (weapon rank\n"
+         "                     class L/4+1, armour L/3+1, helmet L/5+2; no property, no\n"
+         "                     enhancement); start: the new game's items; or a FILE of lines\n"
+         "                     LEVEL WEAPON ARMOUR HELMET (ITEM words), the line of the\n"
+         "                     highest level not above the knight's applying\n"
+         "  --mercenary M      none (default), typical (at the knight's level, rows drawn as\n"
+         "                     the hall draws them) or both\n"
+         "  --speeds LIST      battle speeds, of 1,2,3 (default 1)\n"
+         "  --runs K           battles a cell (default 20); --seed S (default 1)\n"
+         "  --jobs J           play over J processes\n"
+         "  --shard I/N        play only the I-th of N equal ranges of the grid's battles\n"
+         "  --report FILE      also write a self-contained HTML page of heat maps and plots\n",
+         Needs::Game},
+        {"merge", runMergeCommand, "merge [--report FILE.html] FILE...",
+         "Merges the outputs of the shards 1/N ... N/N of one sim or study run (--shard) into\n"
+         "exactly what the run prints without --shard: counts and sums add, medians and the\n"
+         "90th percentile come from the kept tick histograms. Refuses a missing, repeated or\n"
+         "foreign shard.\n"
+         "  --report FILE   for a study, also write its HTML page\n",
+         Needs::Nothing},
     };
     return table;
 }

@@ -58,3 +58,5 @@ int runGalleryCommand(CommandContext& ctx);
 int runBattleCommand(CommandContext& ctx);
 int runSimCommand(CommandContext& ctx);
 int runSoakCommand(CommandContext& ctx);
+int runStudyCommand(CommandContext& ctx);
+int runMergeCommand(CommandContext& ctx);

@@ -54,6 +54,7 @@ std::filesystem::path desktopDataFolder(const GlobalOptions& options) {
 int runDesktop(const GlobalOptions& options) {
     desktop::DesktopWindow window;
     std::string error;
+    window.setShapeMemory(desktop::WindowMemoryPath());
     if (!window.open(options.scale, error)) {
         std::cerr << "no display (SDL: " << error
                   << "): run headless with --headless --script FILE\n";

@@ -5,11 +5,19 @@
 #include "app/first_scene.h"
 #include "app/frame_capture.h"
 #include "app/save_digest_log.h"
+#include "app/save_opening.h"
 #include "app/script.h"
 #include "platform/engine/director.h"
 #include "platform/engine/services.h"
 #include "platform/host/recording_host.h"
 #include "platform/store/current_store.h"
+
+namespace {
+
+// Screenshots without --scale: twice the design size, sharp enough to read every label.
+constexpr int kScreenshotScale = 2;
+
+}  // namespace
 
 int runHeadless(const GlobalOptions& options) {
     if (options.scriptFile.empty()) {
@@ -27,7 +35,8 @@ int runHeadless(const GlobalOptions& options) {
     ScriptHooks hooks;
     hooks.background = [&] { app->applicationDidEnterBackground(); };
     hooks.foreground = [&] { app->applicationWillEnterForeground(); };
-    hooks.screenshot = frameCaptureFunction(options.scale);
+    hooks.screenshot = frameCaptureFunction(options.scale > 0 ? options.scale : kScreenshotScale,
+                                            SaveFileOf(options));
     addStateHostAnswers(hooks);
     if (auto* recording = dynamic_cast<host::RecordingHost*>(&host::bridge()))
         addRecordingHostAnswers(hooks, *recording);

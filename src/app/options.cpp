@@ -8,6 +8,7 @@
 #include "app/command_words.h"
 #include "app/commands.h"
 #include "app/echo_word.h"
+#include "app/save_family.h"
 #include "app/save_opening.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/events.h"
@@ -27,7 +28,9 @@ constexpr const char* kOptionsHelp =
     "--headless --script FILE plays a script with no window.\n"
     "\n"
     "Global options:\n"
-    "  --save PATH      the saved game (default: $XDG_DATA_HOME/glyphwarden/save.db)\n"
+    "  --save PATH      the saved game (default: $XDG_DATA_HOME/glyphwarden/save.db, or\n"
+    "                   ~/.local/share/glyphwarden/save.db when XDG_DATA_HOME is unset,\n"
+    "                   empty or relative)\n"
     "  --clock EPOCH    start the wall clock at EPOCH seconds, 0 to 253402300799 (the end\n"
     "                   of the year 9999); it then advances with the ticks, 60 a second\n"
     "  --lang LANG      ko, en or ja (default: from the locale)\n"
@@ -35,13 +38,24 @@ constexpr const char* kOptionsHelp =
     "  --log FILE       write every log line, sound, music and host call here\n"
     "  --headless       run without a window (needs --script)\n"
     "  --script FILE    the headless script to play\n"
-    "  --scale N        window and screenshot scale, 1-8 (default 2)\n"
+    "  --scale N        window and screenshot scale, 1-8 (screenshots: 2; the window: as\n"
+    "                   last left, else the largest that fits the screen)\n"
     "  --record FILE    write what the player does in the window as a headless script\n"
     "                   that plays the same game again\n"
     "  --camera PIPE    the GStreamer pipeline the camera reads (default: v4l2src); one\n"
     "                   with no appsink gets \"! videoconvert ! appsink\" added\n"
     "  --help           this text; COMMAND --help or help COMMAND explains a command\n"
-    "  --version        the program's version\n";
+    "  --version        the program's version\n"
+    "\n"
+    "Keys in the window (the mouse is the finger):\n"
+    "  Esc, Backspace   the back key: closes what is open, pauses a battle\n"
+    "  Space, P         pause or resume a battle     1, 2, 3   the battle's speed\n"
+    "  H                heal (30 AP, once a battle)  S         the knight's skill\n"
+    "  Enter            the yes or only button of an open message or question\n"
+    "  arrows, Page Up, Page Down   scroll the list on screen\n"
+    "  F11              full screen on or off        Ctrl+Q    quit\n"
+    "The window's size and full screen are kept in\n"
+    "$XDG_CONFIG_HOME/glyphwarden/window.conf (default: ~/.config/glyphwarden/).\n";
 
 // How one global option is read into the options.
 struct OptionRule {
@@ -130,11 +144,6 @@ const OptionRule* findRule(const std::string& name) {
     for (const OptionRule& rule : kOptionRules)
         if (name == rule.name) return &rule;
     return nullptr;
-}
-
-// The files a path may share its bytes with: SQLite keeps a journal and a WAL beside the save.
-std::vector<fs::path> saveFiles(const std::string& savePath) {
-    return {savePath, savePath + "-wal", savePath + "-shm", savePath + "-journal"};
 }
 
 bool sameFile(const fs::path& a, const fs::path& b) {
@@ -229,19 +238,14 @@ bool filesAreDistinct(const GlobalOptions& options, const std::string& savePath,
         return false;
     };
     if (!options.logFile.empty()) {
-        if (!savePath.empty())
-            for (const fs::path& file : saveFiles(savePath))
-                if (sameFile(options.logFile, file)) return refuse("--log", "the saved game");
+        if (IsPartOfTheSave(options.logFile, savePath)) return refuse("--log", "the saved game");
         if (!options.scriptFile.empty() && sameFile(options.logFile, options.scriptFile))
             return refuse("--log", "--script");
     }
-    if (!savePath.empty() && !options.scriptFile.empty())
-        for (const fs::path& file : saveFiles(savePath))
-            if (sameFile(options.scriptFile, file)) return refuse("--script", "the saved game");
+    if (IsPartOfTheSave(options.scriptFile, savePath)) return refuse("--script", "the saved game");
     if (!options.recordFile.empty()) {
-        if (!savePath.empty())
-            for (const fs::path& file : saveFiles(savePath))
-                if (sameFile(options.recordFile, file)) return refuse("--record", "the saved game");
+        if (IsPartOfTheSave(options.recordFile, savePath))
+            return refuse("--record", "the saved game");
         if (!options.logFile.empty() && sameFile(options.recordFile, options.logFile))
             return refuse("--record", "--log");
     }

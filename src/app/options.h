@@ -15,7 +15,7 @@ struct GlobalOptions {
     std::string logFile;                // --log
     bool headless = false;              // --headless
     std::string scriptFile;             // --script
-    int scale = 2;                      // --scale
+    int scale = 0;                      // --scale; 0 = not given
     std::string recordFile;             // --record: the desktop session as a script
     std::string cameraPipeline;         // --camera; empty = the first video device
     std::vector<std::string> command;   // the command and its words

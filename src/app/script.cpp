@@ -11,13 +11,18 @@
 #include "app/echo_word.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
+#include "platform/engine/keys.h"
 #include "platform/engine/services.h"
 #include "platform/headless/headless_loop.h"
+#include "platform/store/output_file.h"
 
 namespace {
 
 constexpr int64_t kMostTicksPerWait = 100'000'000;
 constexpr float kLargestDisplayScale = 64;
+// Far more than a recorded session needs. Each line costs a few hundred bytes once parsed,
+// so the bound on the file bounds the memory too.
+constexpr size_t kLargestScriptBytes = 8u << 20;
 
 // A design coordinate: a plain finite decimal (no nan, no inf).
 bool readCoordinate(const std::string& word, float& out) {
@@ -43,7 +48,8 @@ bool readAdvance(const std::string& word, int64_t& seconds) {
 
 // How many words each verb takes (−1: checked by its own rule, −2: no such verb).
 int expectedWords(const std::string& verb) {
-    if (verb == "wait" || verb == "clock" || verb == "screenshot" || verb == "display-scale")
+    if (verb == "wait" || verb == "clock" || verb == "screenshot" || verb == "display-scale" ||
+        verb == "key")
         return 1;
     if (verb == "tap" || verb == "down" || verb == "move" || verb == "up" || verb == "cancel")
         return 2;
@@ -55,7 +61,20 @@ int expectedWords(const std::string& verb) {
 
 bool isInput(const std::string& verb) {
     return verb == "tap" || verb == "down" || verb == "move" || verb == "up" || verb == "cancel" ||
-           verb == "wheel" || verb == "back";
+           verb == "wheel" || verb == "back" || verb == "key";
+}
+
+// The keys a script may press: the game's own, Escape (the back key) and Ctrl+Q (the end of
+// the game, as when the window is closed).
+constexpr const char* kEscape = "ESCAPE";
+constexpr const char* kQuit = "CTRL+Q";
+
+std::string checkKey(const std::string& name) {
+    if (name == kEscape || name == kQuit || engine::keyNamed(name)) return "";
+    if (name == "F11") return "F11 changes the desktop window; a headless run has none";
+    return "key needs ESCAPE, CTRL+Q, SPACE, P, 1, 2, 3, H, S, RETURN, UP, DOWN, LEFT, RIGHT, "
+           "PAGEUP or PAGEDOWN, not " +
+           EchoWord(name);
 }
 
 std::string checkHostLine(const ScriptLine& line) {
@@ -96,6 +115,8 @@ std::string checkLine(const ScriptLine& line, bool& inBackground) {
         if (!readCoordinate(line.words[0], scale) || scale <= 0 || scale > kLargestDisplayScale)
             return "display-scale needs the pixels per design point, above 0 and at most " +
                    std::to_string(int(kLargestDisplayScale));
+    } else if (line.verb == "key") {
+        if (std::string problem = checkKey(line.words[0]); !problem.empty()) return problem;
     } else if (line.verb == "wheel") {
         for (const std::string& word : line.words) {
             float value;
@@ -155,16 +176,18 @@ bool loadScript(const std::string& path, ScriptParseResult& out, std::string& er
         error = "the script " + EchoWord(path) + " is a folder, not a file";
         return false;
     }
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the script " + EchoWord(path);
+    // Read whole and checked before it plays, so its size is bounded: a FIFO or a device is
+    // refused rather than waited on.
+    std::string text, why;
+    if (!storage::readRegularFile(path, kLargestScriptBytes, text, why)) {
+        error = "cannot read the script " + EchoWord(path) + " (" + why + ")";
         return false;
     }
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    std::istringstream in(std::move(text));
     out = parseScript(in);
-    if (in.bad()) {
-        error = "cannot read the script " + EchoWord(path);
-        return false;
-    }
     if (out.badLine) {
         error = out.error;
         return false;
@@ -216,8 +239,13 @@ int runScript(const std::vector<ScriptLine>& lines, const ScriptHooks& hooks, st
             readCoordinate(w[3], dy);
             director.queueScrollWheel(touchPoint(w), {dx, dy});
             headless::runTicks(1);
-        } else if (line.verb == "back") {
+        } else if (line.verb == "back" || (line.verb == "key" && w[0] == kEscape)) {
             director.queueBackKey();
+            headless::runTicks(1);
+        } else if (line.verb == "key" && w[0] == kQuit) {
+            director.end();
+        } else if (line.verb == "key") {
+            director.queueKey(*engine::keyNamed(w[0]));
             headless::runTicks(1);
         } else if (line.verb == "clock") {
             auto& clock = engine::WallClock::instance();
@@ -242,8 +270,13 @@ int runScript(const std::vector<ScriptLine>& lines, const ScriptHooks& hooks, st
             inBackground = false;
             if (hooks.foreground) hooks.foreground();
         } else if (line.verb == "screenshot") {
-            std::string why = "no renderer";
-            if (!hooks.screenshot || !hooks.screenshot(w[0], why)) return fail(line, why);
+            if (!hooks.screenshot) return fail(line, "no renderer");
+            std::string why;
+            if (!hooks.screenshot(w[0], why)) {
+                // The picture was asked for and not written: like a change not saved.
+                fail(line, why);
+                return 1;
+            }
         } else if (line.verb == "host") {
             auto it = hooks.host.find(w[0]);
             if (it == hooks.host.end())

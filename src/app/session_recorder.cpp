@@ -130,6 +130,12 @@ void SessionRecorder::backKey() {
     waiting_.push_back({InputKind::BackKey, engine::TouchPhase::Began, {}, {}});
 }
 
+void SessionRecorder::key(engine::Key key) {
+    Input input{InputKind::Key, engine::TouchPhase::Began, {}, {}};
+    input.key = key;
+    waiting_.push_back(input);
+}
+
 void SessionRecorder::scrollWheel(engine::Vec2 view, engine::Vec2 steps) {
     waiting_.push_back({InputKind::Wheel, engine::TouchPhase::Moved, recordablePoint(view), steps});
 }
@@ -181,6 +187,10 @@ void SessionRecorder::feed(const Input& input) {
         case InputKind::BackKey:
             director.queueBackKey();
             writeAt(tick, "back");
+            break;
+        case InputKind::Key:
+            director.queueKey(input.key);
+            writeAt(tick, std::string("key ") + engine::keyName(input.key));
             break;
         case InputKind::Wheel:
             director.queueScrollWheel(input.view, input.steps);

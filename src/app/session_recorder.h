@@ -38,6 +38,7 @@ public:
     // desktop::GameInput
     void touch(engine::TouchPhase phase, engine::Vec2 view) override;
     void backKey() override;
+    void key(engine::Key key) override;
     void scrollWheel(engine::Vec2 view, engine::Vec2 steps) override;
     bool offerScanPicture(const std::string& path) override;
     void enteringBackground() override;
@@ -60,12 +61,13 @@ public:
     void purchaseFailed() override;
 
 private:
-    enum class InputKind { Touch, BackKey, Wheel };
+    enum class InputKind { Touch, BackKey, Wheel, Key };
     struct Input {
         InputKind kind = InputKind::BackKey;
         engine::TouchPhase phase = engine::TouchPhase::Began;
         engine::Vec2 view;
         engine::Vec2 steps;
+        engine::Key key = engine::Key::Space;
     };
     struct Answer {
         std::string line;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -26,6 +27,7 @@ struct SoakSetup {
     long file_check_every = 100;
     std::string save_path;  // the career's file, written and read back
     std::map<std::string, storage::SettingsStore::Value> saved_game;  // where it starts
+    std::function<void(long)> battles_done;  // told the count after each battle, if set
 };
 
 struct SoakReport {

@@ -79,6 +79,7 @@ public:
     void ToggleSound();
 
     engine::Sprite* OptionsBackground() const { return options_.background.get(); }
+    engine::Label* OptionsKeyHelp() const { return options_.keys.get(); }
     engine::Sprite* OptionsButtonSprite(OptionsButton id) const;
 
     // --- yes/no popup ---------------------------------------------------------------------
@@ -111,6 +112,11 @@ public:
     engine::Sprite* TutorialOKButton() const { return tutorial_.ok.get(); }
     bool TutorialOKAt(engine::Vec2 point) const;
 
+    // --- the answer key -------------------------------------------------------------------
+    // The button Return presses: the yes (or only) button of the message popup, else the
+    // share offer's OK, else the tutorial's OK; null when none of them is open.
+    engine::Sprite* AnswerButton() const;
+
     // --- tap or drag ----------------------------------------------------------------------
     // List scenes record where a touch began and ended; a touch that moved more than 5
     // points either way was a scroll, not a tap.
@@ -131,6 +137,7 @@ private:
     struct OptionsPieces {
         engine::NodeHandle<engine::Sprite> background, close, leaderboards, achievements, music,
             sound, moreGames;
+        engine::NodeHandle<engine::Label> keys;  // the keyboard's help
     };
     struct MessagePieces {
         engine::NodeHandle<engine::Sprite> dimmer, background, yes, no;

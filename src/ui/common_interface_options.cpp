@@ -13,6 +13,9 @@
 #include "ui/common_interface.h"
 #include "ui/device_wh.h"
 #include "ui/image_draw.h"
+#include "ui/ink_colours.h"
+#include "ui/key_help.h"
+#include "ui/localized_text.h"
 
 namespace {
 
@@ -41,7 +44,7 @@ int CollectedMonsterKinds() {
 
 void CommonInterface::removeOptions() {
     removePieces(options_.background, options_.close, options_.leaderboards, options_.achievements,
-                 options_.music, options_.sound, options_.moreGames);
+                 options_.music, options_.sound, options_.moreGames, options_.keys);
 }
 
 void CommonInterface::CreateOptions(int) {
@@ -67,6 +70,11 @@ void CommonInterface::CreateOptions(int) {
     options_.sound = ImageDraw(parent_.get(), kSoundOn, centre, 255, {X + 55, Y - 70}, 11);
     options_.moreGames =
         ImageDraw(parent_.get(), "button_moregame.png", centre, 255, {X + 199, Y + 50}, 11);
+
+    // The free middle of the panel, between its title and its buttons.
+    options_.keys = CreateLocalizedText(parent_.get(), KeyHelpText(DeviceWH::WhatLang()), 13, 0.4f,
+                                        centre, 255, {X - 10, Y + 22}, 11);
+    Ink(options_.keys.get());
 
     if (options_.music && data_->MusicStateLoad() == 1) options_.music->setTexture(kMusicOff);
     if (options_.sound && data_->SoundStateLoad() == 1) options_.sound->setTexture(kSoundOff);

@@ -8,6 +8,7 @@
 #include "content/numbered_text.h"
 #include "platform/engine/events.h"
 #include "ui/animation_manager.h"
+#include "ui/answer_key.h"
 #include "ui/common.h"
 #include "ui/common_interface.h"
 #include "ui/device_wh.h"
@@ -24,6 +25,8 @@ constexpr int kButtonNo = 9;
 
 // The yes/no box is 420 × 192; its text and buttons sit in its own coordinates.
 constexpr engine::Vec2 kPopupTextAt{210, 140};
+// The message's width inside the 420-wide box: its frame and a margin each side.
+constexpr float kPopupTextRoom = 380;
 constexpr engine::Vec2 kSingleButtonAt{210, 50};
 constexpr engine::Vec2 kNoButtonAt{110, 50};
 constexpr engine::Vec2 kYesButtonAt{310, 50};
@@ -85,6 +88,8 @@ void CommonInterface::CreatePopupYN(int kind) {
                                               : MessageText(info->row, DeviceWH::WhatLang()),
                             17, 0.5f, {0.5f, 0.5f}, 255, kPopupTextAt, 41);
     if (popup_.text) popup_.text->setColor(kInkOnCream);
+    // The longest messages (the review request in Japanese) reached the frame's sides.
+    FitToWidth(popup_.text.get(), kPopupTextRoom);
     if (info->okOnly) {
         popup_.no = ImageDraw(popup_.background.get(), "button_yes.png", {0.5f, 0.5f}, 255,
                               kSingleButtonAt, 41);
@@ -94,6 +99,7 @@ void CommonInterface::CreatePopupYN(int kind) {
         popup_.yes = ImageDraw(popup_.background.get(), "button_yes.png", {0.5f, 0.5f}, 255,
                                kYesButtonAt, 41);
     }
+    AddAnswerKey(popup_.background.get());
     popup_.background->runAction(animation_->ScaleBounce(kBounceSeconds, 1.0f));
 }
 
@@ -144,6 +150,7 @@ void CommonInterface::CreateFairyPopupYN(int kind) {
                           kNoButtonAt, 11);
     fairy_.yes =
         ImageDraw(fairy_.background.get(), "button_ok2.png", {0.5f, 0.5f}, 255, kYesButtonAt, 11);
+    AddAnswerKey(fairy_.background.get());
     fairy_.background->runAction(animation_->ScaleBounce(kBounceSeconds, 1.0f));
 }
 
@@ -153,6 +160,15 @@ int CommonInterface::FairyButtonAt(engine::Vec2 point) const {
     if (Hit(fairy_.yes.get(), local)) return kButtonYes;
     if (Hit(fairy_.no.get(), local)) return kButtonNo;
     return 0;
+}
+
+// --- the answer key ---------------------------------------------------------------------------
+
+engine::Sprite* CommonInterface::AnswerButton() const {
+    if (IsPopupYNOpen()) return popup_.yes ? popup_.yes.get() : popup_.no.get();
+    if (IsFairyPopupOpen()) return fairy_.yes.get();
+    if (IsTutorialOpen()) return tutorial_.ok.get();
+    return nullptr;
 }
 
 // --- tutorial pictures ------------------------------------------------------------------------
@@ -170,6 +186,7 @@ void CommonInterface::CreateTutorialPopup(int k) {
     tutorial_.picture->setScale(0);
     tutorial_.ok =
         ImageDraw(tutorial_.picture.get(), "button_yes.png", {0.5f, 0.5f}, 255, {260, 0}, 11);
+    AddAnswerKey(tutorial_.picture.get());
     tutorial_.picture->runAction(animation_->ScaleBounce(kBounceSeconds, 1.0f));
 }
 

@@ -273,12 +273,43 @@ void ListScrollView::onTouchCancelled(const engine::Touch& touch) {
 void ListScrollView::onScrollWheel(const engine::ScrollWheel& wheel) {
     if (!isVisible() || container_ == nullptr || !touches_.empty()) return;
     if (!containsViewPoint(wheel.location)) return;
-    engine::Vec2 at = getContentOffset();
-    engine::Vec2 to = at;
     // A notch away from the player shows earlier rows, which sit higher: the container
     // goes down. A notch to the right shows what lies to the right: it goes left.
-    if (direction_ != kHorizontal) to.y -= wheel.steps.y * kWheelPointsPerStep;
-    if (direction_ != kVertical) to.x -= wheel.steps.x * kWheelPointsPerStep;
+    scrollBy({-wheel.steps.x * kWheelPointsPerStep, -wheel.steps.y * kWheelPointsPerStep});
+}
+
+void ListScrollView::onKey(engine::Key key) {
+    if (!isVisible() || !isTouchEnabled() || container_ == nullptr || !touches_.empty()) return;
+    const float page = direction_ == kHorizontal ? viewSize_.width : viewSize_.height;
+    switch (key) {
+        case engine::Key::Up:
+            scrollBy({0, -kWheelPointsPerStep});
+            break;
+        case engine::Key::Down:
+            scrollBy({0, kWheelPointsPerStep});
+            break;
+        case engine::Key::Left:
+            scrollBy({kWheelPointsPerStep, 0});
+            break;
+        case engine::Key::Right:
+            scrollBy({-kWheelPointsPerStep, 0});
+            break;
+        case engine::Key::PageUp:
+            direction_ == kHorizontal ? scrollBy({page, 0}) : scrollBy({0, -page});
+            break;
+        case engine::Key::PageDown:
+            direction_ == kHorizontal ? scrollBy({-page, 0}) : scrollBy({0, page});
+            break;
+        default:
+            break;
+    }
+}
+
+void ListScrollView::scrollBy(engine::Vec2 by) {
+    engine::Vec2 at = getContentOffset();
+    engine::Vec2 to = at;
+    if (direction_ != kHorizontal) to.y += by.y;
+    if (direction_ != kVertical) to.x += by.x;
     to = clampedOffset(to);
     if (to.x == at.x && to.y == at.y) return;
     stopDeceleration();

@@ -141,6 +141,9 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;
     void onScrollWheel(const engine::ScrollWheel& wheel) override;
+    // The arrow keys move a shown list as far as a wheel notch, Page Up and Page Down by its
+    // view's height; like the wheel they wait while a finger is down, and need touch on.
+    void onKey(engine::Key key) override;
 
     // One tick of the glide after a release; scheduled by the release, public for tests.
     void deaccelerateScrolling();
@@ -164,6 +167,8 @@ private:
     void stopAnimatedScroll();
     void notify();
     engine::Vec2 clampedOffset(engine::Vec2 offset) const;
+    // Moves the container by `by` points, held inside the range, as the wheel and keys do.
+    void scrollBy(engine::Vec2 by);
 
     engine::Node* container_ = nullptr;
     engine::Size viewSize_{};

@@ -9,6 +9,7 @@
 
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
+#include "platform/engine/keys.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/services.h"
 #include "platform/host/recording_host.h"
@@ -24,10 +25,20 @@ ScriptParseResult parse(const std::string& text) {
 
 class TouchLog : public engine::Layer {
 public:
-    explicit TouchLog(std::vector<std::string>& out) : out_(out) { setTouchEnabled(true); }
+    explicit TouchLog(std::vector<std::string>& out) : out_(out) {
+        setTouchEnabled(true);
+        setBackKeyEnabled(true);
+    }
     void onTouchBegan(const engine::Touch& t) override { note("began", t); }
     void onTouchEnded(const engine::Touch& t) override { note("ended", t); }
     void onTouchCancelled(const engine::Touch& t) override { note("cancelled", t); }
+    void onBackKey() override {
+        out_.push_back(std::to_string(engine::Director::instance().tickCount()) + " back");
+    }
+    void onKey(engine::Key key) override {
+        out_.push_back(std::to_string(engine::Director::instance().tickCount()) + " key " +
+                       engine::keyName(key));
+    }
     void onScrollWheel(const engine::ScrollWheel& w) override {
         out_.push_back(std::to_string(engine::Director::instance().tickCount()) + " wheel " +
                        std::to_string(int(w.location.x)) + "," + std::to_string(int(w.location.y)) +
@@ -111,6 +122,16 @@ TEST(ScriptParse, NamesTheFirstLineThatDoesNotRead) {
         {"background\ntap 1 1\n", 2},
         {"background\nback\n", 2},
         {"background\nwait 5\nscreenshot a.png\nforeground\ntap 1 1\n", 0},
+        // Keys by the names the README lists.
+        {"key SPACE\nkey P\nkey 1\nkey 2\nkey 3\nkey H\nkey S\nkey RETURN\n", 0},
+        {"key UP\nkey DOWN\nkey LEFT\nkey RIGHT\nkey PAGEUP\nkey PAGEDOWN\n", 0},
+        {"key ESCAPE\nkey CTRL+Q\n", 0},
+        {"key\n", 1},
+        {"key SPACE SPACE\n", 1},
+        {"key space\n", 1},
+        {"key 4\n", 1},
+        {"key F11\n", 1},
+        {"background\nkey SPACE\n", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -137,6 +158,34 @@ TEST(ScriptRun, TapsArriveInViewCoordinatesOnConsecutiveTicks) {
     EXPECT_EQ(runScript(r.lines, {}, error), 0);
     EXPECT_EQ(touches, (std::vector<std::string>{"3 began 100,300", "4 ended 100,300"}));
     director.reset();
+}
+
+TEST(ScriptRun, KeysArriveOneATickEscapeIsTheBackKeyAndCtrlQEndsTheGame) {
+    auto& director = engine::Director::instance();
+    director.reset();
+    std::vector<std::string> heard;
+    auto scene = engine::Scene::create();
+    scene->addChild(std::make_unique<TouchLog>(heard));
+    director.runWithScene(std::move(scene));
+
+    std::string error;
+    ScriptParseResult r =
+        parse("key SPACE\nwait 1\nkey 3\nkey ESCAPE\nkey PAGEDOWN\nkey CTRL+Q\nkey H\n");
+    ASSERT_EQ(r.badLine, 0) << r.error;
+    EXPECT_EQ(runScript(r.lines, {}, error), 0) << error;
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"1 key SPACE", "3 key 3", "4 back", "5 key PAGEDOWN"}));
+    EXPECT_TRUE(director.hasEnded());
+    director.reset();
+}
+
+TEST(ScriptParse, EveryKeyNameReadsBackAsItsKey) {
+    for (int k = int(engine::Key::Space); k <= int(engine::Key::PageDown); ++k) {
+        const auto key = engine::Key(k);
+        SCOPED_TRACE(engine::keyName(key));
+        EXPECT_EQ(engine::keyNamed(engine::keyName(key)), key);
+    }
+    EXPECT_EQ(engine::keyNamed("F11"), std::nullopt);
 }
 
 TEST(ScriptRun, CancelWheelAndDisplayScaleLinesReachTheGame) {

@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/progress_meter.h"
 #include "economy/item_manager.h"
 #include "economy/item_tables.h"
 #include "economy/saved_game_start.h"
@@ -315,7 +316,11 @@ protected:
         std::vector<size_t> waiting;
         for (size_t i = plans.size(); i-- > 0;) waiting.push_back(i);
         std::vector<int> replays(plans.size(), 0);
+        // A long run (GW_CRASH_KILLS=1000) shows how far it is when run from a terminal.
+        ProgressMeter progress = ProgressMeter::ForStandardError(
+            "crash sessions", "runs", static_cast<long>(plans.size()), std::cerr);
         while (!waiting.empty() || !running.empty()) {
+            progress.Update(static_cast<long>(plans.size() - waiting.size() - running.size()));
             while (int(running.size()) < parallel_ && !waiting.empty()) {
                 const size_t index = waiting.back();
                 waiting.pop_back();
@@ -356,6 +361,8 @@ protected:
             }
             std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
+        progress.Update(static_cast<long>(plans.size()));
+        progress.Finish();
         for (size_t i = 0; i < plans.size(); ++i)
             killed[i].log = crashtest::readRunLog(runFolder(i) / "log.txt");
         reopenAll(killed);

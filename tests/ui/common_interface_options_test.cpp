@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "support/common_interface_fixture.h"
+#include "ui/key_help.h"
 
 namespace shelltest {
 namespace {
@@ -55,6 +56,36 @@ TEST_F(OptionsTest, TogglesOpenAndCloseThePanel) {
     EXPECT_FALSE(ui().IsOptionsOpen());
     ticks(1);
     EXPECT_EQ(layer_->childCount(), 0u);
+}
+
+TEST_F(OptionsTest, ThePanelListsTheKeysInItsLanguageClearOfItsButtons) {
+    const engine::Language languages[] = {engine::Language::Korean, engine::Language::English,
+                                          engine::Language::Japanese};
+    for (int lang = 0; lang < 3; ++lang) {
+        SCOPED_TRACE(lang);
+        engine::setLanguage(languages[lang]);
+        ui().CreateOptions(0);
+        engine::Label* help = ui().OptionsKeyHelp();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->text(), KeyHelpText(lang));
+        EXPECT_NE(help->text().find("F11"), std::string::npos);
+        const engine::Rect box = help->boundingBox();
+        const engine::Rect panel = ui().OptionsBackground()->boundingBox();
+        EXPECT_TRUE(panel.contains(box.origin) && panel.contains({box.maxX(), box.maxY()}))
+            << "the help stays on the panel";
+        for (Button b :
+             {Button::kOptionsClose, Button::kOptionsLeaderboards, Button::kOptionsAchievements,
+              Button::kOptionsMusic, Button::kOptionsSound, Button::kOptionsMoreGames}) {
+            SCOPED_TRACE(int(b));
+            const engine::Rect button = ui().OptionsButtonSprite(b)->boundingBox();
+            const bool apart = box.maxX() <= button.minX() || button.maxX() <= box.minX() ||
+                               box.maxY() <= button.minY() || button.maxY() <= box.minY();
+            EXPECT_TRUE(apart);
+        }
+        ui().CreateOptions(0);
+        EXPECT_EQ(ui().OptionsKeyHelp(), nullptr) << "it goes with the panel";
+    }
+    engine::setLanguage(engine::Language::English);
 }
 
 TEST_F(OptionsTest, TogglesShowTheStoredSwitches) {

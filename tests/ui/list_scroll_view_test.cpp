@@ -327,6 +327,56 @@ TEST_F(ListScrollViewTest, TheWheelMovesAThirdOfARowPerNotchWithinTheRows) {
     EXPECT_FLOAT_EQ(list->getContentOffset().y, last);
 }
 
+TEST_F(ListScrollViewTest, ArrowsMoveAsFarAsANotchAndPagesAViewWithinTheRows) {
+    ListScrollView* list = makeList(10);
+    const float last = 10 * kRow - kView.height;
+    struct Step {
+        engine::Key key;
+        float y;  // the offset after it
+    };
+    const Step steps[] = {
+        {engine::Key::Down, 36},
+        {engine::Key::Down, 72},
+        {engine::Key::Up, 36},
+        {engine::Key::Up, 0},
+        {engine::Key::Up, 0},  // already at the first rows
+        {engine::Key::PageDown, kView.height},
+        {engine::Key::PageDown, 2 * kView.height},
+        {engine::Key::PageDown, 3 * kView.height},
+        {engine::Key::PageDown, last},
+        {engine::Key::PageDown, last},
+        {engine::Key::Left, last},  // a vertical list does not move sideways
+        {engine::Key::Right, last},
+        {engine::Key::PageUp, last - kView.height},
+        {engine::Key::Space, last - kView.height},  // not a list's key
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(engine::keyName(s.key));
+        engine::Director::instance().queueKey(s.key);
+        ticks(1);
+        EXPECT_FLOAT_EQ(list->getContentOffset().y, s.y);
+        EXPECT_FLOAT_EQ(list->getContentOffset().x, 0);
+    }
+    // Like the wheel, the keys wait for a finger on the list and need touch on and the list
+    // shown.
+    const float at = list->getContentOffset().y;
+    engine::Director::instance().queueTouch(engine::TouchPhase::Began, viewLocation(kInside));
+    engine::Director::instance().queueKey(engine::Key::Up);
+    ticks(1);
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, at);
+    engine::Director::instance().queueTouch(engine::TouchPhase::Ended, viewLocation(kInside));
+    ticks(1);
+    list->setTouchEnabled(false);
+    engine::Director::instance().queueKey(engine::Key::Up);
+    ticks(1);
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, at);
+    list->setTouchEnabled(true);
+    list->setVisible(false);
+    engine::Director::instance().queueKey(engine::Key::Up);
+    ticks(1);
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, at);
+}
+
 TEST_F(ListScrollViewTest, TheListenerHearsEveryMoveAndEveryTickOfABounce) {
     ListScrollView* list = makeList(10);
     CountingListener listener;

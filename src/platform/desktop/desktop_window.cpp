@@ -5,12 +5,15 @@
 #include <emscripten.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/desktop/camera_overlay.h"
+#include "platform/desktop/key_map.h"
 #include "platform/desktop/purchase_overlay.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/label.h"
@@ -135,10 +138,22 @@ bool DesktopWindow::open(int scale, std::string& error) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    scale = std::max(scale, 1);
+    std::optional<WindowShape> remembered;
+    if (scale <= 0 && !shapeMemory_.empty()) remembered = LoadWindowShape(shapeMemory_);
+    if (remembered) {
+        shape_ = *remembered;
+    } else {
+        if (scale <= 0) {
+            SDL_Rect usable{0, 0, 0, 0};
+            SDL_GetDisplayUsableBounds(0, &usable);
+            scale = LargestScaleThatFits(usable.w, usable.h);
+        }
+        shape_ = {int(engine::kDesignWidth) * scale, int(engine::kDesignHeight) * scale, false};
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (shape_.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Glyphwarden", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               int(engine::kDesignWidth) * scale,
-                               int(engine::kDesignHeight) * scale, SDL_WINDOW_RESIZABLE);
+                               shape_.width, shape_.height, flags);
     if (!window_) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -170,6 +185,43 @@ bool DesktopWindow::makeRenderer() {
     return true;
 }
 
+bool DesktopWindow::isFullScreen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void DesktopWindow::toggleFullScreen() {
+    if (!window_) return;
+    const bool on = !isFullScreen();
+    if (on) noteWindowedSize();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        SDL_Log("full screen: %s", SDL_GetError());
+        return;
+    }
+    // Back from full screen the window takes the size it had, whatever the display did.
+    if (!on) SDL_SetWindowSize(window_, shape_.width, shape_.height);
+    shape_.fullScreen = on;
+    shapeChanged_ = true;
+    updateView();
+    dirty_ = true;
+}
+
+void DesktopWindow::noteWindowedSize() {
+    // A maximised or full-screen window's size is the display's, not one the player chose.
+    if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    shape_.width = std::clamp(w, kSmallestWindowWidth, kLargestWindowSide);
+    shape_.height = std::clamp(h, kSmallestWindowHeight, kLargestWindowSide);
+}
+
+void DesktopWindow::rememberShape() {
+    if (shapeMemory_.empty() || !shapeChanged_) return;
+    noteWindowedSize();
+    if (!SaveWindowShape(shapeMemory_, shape_))
+        SDL_Log("the window's size could not be kept in %s", shapeMemory_.c_str());
+}
+
 void DesktopWindow::updateView() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -182,9 +234,7 @@ engine::Vec2 DesktopWindow::viewPoint(int windowX, int windowY) const {
     int ww = 1, wh = 1, pw = 1, ph = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    float px = float(windowX) * float(pw) / float(std::max(ww, 1));
-    float py = float(windowY) * float(ph) / float(std::max(wh, 1));
-    return view_.pixelsToView(px, py);
+    return view_.windowToView(float(windowX), float(windowY), ww, wh, pw, ph);
 }
 
 int DesktopWindow::run(engine::Application& app) {
@@ -235,6 +285,11 @@ bool DesktopWindow::frame() {
     if (background_) {
         // A minimised game is suspended, as on a phone: no ticks and no catching up later.
         pacer_.reset();
+        // Without focus the window may still be seen, and uncovered: show the last frame.
+        if (dirty_) {
+            draw();
+            dirty_ = false;
+        }
         waitForEvents(100);
         return true;
     }
@@ -267,6 +322,7 @@ void DesktopWindow::finish() {
         overlay_.reset();
     }
     SDL_StopTextInput();
+    rememberShape();
     engine::setAudioSink(nullptr);
     audio_.reset();
     engine::setTextMeasurer(nullptr);
@@ -288,6 +344,9 @@ void DesktopWindow::handle(const SDL_Event& event, engine::Application& app) {
             makeRenderer();
             dirty_ = true;
             return;
+        case SDL_KEYDOWN:
+            if (handleWindowKey(event.key)) return;
+            break;
         default:
             break;
     }
@@ -301,26 +360,30 @@ void DesktopWindow::handle(const SDL_Event& event, engine::Application& app) {
 
 void DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event, engine::Application& app) {
     switch (event.event) {
-        // Only minimising counts: a window can be hidden and shown again in passing (while it
-        // is mapped, by some window managers), and that is no trip to the background.
+        // Minimising and losing focus count; hiding does not: a window can be hidden and
+        // shown again in passing (while it is mapped, by some window managers), and that is
+        // no trip to the background.
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (!background_) {
-                background_ = true;
-                input_->enteringBackground();
-                app.applicationDidEnterBackground();
-            }
+            setAway(true, unfocused_, app);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            if (background_) {
-                background_ = false;
-                input_->enteringForeground();
-                app.applicationWillEnterForeground();
-            }
+            setAway(false, unfocused_, app);
+            dirty_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            setAway(minimised_, true, app);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            setAway(minimised_, false, app);
             dirty_ = true;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (!isFullScreen()) shapeChanged_ = true;
+            updateView();
+            dirty_ = true;
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
             updateView();
             dirty_ = true;
@@ -328,6 +391,44 @@ void DesktopWindow::handleWindowEvent(const SDL_WindowEvent& event, engine::Appl
         default:
             break;
     }
+}
+
+void DesktopWindow::setAway(bool minimised, bool unfocused, engine::Application& app) {
+    minimised_ = minimised;
+    unfocused_ = unfocused;
+    const bool away = minimised_ || unfocused_;
+    if (away == background_) return;
+    background_ = away;
+    if (away) {
+        // A finger cannot stay on a game that is put away; nor can the mouse button.
+        cancelHeldTouch();
+        input_->enteringBackground();
+        app.applicationDidEnterBackground();
+    } else {
+        input_->enteringForeground();
+        app.applicationWillEnterForeground();
+    }
+}
+
+void DesktopWindow::cancelHeldTouch() {
+    if (!pressed_) return;
+    pressed_ = false;
+    SDL_CaptureMouse(SDL_FALSE);
+    input_->touch(engine::TouchPhase::Cancelled, lastTouch_);
+}
+
+bool DesktopWindow::handleWindowKey(const SDL_KeyboardEvent& key) {
+    const KeyAction action = KeyActionFor(key.keysym.sym, key.keysym.mod, key.repeat != 0);
+    if (action.kind == KeyAction::FullScreen) {
+        toggleFullScreen();
+        return true;
+    }
+    if (action.kind == KeyAction::Quit) {
+        // As closing the window: the run ends and the program closes the saved game.
+        quit_ = true;
+        return true;
+    }
+    return false;
 }
 
 void DesktopWindow::handleGameInput(const SDL_Event& event) {
@@ -367,18 +468,13 @@ void DesktopWindow::handleGameInput(const SDL_Event& event) {
                                 {sign * float(event.wheel.x), sign * float(event.wheel.y)});
             break;
         }
-        case SDL_KEYDOWN:
-            if (event.key.repeat) break;
-            switch (event.key.keysym.sym) {
-                case SDLK_ESCAPE:
-                case SDLK_BACKSPACE:
-                case SDLK_AC_BACK:
-                    input_->backKey();
-                    break;
-                default:
-                    break;
-            }
+        case SDL_KEYDOWN: {
+            const KeyAction action =
+                KeyActionFor(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
+            if (action.kind == KeyAction::Back) input_->backKey();
+            if (action.kind == KeyAction::GameKey) input_->key(action.key);
             break;
+        }
         default:
             break;
     }
@@ -386,11 +482,7 @@ void DesktopWindow::handleGameInput(const SDL_Event& event) {
 
 void DesktopWindow::showOverlay(std::unique_ptr<Overlay> overlay) {
     // A touch held when the overlay takes over will never end in the game: cancel it.
-    if (pressed_) {
-        pressed_ = false;
-        SDL_CaptureMouse(SDL_FALSE);
-        input_->touch(engine::TouchPhase::Cancelled, lastTouch_);
-    }
+    cancelHeldTouch();
     // Only one question at a time: an earlier one is answered as closed.
     if (overlay_) overlay_->abandon();
     overlay_ = std::move(overlay);

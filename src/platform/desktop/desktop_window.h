@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,14 +13,16 @@
 #include "platform/desktop/overlay.h"
 #include "platform/desktop/scene_drawer.h"
 #include "platform/desktop/truetype_text.h"
+#include "platform/desktop/window_memory.h"
 #include "platform/engine/director.h"
 
 namespace desktop {
 
-// The game's window: the design screen scaled by a whole factor (resizable, letterboxed),
-// the mouse as touches in view coordinates, Escape and Backspace as the back key,
-// minimising as the background hooks, fixed 1/60 s ticks paced by an accumulator and at
-// most one drawing per displayed frame. It also shows the host's camera and store overlays.
+// The game's window: the design screen scaled to fit (resizable, full screen with F11,
+// letterboxed), the mouse as touches in view coordinates, Escape and Backspace as the back
+// key, the game's keys as key events, Ctrl+Q as closing; minimising or losing focus as the
+// background hooks, fixed 1/60 s ticks paced by an accumulator and at most one drawing per
+// displayed frame. It also shows the host's camera and store overlays.
 class DesktopWindow : public HostOverlays {
 public:
     DesktopWindow() = default;
@@ -27,8 +30,15 @@ public:
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    // False (with the reason) when there is no display to open a window on.
+    // Where the window's size and full-screen choice are remembered between runs; empty
+    // (the default) remembers nothing. Set before open().
+    void setShapeMemory(std::filesystem::path file) { shapeMemory_ = std::move(file); }
+    // False (with the reason) when there is no display to open a window on. A scale of 0
+    // opens the window as it was last left, else at the largest whole scale that fits the
+    // display; a scale from the command line opens it at that scale, not full screen.
     bool open(int scale, std::string& error);
+    bool isFullScreen() const;
+    void toggleFullScreen();
     SDL_Window* handle() const { return window_; }
     // The overlays answer to this host.
     void setHost(DesktopHost* host) { host_ = host; }
@@ -67,6 +77,13 @@ private:
     void handle(const SDL_Event& event, engine::Application& app);
     void handleWindowEvent(const SDL_WindowEvent& event, engine::Application& app);
     void handleGameInput(const SDL_Event& event);
+    // The window keys (F11, Ctrl+Q) work over overlays too; true when the key was one.
+    bool handleWindowKey(const SDL_KeyboardEvent& key);
+    // Minimised or without focus the game is away, as a phone game in the background.
+    void setAway(bool minimised, bool unfocused, engine::Application& app);
+    void cancelHeldTouch();
+    void noteWindowedSize();
+    void rememberShape();
     void showOverlay(std::unique_ptr<Overlay> overlay);
     void draw();
     void drawBanner();
@@ -95,6 +112,11 @@ private:
 
     bool quit_ = false;
     bool background_ = false;
+    bool minimised_ = false;
+    bool unfocused_ = false;
+    std::filesystem::path shapeMemory_;
+    WindowShape shape_;  // the windowed size, and whether full screen
+    bool shapeChanged_ = false;
     bool pressed_ = false;
     engine::Vec2 lastTouch_;
     bool dirty_ = true;

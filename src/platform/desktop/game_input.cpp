@@ -13,6 +13,10 @@ void DirectInput::backKey() {
     engine::Director::instance().queueBackKey();
 }
 
+void DirectInput::key(engine::Key key) {
+    engine::Director::instance().queueKey(key);
+}
+
 void DirectInput::scrollWheel(engine::Vec2 view, engine::Vec2 steps) {
     engine::Director::instance().queueScrollWheel(view, steps);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/geometry.h"
+#include "platform/engine/keys.h"
 #include "platform/engine/touch.h"
 
 namespace desktop {
@@ -17,6 +18,7 @@ public:
     // In view coordinates (design points, origin top-left), between ticks.
     virtual void touch(engine::TouchPhase phase, engine::Vec2 view) = 0;
     virtual void backKey() = 0;
+    virtual void key(engine::Key key) = 0;
     virtual void scrollWheel(engine::Vec2 view, engine::Vec2 steps) = 0;
     // A barcode picture dropped on the game outside the camera; false when it is refused.
     virtual bool offerScanPicture(const std::string& path) = 0;
@@ -32,6 +34,7 @@ class DirectInput : public GameInput {
 public:
     void touch(engine::TouchPhase phase, engine::Vec2 view) override;
     void backKey() override;
+    void key(engine::Key key) override;
     void scrollWheel(engine::Vec2 view, engine::Vec2 steps) override;
     bool offerScanPicture(const std::string& path) override;
     void enteringBackground() override {}

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/desktop/png_file.h"
 #include "platform/engine/director.h"
 
 namespace desktop {
@@ -40,11 +41,7 @@ bool SoftwareCanvas::savePng(const std::string& path, std::string& error) const 
         error = error_;
         return false;
     }
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return writePngFile(surface_, path, error);
 }
 
 SDL_Color SoftwareCanvas::pixel(int x, int y) const {

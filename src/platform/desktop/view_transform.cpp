@@ -38,6 +38,13 @@ engine::Vec2 ViewTransform::pixelsToView(float px, float py) const {
     return {(px - offsetX) / pixelsPerPoint, (py - offsetY) / pixelsPerPoint};
 }
 
+engine::Vec2 ViewTransform::windowToView(float x, float y, int windowW, int windowH, int pixelW,
+                                         int pixelH) const {
+    const float px = x * float(pixelW) / float(std::max(windowW, 1));
+    const float py = y * float(pixelH) / float(std::max(windowH, 1));
+    return pixelsToView(px, py);
+}
+
 void ViewTransform::screenPixels(int& x, int& y, int& w, int& h) const {
     x = int(std::floor(offsetX));
     y = int(std::floor(offsetY));

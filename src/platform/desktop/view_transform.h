@@ -20,6 +20,11 @@ struct ViewTransform {
     engine::Affine designToPixels() const;
     // Target pixels to view coordinates (design points, origin top-left), as touches carry.
     engine::Vec2 pixelsToView(float px, float py) const;
+    // A mouse position in window units to view coordinates, for a window of `windowW` ×
+    // `windowH` units drawn on `pixelW` × `pixelH` pixels (more pixels than units on a
+    // high-density screen). Every pointer position goes through here.
+    engine::Vec2 windowToView(float x, float y, int windowW, int windowH, int pixelW,
+                              int pixelH) const;
     // The design screen's rectangle in target pixels, rounded outwards.
     void screenPixels(int& x, int& y, int& w, int& h) const;
 };

@@ -48,6 +48,38 @@ void Director::queueScrollWheel(Vec2 viewLocation, Vec2 steps) {
     input_.push_back({InputKind::Wheel, TouchPhase::Moved, {}, {viewLocation, steps}});
 }
 
+void Director::queueKey(Key key) {
+    QueuedInput input{InputKind::Key, TouchPhase::Began, {}, {}};
+    input.key = key;
+    input_.push_back(input);
+}
+
+namespace {
+
+// The keyboard's own finger, so a press never ends a touch the mouse is holding down.
+constexpr int kKeyboardTouchId = 7;
+
+bool shownIn(const Node* node, const Node* root) {
+    for (; node != nullptr; node = node->parent()) {
+        if (!node->isVisible() || node->isDetached()) return false;
+        if (node == root) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Director::queuePress(const Node* button) {
+    if (button == nullptr || !shownIn(button, scene_.get())) return false;
+    const Rect box = button->boundingBox();
+    const Vec2 middle{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+    const Vec2 world = button->parent() ? button->parent()->convertToWorldSpace(middle) : middle;
+    const Vec2 view{world.x, kDesignHeight - world.y};
+    queueTouch(TouchPhase::Began, view, kKeyboardTouchId);
+    queueTouch(TouchPhase::Ended, view, kKeyboardTouchId);
+    return true;
+}
+
 void Director::destroyLater(std::unique_ptr<Node> node) {
     if (!inTick_) return;  // outside a tick nothing can still be using it
     graveyard_.push_back(std::move(node));
@@ -69,6 +101,10 @@ void Director::dispatch(const QueuedInput& input) {
         if (layer->isDetached()) continue;
         if (input.kind == InputKind::BackKey) {
             if (layer->isBackKeyEnabled()) layer->onBackKey();
+            continue;
+        }
+        if (input.kind == InputKind::Key) {
+            layer->onKey(input.key);
             continue;
         }
         if (!layer->isTouchEnabled()) continue;

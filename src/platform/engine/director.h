@@ -44,6 +44,12 @@ public:
     void queueTouch(TouchPhase phase, Vec2 viewLocation, int id = 0);
     void queueBackKey();
     void queueScrollWheel(Vec2 viewLocation, Vec2 steps);
+    void queueKey(Key key);
+    // A key pressing a button: a touch that begins and ends on the middle of `button`, queued
+    // behind the input already waiting (in a tick, it is dispatched in that same tick). It
+    // reaches the layers as any touch does, so the button's own rules and refusals hold.
+    // Nothing is queued for a button that is not shown or not in the running scene.
+    bool queuePress(const Node* button);
 
     ActionManager& actions() { return actions_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -59,12 +65,13 @@ public:
     void setTickHooks(std::function<void()> onBegin, std::function<void()> onEnd);
 
 private:
-    enum class InputKind { Touch, BackKey, Wheel };
+    enum class InputKind { Touch, BackKey, Wheel, Key };
     struct QueuedInput {
         InputKind kind;
         TouchPhase phase;
         Touch touch;
         ScrollWheel wheel;
+        Key key = Key::Space;
     };
     void dispatch(const QueuedInput& input);
     void collectLayers(Node* node, std::vector<Layer*>& out) const;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/keys.h"
 #include "platform/engine/node.h"
 #include "platform/engine/touch.h"
 
@@ -26,6 +27,10 @@ public:
     virtual void onTouchEnded(const Touch&) {}
     virtual void onTouchCancelled(const Touch& t) { onTouchEnded(t); }
     virtual void onBackKey() {}
+    // Every layer of the running scene hears a key, whatever its touch and back-key
+    // switches; one that answers it by pressing a button goes through that button's touch,
+    // which a layer with touch off does not hear.
+    virtual void onKey(Key) {}
     // Only touch-enabled layers hear the wheel; every one of them does, like a touch.
     virtual void onScrollWheel(const ScrollWheel&) {}
 

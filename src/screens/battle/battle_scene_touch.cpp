@@ -178,6 +178,35 @@ void BattleScene::onBackKey() {
     }
 }
 
+void BattleScene::onKey(engine::Key key) {
+    if (hud_ == nullptr) return;
+    const bool paused = battle_state_ == kPaused;
+    engine::Sprite* button = nullptr;
+    switch (key) {
+        case engine::Key::Space:
+        case engine::Key::P:
+            button = paused ? hud_->pause_resume.get() : hud_->pause_button.get();
+            break;
+        case engine::Key::One:
+        case engine::Key::Two:
+        case engine::Key::Three:
+            button = hud_->speed_buttons[int(key) - int(engine::Key::One)].get();
+            break;
+        case engine::Key::H:
+            button = hud_->heal_button.get();
+            break;
+        case engine::Key::S:
+            button = hud_->skill_button.get();
+            break;
+        case engine::Key::Return:
+            button = battle_state_ == kEnded ? hud_->result_ok.get() : nullptr;
+            break;
+        default:
+            break;
+    }
+    engine::Director::instance().queuePress(button);
+}
+
 void BattleScene::PauseStatuses(bool pause) {
     for (int b = 0; b < kPartyFighters; ++b) {
         StatusList& list = characters_->fighters[b].effects;

@@ -12,6 +12,7 @@
 #include "ui/device_wh.h"
 #include "ui/image_draw.h"
 #include "ui/image_loading.h"
+#include "ui/ink_colours.h"
 #include "ui/item_popups.h"
 #include "ui/localized_text.h"
 #include "ui/screen_navigation.h"
@@ -74,10 +75,9 @@ void ForgeScene::layout() {
     const float W = wh.x, H = wh.y;
     const float frameX = 104 + W / 2;
     ImageDraw(this, constants_.background, {0.5f, 0}, 255, {W / 2, 0}, 0);
-    listFrame_ = ImageDraw(this, "moblist_background.png", {0.5f, 1}, 255, {frameX, H - 32}, 0);
-    ImageDraw(this, "list_coverbottom.png", {0.5f, 0}, 255, {frameX, 0}, 1);
+    listFrame_ = drawListFrame("moblist_background.png", {frameX, H - 32});
     smith_ = ImageDraw(this, constants_.smith, {0.5f, 0}, 255, {W / 2 - 180, 82}, 0);
-    mainMenu_ = ImageDraw(this, "button_mainmenu.png", {0, 0}, 255, {0, 0}, 0);
+    drawMainMenuButton();
 }
 
 void ForgeScene::CTouchEnable() {
@@ -130,6 +130,8 @@ void ForgeScene::buildList() {
         speech_ =
             CreateLocalizedText(this, MessageText(constants_.speechRow, DeviceWH::WhatLang()),
                                 kSpeechSize, kSpeechScale, {0, 1}, 255, {frameX - 160, H - 50}, 2);
+        // The words stand on the list's parchment: dark ink, as the shop's merchant speaks.
+        Ink(speech_.get());
         fitSpeech(kSpeechRightOfFrameCentre + 160);
     }
 }

@@ -8,13 +8,16 @@
 #include "state/data_manager.h"
 #include "state/record_rules.h"
 #include "ui/animation_manager.h"
+#include "ui/answer_key.h"
 #include "ui/common_interface.h"
 #include "ui/device_wh.h"
 #include "ui/image_draw.h"
 
 namespace {
 
-constexpr int kDailyZ = 5;
+// Above the info bar (z 10): the popup is taller than the room under the bar, and its frame
+// hid beneath it.
+constexpr int kDailyZ = 12;
 
 }  // namespace
 
@@ -47,6 +50,7 @@ void DailyCheckPopup::show(engine::Layer* parent, int day) {
         const float y = H / 2 + 75 - (received ? 34.0f : 36.0f) * float(i);
         pieces_.rows[i] = ImageDraw(parent, file, {0.5f, 0.5f}, 255, {W / 2, y}, kDailyZ);
     }
+    AddAnswerKey(pieces_.background.get(), pieces_.ok.get());
     if (engine::Sprite* today = pieces_.rows[day - 1]) {
         today->setScale(3.0f);
         today->runAction(AnimationManager::get_instance()->ScaleBounce(0.5, 1.0f));

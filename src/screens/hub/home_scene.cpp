@@ -94,7 +94,7 @@ void HomeScene::init() {
 
     items_->Total_ItemCount(0);
     frameCount_ = 0;
-    placeWalkers();
+    walkers_.Place(this);
     items_->Item_FindEquip();
     placeForgeTimers();
     placeBadges();
@@ -144,8 +144,8 @@ void HomeScene::Deinit() {
     badges_.fill(nullptr);
     questNotice_ = mainBackground_ = nullptr;
     tutorial_.Forget();
-    forgeTimers_ = {};
-    walkers_ = {};
+    forgeTimers_.Forget();
+    walkers_.Forget();
     fairies_.Forget();
     battlePopup_.Forget();
     daily_.Forget();

@@ -12,7 +12,9 @@
 #include "screens/hub/daily_check_popup.h"
 #include "screens/hub/fairy_flights.h"
 #include "screens/hub/forge_job_popup.h"
+#include "screens/hub/forge_timers.h"
 #include "screens/hub/hub_layout.h"
+#include "screens/hub/hub_walkers.h"
 #include "screens/hub/tutorial_reveal.h"
 #include "ui/button_press.h"
 
@@ -72,11 +74,11 @@ public:
     engine::Label* ApCostLabel(int i) const { return apCosts_[i]; }
     engine::Sprite* Badge(HubBadge b) const { return badges_[b]; }
     engine::Sprite* QuestNotice() const { return questNotice_; }
-    engine::Sprite* ForgeTimer(int slot) const { return forgeTimers_[slot - 1].sprite; }
-    engine::Label* ForgeTimerLabel(int slot) const { return forgeTimers_[slot - 1].label; }
-    int ForgeRemainingShown(int slot) const { return forgeTimers_[slot - 1].remaining; }
-    engine::Sprite* Cat() const { return walkers_[0].sprite; }
-    engine::Sprite* Chicken() const { return walkers_[1].sprite; }
+    engine::Sprite* ForgeTimer(int slot) const { return forgeTimers_.Sprite(slot); }
+    engine::Label* ForgeTimerLabel(int slot) const { return forgeTimers_.Label(slot); }
+    int ForgeRemainingShown(int slot) const { return forgeTimers_.RemainingShown(slot); }
+    engine::Sprite* Cat() const { return walkers_.Cat(); }
+    engine::Sprite* Chicken() const { return walkers_.Chicken(); }
     engine::Sprite* TutorialArrow() const { return tutorial_.Arrow(); }
     engine::Sprite* TransitionBackdrop() const { return battlePopup_.Backdrop(); }
     const Fairy& FairyAt(int f) const { return fairies_.At(f); }
@@ -89,20 +91,9 @@ public:
     const DailyCheckPopup::Pieces& DailyPopupPieces() const { return daily_.pieces(); }
 
 private:
-    struct ForgeClock {
-        engine::NodeHandle<engine::Sprite> sprite;
-        engine::NodeHandle<engine::Label> label;
-        int remaining = 0;
-    };
-    struct Walker {
-        engine::NodeHandle<engine::Sprite> sprite;
-        int direction = 0;  // 0 walking left, 1 walking right
-    };
-
     // --- construction and layout (home_scene.cpp, home_scene_layout.cpp) ---------------------
     void init();
     void layoutVillage();
-    void placeWalkers();
     void playHubMusic();
     void scheduleTick();
     void leaveFor(int buttonId);
@@ -129,7 +120,6 @@ private:
     void forgeButtonReleased(int slot);
     void forgePopupReleased(int button);
     void afterForgePaid(int slot);
-    void refreshForgeTimersOnReturn();
     void tickForges();
 
     // --- touches (home_scene_touch.cpp, home_scene_back.cpp) ---------------------------------
@@ -151,7 +141,6 @@ private:
     // --- the tick (home_scene_tick.cpp) ----------------------------------------------------
     void fadeBattleMusic();
     void animateKeepers();
-    void moveWalkers();
     void takeCameraAnswer();
     void restoreGraphics();
     void takeDroppedPicture();
@@ -188,8 +177,8 @@ private:
     engine::NodeHandle<engine::Sprite> questNotice_;
     engine::NodeHandle<engine::Sprite> mainBackground_;
 
-    std::array<ForgeClock, 3> forgeTimers_{};
-    std::array<Walker, 2> walkers_{};
+    ForgeTimers forgeTimers_;
+    HubWalkers walkers_;
     FairyFlights fairies_{this};
     ForgeJobPopup forgePopup_;
 

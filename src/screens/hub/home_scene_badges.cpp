@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int kBadgeZ = 2;
+// The shop's and the pub's badges hang on the roof's corner, as the library's does: 65 above
+// the foot they covered the first letters of the sign and the duel sign's end.
+constexpr float kRoofBadgeHeight = 105;
 
 bool Visible(const engine::Sprite* button) {
     return button != nullptr && button->opacity() == 255;
@@ -30,7 +33,7 @@ void HomeScene::removeBadge(HubBadge b) {
 
 void HomeScene::placeBadges() {
     if (engine::Sprite* shop = buttons_[kShopButton]; Visible(shop) && ShopBadgeDue()) {
-        placeBadge(kShopBadge, {shop->positionX() - 37, shop->positionY() + 65});
+        placeBadge(kShopBadge, {shop->positionX() - 37, shop->positionY() + kRoofBadgeHeight});
     }
     if (engine::Sprite* books = buttons_[kCollectionsButton]; Visible(books)) {
         const engine::Vec2 p = books->position();
@@ -47,6 +50,6 @@ void HomeScene::placeBadges() {
         }
     }
     if (engine::Sprite* pub = buttons_[kPubButton]; Visible(pub) && PubBadgeDue()) {
-        placeBadge(kPubBadge, {pub->positionX() - 37, pub->positionY() + 65});
+        placeBadge(kPubBadge, {pub->positionX() - 37, pub->positionY() + kRoofBadgeHeight});
     }
 }

@@ -21,11 +21,6 @@
 
 namespace {
 
-constexpr float kCatStep = 6;
-constexpr float kChickenStep = 3;
-constexpr float kWrapMargin = 20;
-constexpr int kCatTurnTicks = 150;
-constexpr int kChickenTurnTicks = 240;
 constexpr int kUnreadableKind = 14;
 
 }  // namespace
@@ -38,13 +33,13 @@ void HomeScene::APCheck() {
     fadeBattleMusic();
     if (returnPlayer2 != 0) {
         returnPlayer2 = 0;
-        refreshForgeTimersOnReturn();
+        forgeTimers_.RefreshOnReturn();
     }
     ++tickCount_;
     tickForges();
     animateKeepers();
     tutorial_.Bob();
-    moveWalkers();
+    walkers_.Walk(frameCount_, tickCount_);
     takeDroppedPicture();
     takeCameraAnswer();
 }
@@ -71,35 +66,6 @@ void HomeScene::animateKeepers() {
     for (const auto& k : kIndoor) {
         const engine::TexturePtr& tex = images_->npcOutTex[k.frames][frame];
         if (keepers_[k.keeper] != nullptr && tex) keepers_[k.keeper]->setTexture(tex);
-    }
-}
-
-void HomeScene::moveWalkers() {
-    const float W = DeviceWH::WH().x;
-    const int frame = (frameCount_ / 6) % ImageLoading::kKeeperFrames;
-    const engine::TexturePtr* frames[2] = {images_->catTex, images_->chickenTex};
-    const float steps[2] = {kCatStep, kChickenStep};
-    const int turns[2] = {kCatTurnTicks, kChickenTurnTicks};
-    for (int i = 0; i < 2; ++i) {
-        Walker& w = walkers_[i];
-        if (w.sprite == nullptr) continue;
-        if (frames[i][frame]) w.sprite->setTexture(frames[i][frame]);
-        if (tickCount_ % 5 == 0) {
-            float x = w.sprite->positionX() + (w.direction == 1 ? steps[i] : -steps[i]);
-            const bool wrapped = x > W + kWrapMargin || x < -kWrapMargin;
-            if (x > W + kWrapMargin)
-                x = -kWrapMargin;
-            else if (x < -kWrapMargin)
-                x = W + kWrapMargin;
-            w.sprite->setPositionX(x);
-            if (wrapped)
-                w.sprite->setPositionY(w.sprite->positionY() == kLowerRow ? kUpperRow : kLowerRow);
-        }
-        if (tickCount_ % turns[i] == 0) {
-            // An odd draw walks left as drawn, an even one right, mirrored.
-            w.direction = lrand48() % 2 == 1 ? 0 : 1;
-            w.sprite->setFlipX(w.direction == 1);
-        }
     }
 }
 

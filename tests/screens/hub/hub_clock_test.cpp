@@ -114,6 +114,21 @@ TEST_F(HubTest, TheDailyCheckPaysAndMayLiftAPAboveTheCap) {
     EXPECT_EQ(data().APpresentLoad(), 125);
 }
 
+TEST_F(HubTest, ReturnClosesTheDailyCheckAsItsOKButtonDoes) {
+    hintsShownFor(21);
+    data().DailyCheckSave(2 * 10000 + 1113);
+    HomeScene* h = enterHub();
+    ASSERT_EQ(h->PopupState(), kDailyCheckOpen);
+    engine::Director::instance().queueKey(engine::Key::Space);  // not the popup's key
+    ticks(1);
+    EXPECT_EQ(h->PopupState(), kDailyCheckOpen);
+    engine::Director::instance().queueKey(engine::Key::Return);
+    ticks(1);
+    EXPECT_EQ(h->PopupState(), kNoPopup);
+    EXPECT_TRUE(h->IsTickRunning());
+    EXPECT_FALSE(h->DailyPopupPieces().ok) << "the popup is gone";
+}
+
 TEST_F(HubTest, TheDailyCheckWaitsForMoreThanTwentyWins) {
     hintsShownFor(20);
     data().DailyCheckSave(0);
