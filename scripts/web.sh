@@ -65,7 +65,7 @@ fetch_sources() {
         apt-get "${options[@]}" update -q
     fi
     local package
-    for package in libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype sqlite3; do
+    for package in libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype sqlite3 zlib libpng1.6; do
         if [ ! -f "$deps/src/$package.fetched" ]; then
             (cd "$deps/src" && apt-get "${options[@]}" source --download-only -q "$package")
             touch "$deps/src/$package.fetched"
@@ -121,9 +121,38 @@ sqlite_dep() {
     touch "$prefix/.built-sqlite3"
 }
 
+# zlib's CMake build insists on its shared library and Windows resources; its few sources
+# are compiled directly instead.
+zlib_dep() {
+    [ -f "$prefix/.built-zlib" ] && return 0
+    local tree
+    tree=$(unpack zlib)
+    echo "building zlib for the web"
+    local out=$deps/build/zlib
+    mkdir -p "$out" "$prefix/lib/pkgconfig" "$prefix/include"
+    # The plain zconf.h is the one configure would make without options.
+    [ -f "$tree/zconf.h" ] || cp "$tree/zconf.h.in" "$tree/zconf.h"
+    local source objects=()
+    for source in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast \
+        inflate inftrees trees uncompr zutil; do
+        emcc -O2 $thread_flags -DHAVE_UNISTD_H -c "$tree/$source.c" -o "$out/$source.o"
+        objects+=("$out/$source.o")
+    done
+    emar rcs "$prefix/lib/libz.a" "${objects[@]}"
+    cp "$tree/zlib.h" "$tree/zconf.h" "$prefix/include/"
+    printf 'prefix=%s\nName: zlib\nDescription: zlib for the web\nVersion: 1.2\nLibs: -L${prefix}/lib -lz\nCflags: -I${prefix}/include\n' \
+        "$prefix" >"$prefix/lib/pkgconfig/zlib.pc"
+    touch "$prefix/.built-zlib"
+}
+
 build_deps() {
     fetch_sources
     cmake_dep libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+    # zlib and libpng for the game's own PNG decoding of player pictures.
+    zlib_dep
+    cmake_dep libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+        -DPNG_BUILD_ZLIB=OFF -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" \
+        -DZLIB_INCLUDE_DIR="$prefix/include" -DPNG_HARDWARE_OPTIMIZATIONS=OFF
     cmake_dep freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
     # Pictures through the stb decoder SDL_image carries, saving through its miniz writer.

@@ -246,6 +246,8 @@ document.getElementById("scan-picture").addEventListener("change", (event) => {
   event.target.value = "";
 });
 document.getElementById("close-camera").addEventListener("click", pressEscape);
+document.getElementById("tools-handle").addEventListener("click", () =>
+  document.getElementById("tools").classList.toggle("open"));
 
 // What the browser test reads.
 window.glyphwarden = { saves, frames, scanPicture };
