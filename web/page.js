@@ -23,6 +23,17 @@ function showStatus(text) {
   statusBox.style.display = text ? "flex" : "none";
 }
 
+// A line over the game for a few seconds (an alert would stop the game, and a phone shows
+// it badly).
+const noticeBox = document.getElementById("notice");
+let noticeTimer = 0;
+function showNotice(text) {
+  noticeBox.textContent = text;
+  noticeBox.style.display = "block";
+  clearTimeout(noticeTimer);
+  noticeTimer = setTimeout(() => { noticeBox.style.display = "none"; }, 6000);
+}
+
 // ---- The saved game: IndexedDB behind the module's /saves folder --------------------------
 // The store commits every tick into /saves; the folder's changed files go to IndexedDB at
 // most a second later, and at once when the page is hidden or left.
@@ -65,7 +76,7 @@ function download(bytes, name) {
 function exportSave() {
   const copy = "/tmp/glyphwarden-save.db";
   const why = Module.ccall("gw_export_save", "string", ["string", "string"], [SAVE_FILE, copy]);
-  if (why) { alert("The save was not exported: " + why); return; }
+  if (why) { showNotice("The save was not exported: " + why); return; }
   download(Module.FS.readFile(copy), "glyphwarden-save.db");
   Module.FS.unlink(copy);
 }
@@ -75,14 +86,15 @@ async function importSave(file) {
   Module.FS.writeFile(copy, new Uint8Array(await file.arrayBuffer()));
   const why = Module.ccall("gw_import_save", "string", ["string"], [copy]);
   Module.FS.unlink(copy);
-  if (why) { alert("The save was not imported: " + why); return; }
+  if (why) { showNotice("The save was not imported: " + why); return; }
   // The game starts again from the imported save once it is in the browser's storage.
   Module.FS.syncfs(false, () => location.reload());
 }
 
 // ---- The camera --------------------------------------------------------------------------
 const camera = { stream: null, video: document.getElementById("camera-video"), timer: 0,
-                 decoding: false, open: false, canvas: document.createElement("canvas") };
+                 decoding: false, open: false, canvas: document.createElement("canvas"),
+                 opened: 0, readings: 0 };
 const cameraTools = document.getElementById("camera-tools");
 
 function readerReady() {
@@ -98,6 +110,7 @@ function offerReadings(results) {
   for (const result of results) {
     if (!result.isValid || !result.text) continue;
     Module.ccall("gw_camera_reading", null, ["string", "string"], [result.text, formatName(result.format)]);
+    camera.readings++;
     return true;
   }
   return false;
@@ -161,6 +174,7 @@ function stopCamera() {
 const gwPage = {
   async openCamera() {
     camera.open = true;
+    camera.opened++;
     cameraTools.style.display = "flex";
     if (!navigator.mediaDevices || !navigator.mediaDevices.getUserMedia) {
       Module.ccall("gw_camera_failed", null, ["string"], ["this browser gives no camera (it needs https)"]);
@@ -189,9 +203,9 @@ const gwPage = {
 async function scanPicture(file) {
   try {
     const results = await readBarcodes(file);
-    if (!offerReadings(results)) alert("No barcode was found in that picture.");
+    if (!offerReadings(results)) showNotice("No barcode was found in that picture.");
   } catch (error) {
-    alert("The picture could not be read: " + error);
+    showNotice("The picture could not be read: " + error);
   }
 }
 
@@ -204,12 +218,32 @@ function pressEscape() {
 }
 
 // ---- Frame times, for the README's figures and the browser test --------------------------
-const frames = { times: [], last: 0 };
-function watchFrames(now) {
-  if (frames.last) frames.times.push(now - frames.last);
-  if (frames.times.length > 600) frames.times.shift();
+// `work`: milliseconds the game spends in each call of its main loop (input, ticks and
+// drawing); `interval`: milliseconds between calls, which the browser's frames pace.
+const frames = { work: [], interval: [], started: 0, last: 0 };
+const FRAMES_KEPT = 1200;
+function keep(list, value) {
+  list.push(value);
+  if (list.length > FRAMES_KEPT) list.shift();
+}
+function frameStarts() {
+  const now = performance.now();
+  if (frames.last) keep(frames.interval, now - frames.last);
   frames.last = now;
-  requestAnimationFrame(watchFrames);
+  frames.started = now;
+}
+function frameEnds() {
+  keep(frames.work, performance.now() - frames.started);
+}
+// The median and the 95th percentile of the kept frames, in milliseconds.
+function frameFigures() {
+  const figures = {};
+  for (const name of ["work", "interval"]) {
+    const sorted = [...frames[name]].sort((a, b) => a - b);
+    const at = (q) => (sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))] : 0);
+    figures[name] = { frames: sorted.length, median: at(0.5), p95: at(0.95) };
+  }
+  return figures;
 }
 
 // ---- The module -------------------------------------------------------------------------
@@ -218,10 +252,11 @@ var Module = {
   arguments: ["--lang", pageLanguage(), "--assets", "/assets", "--save", SAVE_FILE, "--scale", "2"],
   gwPage,
   preRun: [mountSaves],
+  preMainLoop: frameStarts,
+  postMainLoop: frameEnds,
   onRuntimeInitialized() {
     showStatus("");
     setInterval(syncSaves, SAVE_SYNC_MS);
-    requestAnimationFrame(watchFrames);
   },
   setStatus(text) { if (text) showStatus(text); },
   locateFile(path, prefix) { return prefix + path; },
@@ -250,7 +285,7 @@ document.getElementById("tools-handle").addEventListener("click", () =>
   document.getElementById("tools").classList.toggle("open"));
 
 // What the browser test reads.
-window.glyphwarden = { saves, frames, scanPicture };
+window.glyphwarden = { saves, frames, frameFigures, camera };
 
 if ("serviceWorker" in navigator && location.protocol !== "file:")
   navigator.serviceWorker.register("service-worker.js").catch((error) => console.warn("no offline copy:", error));

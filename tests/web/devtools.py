@@ -167,6 +167,23 @@ class Browser:
         for ch in text:
             self.key(ch, "Digit" + ch if ch.isdigit() else "Key" + ch.upper(), ord(ch.upper()), ch)
 
+    def click_element(self, selector):
+        """A real mouse click in the middle of the page element `selector`."""
+        box = self.evaluate(f"(() => {{ const r = document.querySelector({selector!r})"
+                            ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+        self.click(box[0], box[1])
+
+    def choose_file(self, selector, path):
+        """Picks `path` in the file input `selector`, as the file chooser would."""
+        document = self.command("DOM.getDocument")
+        node = self.command("DOM.querySelector", {"nodeId": document["root"]["nodeId"],
+                                                  "selector": selector})
+        self.command("DOM.setFileInputFiles", {"files": [path], "nodeId": node["nodeId"]})
+
+    def allow_downloads(self, folder):
+        self.command("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder},
+                     session=False)
+
     def close(self):
         try:
             self.command("Browser.close", session=False, timeout=10)

@@ -58,6 +58,26 @@ class Game:
             f"Module.ccall('gw_picture_at', 'number', ['string'], [{picture!r}])")
         return None if packed < 0 else (packed // 1000, packed % 1000)
 
+    def wait_picture(self, picture, timeout, what):
+        deadline = time.monotonic() + timeout
+        while not self.picture_at(picture):
+            if time.monotonic() > deadline:
+                raise BrowserError(f"{self.language}: waited {timeout}s for {what}")
+            self.seconds(0.25)
+
+    def type_digits_into_the_camera(self, digits):
+        """The scan button with no camera at all: the overlay says so, and the digits typed
+        into its line and sent with Enter summon the monsters instead."""
+        self.tap_up(500, 200)
+        self.browser.wait_for("glyphwarden.camera.opened >= 1", 20, "the camera overlay")
+        self.seconds(2)
+        self.shot("camera_without_device")
+        self.browser.type_text(digits)
+        self.browser.key("Enter", "Enter", 13, "\r")
+        self.wait_picture("button_battle.png", 30, "the battle popup from typed digits")
+        self.seconds(1.5)
+        self.shot("battle_popup_typed")
+
     def wait_logged(self, line, count, timeout, what):
         deadline = time.monotonic() + timeout
         while self.logged(line) < count:
@@ -84,17 +104,12 @@ class Game:
     def scan_and_fight(self):
         self.before_battle = self.digest()
         self.tap_up(500, 200)  # the scan button: the camera opens with the fake device's video
-        try:
-            self.browser.wait_for(
-                "document.getElementById('camera-tools').style.display === 'flex'", 20,
-                "the camera overlay")
-        except BrowserError:
-            self.shot("no_camera")
-            raise
+        self.browser.wait_for("glyphwarden.camera.opened >= 1", 20, "the camera to open")
         self.shot("camera")
-        # The page reads the barcode in the video and the camera closes with the reading.
-        self.browser.wait_for("document.getElementById('camera-tools').style.display === 'none'",
-                              30, "the camera to read the barcode")
+        # The page reads the barcode in the video and hands it to the game, which closes the
+        # camera and shows what the barcode summoned.
+        self.browser.wait_for("glyphwarden.camera.readings >= 1", 30, "the camera to read the barcode")
+        self.wait_picture("button_battle.png", 30, "the battle popup")
         self.seconds(2.5)
         self.shot("battle_popup")
         self.tap_up(447, 67)  # battle
@@ -110,6 +125,10 @@ class Game:
             if button:
                 break
             self.seconds(1)
+        figures = self.browser.evaluate("glyphwarden.frameFigures()")
+        print(f"{self.language}: battle frames (ms): game work median {figures['work']['median']:.2f}, "
+              f"p95 {figures['work']['p95']:.2f} over {figures['work']['frames']} frames; "
+              f"interval median {figures['interval']['median']:.2f}, p95 {figures['interval']['p95']:.2f}")
         self.seconds(1.5)
         self.shot("result")
         # The result counts its rewards up before its button answers: tap until it does.
@@ -128,44 +147,138 @@ class Game:
         return self.browser.evaluate("Module.ccall('gw_save_digest', 'string', [], [])")
 
 
-def play(site, output, language, video, port, full):
+class Server:
+    """The page served as scripts/web.sh serves it, on a port of its own (an origin of its
+    own, so every language starts with empty browser storage)."""
+
+    def __init__(self, site):
+        self.port = free_port()
+        serve = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web", "serve.py")
+        self.process = subprocess.Popen([sys.executable, serve, site, str(self.port)],
+                                        stdout=subprocess.DEVNULL)
+        time.sleep(1)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait()
+
+
+def started_again(game, what):
+    game.browser.pump(2)
+    game.browser.wait_for("typeof Module !== 'undefined' && Module.calledRun === true", 120, what)
+    game.seconds(4.5)
+
+
+def wait_stored(browser):
+    """Until the save has reached IndexedDB: two more syncs of the saves folder."""
+    synced = browser.evaluate("glyphwarden.saves.synced")
+    browser.wait_for(f"glyphwarden.saves.synced >= {synced + 2}", 30, "the save to be stored")
+    if browser.evaluate("glyphwarden.saves.failures"):
+        raise BrowserError(f"storing the save failed: {browser.evaluate('glyphwarden.saves.lastError')}")
+
+
+def export_save(game, output):
+    """The page's export button, through a real click; the downloaded save's path."""
+    download = os.path.join(output, "glyphwarden-save.db")
+    if os.path.exists(download):
+        os.remove(download)
+    game.browser.allow_downloads(output)
+    game.browser.click_element("#tools-handle")
+    game.browser.click_element("#export-save")
+    deadline = time.monotonic() + 30
+    while not os.path.exists(download):
+        if time.monotonic() > deadline:
+            raise BrowserError("the exported save was not downloaded")
+        game.seconds(0.5)
+    game.seconds(1)
+    with open(download, "rb") as saved:
+        if saved.read(16) != b"SQLite format 3\0":
+            raise BrowserError("the exported save is not an SQLite file")
+    game.browser.click_element("#tools-handle")
+    return download
+
+
+def whole_session(site, output, video):
+    """English: the whole first session, a reload, the export, and a start with no server."""
+    server = Server(site)
     browser = Browser(extra_args=["--use-fake-device-for-media-stream",
                                   f"--use-file-for-fake-video-capture={video}",
                                   "--use-fake-ui-for-media-stream"], width=WIDTH, height=HEIGHT)
-    game = Game(browser, output, language)
+    game = Game(browser, output, "en")
     try:
-        game.start(f"http://localhost:{port}/index.html?lang={language}")
+        game.start(f"http://localhost:{server.port}/index.html?lang=en")
         game.play_to_the_hub()
-        if not full:
-            return
         game.scan_and_fight()
-        # The save reaches IndexedDB within a second of each change; wait for two syncs.
-        synced = browser.evaluate("glyphwarden.saves.synced")
-        browser.wait_for(f"glyphwarden.saves.synced >= {synced + 2}", 30, "the save to be stored")
+        wait_stored(browser)
         digest = game.digest()
         if digest == game.before_battle:
             raise BrowserError("the won battle changed nothing in the saved game")
-        failures = browser.evaluate("glyphwarden.saves.failures")
-        if failures:
-            raise BrowserError(f"storing the save failed: {browser.evaluate('glyphwarden.saves.lastError')}")
+
         browser.reload()
-        browser.wait_for("typeof Module !== 'undefined' && Module.calledRun === true", 120,
-                         "the game to start again")
-        game.seconds(4.5)
+        started_again(game, "the game to start again")
         if game.digest() != digest:
             raise BrowserError(f"the reloaded page holds another game: {game.digest()}, not {digest}")
         game.tap_up(284, 160)
         game.wait_logged("HomeScene", 1, 30, "the hub after the reload")
         game.seconds(2)
-        shot = game.shot("hub_after_reload")
-        if game.logged("HomeScene") != 1:
-            raise BrowserError("the reloaded page did not start one hub")
-        print(f"{language}: reloaded into the same saved game {digest}, hub shown ({shot})")
+        game.shot("hub_after_reload")
+        print(f"en: reloaded into the same saved game {digest}")
+
+        exported = export_save(game, output)
+        print(f"en: the save exported as {os.path.getsize(exported)} bytes")
+
+        # With the server gone the service worker's copy starts the game, on the same save.
+        server.stop()
+        browser.reload()
+        started_again(game, "the game to start with no server")
+        if game.digest() != digest:
+            raise BrowserError("the offline page holds another game")
+        game.shot("offline_title")
+        print("en: started again with the server stopped, from the offline copy")
+        return digest, exported
     finally:
-        if browser.console:
-            with open(os.path.join(output, f"{language}_console.txt"), "w") as log:
-                log.write("\n".join(browser.console) + "\n")
+        keep_console(browser, output, "en")
         browser.close()
+        server.stop()
+
+
+def to_the_hub(site, output, language, imported=None):
+    """The title, the first tutorial and the hub in `language`; then, given a save exported
+    from another browser, its import, after which the page must hold that game."""
+    server = Server(site)
+    browser = Browser(width=WIDTH, height=HEIGHT)
+    game = Game(browser, output, language)
+    try:
+        game.start(f"http://localhost:{server.port}/index.html?lang={language}")
+        game.play_to_the_hub()
+        if imported is None:
+            game.type_digits_into_the_camera(BARCODE)
+            print(f"{language}: the digits typed into the camera summoned the monsters")
+            return
+        save, digest = imported
+        wait_stored(browser)
+        if game.digest() == digest:
+            raise BrowserError("a new game already holds the exported one")
+        browser.choose_file("#import-save", save)
+        started_again(game, "the game to start from the imported save")
+        if game.digest() != digest:
+            raise BrowserError(f"{language}: the imported save was not taken: {game.digest()}")
+        game.tap_up(284, 160)
+        game.wait_logged("HomeScene", 1, 30, "the hub of the imported game")
+        game.seconds(2)
+        game.shot("hub_imported")
+        print(f"{language}: imported the exported save, the hub shows that game")
+    finally:
+        keep_console(browser, output, language)
+        browser.close()
+        server.stop()
+
+
+def keep_console(browser, output, language):
+    if browser.console:
+        with open(os.path.join(output, f"{language}_console.txt"), "w") as log:
+            log.write("\n".join(browser.console) + "\n")
 
 
 def main():
@@ -173,20 +286,10 @@ def main():
     os.makedirs(output, exist_ok=True)
     video = os.path.join(output, "barcode.y4m")
     write_y4m(video, barcode_picture(BARCODE))
-    port = free_port()
-    server = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "..", "..",
-                                                            "web", "serve.py"), site, str(port)],
-                              stdout=subprocess.DEVNULL)
-    try:
-        time.sleep(1)
-        languages = sys.argv[3].split(",") if len(sys.argv) > 3 else ["en", "ko", "ja"]
-        for index, language in enumerate(languages):
-            # The whole session once; the other languages to the hub, for their screenshots.
-            play(site, output, language, video, port, full=index == 0)
-        print("the browser test passed")
-    finally:
-        server.terminate()
-        server.wait()
+    digest, exported = whole_session(site, output, video)
+    to_the_hub(site, output, "ko", imported=(exported, digest))
+    to_the_hub(site, output, "ja")
+    print("the browser test passed")
 
 
 if __name__ == "__main__":
