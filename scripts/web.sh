@@ -4,6 +4,8 @@
 #   scripts/web.sh            build, then serve on http://localhost:8080/ until Ctrl-C
 #   scripts/web.sh --build    build only
 #   scripts/web.sh --serve    serve what was built last
+#   scripts/web.sh --test     build, then play it in Debian's headless Chromium
+#                             (tests/web/play_test.py; screenshots in build/web/test)
 #   PORT=9000 scripts/web.sh  another port
 #
 # The libraries the desktop build takes from Debian's binary packages (SDL2 and its image,
@@ -28,8 +30,9 @@ mode=all
 case "${1:-}" in
     --build) mode=build ;;
     --serve) mode=serve ;;
+    --test) mode=test ;;
     "") ;;
-    *) echo "usage: scripts/web.sh [--build|--serve]" >&2; exit 2 ;;
+    *) echo "usage: scripts/web.sh [--build|--serve|--test]" >&2; exit 2 ;;
 esac
 
 as_root() {
@@ -38,6 +41,7 @@ as_root() {
 
 install_tools() {
     local packages=(emscripten node-acorn tcl python3 dpkg-dev xz-utils)
+    [ "$mode" = test ] && packages+=(chromium)
     local missing=()
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -220,10 +224,16 @@ build_game() {
     cp "$zxing/dist/reader/zxing_reader.wasm" "$site/zxing/"
     cp "$root/build/release/dist/icon/glyphwarden-icon.png" "$site/icon.png"
     ln -sfn "$site" "$web/site"
-    local bytes
-    bytes=$(du -cb "$site"/glyphwarden.{wasm,data,js,worker.js} | tail -n1 | cut -f1)
-    echo "the page: $(du -b "$site/glyphwarden.wasm" | cut -f1) bytes of wasm," \
-        "$(du -b "$site/glyphwarden.data" | cut -f1) bytes of data, $bytes in all (before HTTP compression)"
+    # Compressed copies for the server to send to browsers that take gzip.
+    local file
+    for file in glyphwarden.wasm glyphwarden.data glyphwarden.js zxing/zxing_reader.wasm; do
+        gzip -9 -k -f "$site/$file"
+    done
+    size() { stat -c %s "$1"; }
+    echo "the page: wasm $(size "$site/glyphwarden.wasm") bytes ($(size "$site/glyphwarden.wasm.gz") gzipped)," \
+        "data $(size "$site/glyphwarden.data") bytes ($(size "$site/glyphwarden.data.gz") gzipped)," \
+        "script $(size "$site/glyphwarden.js") bytes ($(size "$site/glyphwarden.js.gz") gzipped)," \
+        "barcode reader $(size "$site/zxing/zxing_reader.wasm") bytes ($(size "$site/zxing/zxing_reader.wasm.gz") gzipped)"
 }
 
 serve() {
@@ -239,4 +249,8 @@ if [ "$mode" != serve ]; then
     native_assets
     build_game
 fi
-[ "$mode" = build ] || serve
+case "$mode" in
+    build) ;;
+    test) python3 "$root/tests/web/play_test.py" "$web/site" "$web/test" ;;
+    *) serve ;;
+esac

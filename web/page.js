@@ -84,9 +84,16 @@ function exportSave() {
 async function importSave(file) {
   const copy = "/tmp/glyphwarden-import.db";
   Module.FS.writeFile(copy, new Uint8Array(await file.arrayBuffer()));
+  // No tick may run between the import and the restart: the running game still holds the
+  // replaced one and would write it back.
+  Module.pauseMainLoop();
   const why = Module.ccall("gw_import_save", "string", ["string"], [copy]);
   Module.FS.unlink(copy);
-  if (why) { showNotice("The save was not imported: " + why); return; }
+  if (why) {
+    Module.resumeMainLoop();
+    showNotice("The save was not imported: " + why.split(copy).join(file.name));
+    return;
+  }
   // The game starts again from the imported save once it is in the browser's storage.
   Module.FS.syncfs(false, () => location.reload());
 }
@@ -220,7 +227,7 @@ function pressEscape() {
 // ---- Frame times, for the README's figures and the browser test --------------------------
 // `work`: milliseconds the game spends in each call of its main loop (input, ticks and
 // drawing); `interval`: milliseconds between calls, which the browser's frames pace.
-const frames = { work: [], interval: [], started: 0, last: 0 };
+const frames = { work: [], interval: [], started: 0, last: 0, calls: 0 };
 const FRAMES_KEPT = 1200;
 function keep(list, value) {
   list.push(value);
@@ -233,6 +240,7 @@ function frameStarts() {
   frames.started = now;
 }
 function frameEnds() {
+  frames.calls++;
   keep(frames.work, performance.now() - frames.started);
 }
 // The median and the 95th percentile of the kept frames, in milliseconds.

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Serves the built page on localhost, cross-origin isolated as the game's threads need."""
+"""Serves the built page on localhost, cross-origin isolated as the game's threads need, and
+gzip-compressed where scripts/web.sh left a FILE.gz beside a file and the browser takes it."""
 import functools
 import http.server
+import os
 import sys
 
 
@@ -9,6 +11,20 @@ class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript",
                       ".webmanifest": "application/manifest+json", ".data": "application/octet-stream"}
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        compressed = path + ".gz"
+        if ("gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path)
+                and os.path.isfile(compressed)):
+            body = open(compressed, "rb")
+            self.send_response(200)
+            self.send_header("Content-Type", self.guess_type(path))
+            self.send_header("Content-Encoding", "gzip")
+            self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
+            self.end_headers()
+            return body
+        return super().send_head()
 
     def end_headers(self):
         self.send_header("Cross-Origin-Opener-Policy", "same-origin")

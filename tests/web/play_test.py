@@ -258,8 +258,25 @@ def to_the_hub(site, output, language, imported=None):
             return
         save, digest = imported
         wait_stored(browser)
-        if game.digest() == digest:
+        own = game.digest()
+        if own == digest:
             raise BrowserError("a new game already holds the exported one")
+        # A file that is no save is refused, and the game played so far is kept.
+        not_a_save = os.path.join(output, "not-a-save.db")
+        with open(not_a_save, "wb") as junk:
+            junk.write(b"these bytes are no saved game\n" * 100)
+        browser.choose_file("#import-save", not_a_save)
+        browser.wait_for("document.getElementById('notice').style.display === 'block'", 20,
+                         "the refusal of a file that is no save")
+        notice = browser.evaluate("document.getElementById('notice').textContent")
+        if "not imported" not in notice or game.digest() != own:
+            raise BrowserError(f"a file that is no save was taken: {notice!r}")
+        calls = browser.evaluate("glyphwarden.frames.calls")
+        game.seconds(1)
+        if browser.evaluate("glyphwarden.frames.calls") <= calls:
+            raise BrowserError("the game stopped after refusing the file")
+        game.shot("import_refused")
+        print(f"{language}: a file that is no save was refused: {notice}")
         browser.choose_file("#import-save", save)
         started_again(game, "the game to start from the imported save")
         if game.digest() != digest:
