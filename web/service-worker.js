@@ -24,6 +24,9 @@ self.addEventListener("activate", (event) => {
 function isolated(response) {
   if (!response || response.status === 0) return response;
   const headers = new Headers(response.headers);
+  // The body has been decoded already: its transfer encoding and length no longer apply.
+  headers.delete("Content-Encoding");
+  headers.delete("Content-Length");
   headers.set("Cross-Origin-Opener-Policy", "same-origin");
   headers.set("Cross-Origin-Embedder-Policy", "require-corp");
   headers.set("Cross-Origin-Resource-Policy", "same-origin");
