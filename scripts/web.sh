@@ -40,7 +40,7 @@ as_root() {
 }
 
 install_tools() {
-    local packages=(emscripten node-acorn tcl python3 dpkg-dev xz-utils)
+    local packages=(emscripten node-acorn tcl python3 python3-fonttools dpkg-dev xz-utils)
     [ "$mode" = test ] && packages+=(chromium)
     local missing=()
     for p in "${packages[@]}"; do
@@ -208,6 +208,29 @@ native_assets() {
         --target assets app_icon >/dev/null
 }
 
+# The page's assets: the native ones, with the two fonts (most of their weight) cut down to
+# the characters web/font_characters.py keeps. Debian's fontTools does the cutting.
+web_assets() {
+    local native=$root/build/release/assets
+    assets=$web/assets
+    local stamp=$web/assets.subset
+    if [ -f "$stamp" ] && [ -z "$(find "$native" "$root/src" "$root/tools" "$root/web/font_characters.py" \
+        -newer "$stamp" -print -quit)" ]; then
+        return 0
+    fi
+    echo "cutting the fonts down for the web"
+    rm -rf "$assets"
+    cp -al "$native" "$assets"
+    /usr/bin/python3 "$root/web/font_characters.py" "$root" >"$web/characters.txt"
+    local font
+    for font in "$assets"/fonts/*.ttf; do
+        rm "$font"
+        /usr/bin/python3 -m fontTools.subset "$native/fonts/$(basename "$font")" \
+            --text-file="$web/characters.txt" --layout-features='*' --output-file="$font"
+    done
+    touch "$stamp"
+}
+
 build_game() {
     local game=$web/game
     # Emscripten's JavaScript optimiser needs Debian's acorn, which a Node.js from outside
@@ -216,7 +239,7 @@ build_game() {
     PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH= \
         emcmake cmake -S "$root" -B "$game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DGW_WERROR=ON -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-        -DGW_WEB_ASSETS="$root/build/release/assets" >"$web/configure.log"
+        -DGW_WEB_ASSETS="$assets" >"$web/configure.log"
     cmake --build "$game" -j "$jobs" --target glyphwarden
     local site=$game/site
     mkdir -p "$site/zxing"
@@ -247,6 +270,7 @@ if [ "$mode" != serve ]; then
     json_dep
     zxing_dep
     native_assets
+    web_assets
     build_game
 fi
 case "$mode" in

@@ -75,7 +75,7 @@ class Game:
         self.browser.type_text(digits)
         self.browser.key("Enter", "Enter", 13, "\r")
         self.wait_picture("button_battle.png", 30, "the battle popup from typed digits")
-        self.seconds(1.5)
+        self.seconds(3)  # the popup's entrance
         self.shot("battle_popup_typed")
 
     def wait_logged(self, line, count, timeout, what):
