@@ -80,7 +80,7 @@ void HomeScene::init() {
         runAction(
             engine::Seq(engine::DelayTime(1.0), engine::CallFunc([this] { CTouchEnable(); })));
 
-    layoutVillage();
+    buildings_.Place();
     unlockButtons();
 
     if (items_info[0].kind != 0 && !popupOpen() && data_->TutoLoad(kKeepingBoxHint) == 0) {
@@ -96,8 +96,8 @@ void HomeScene::init() {
     frameCount_ = 0;
     walkers_.Place(this);
     items_->Item_FindEquip();
-    placeForgeTimers();
-    placeBadges();
+    forges_.PlaceTimers();
+    badges_.PlaceAll(buildings_);
 
     if (chardata_info.level > 2) fairies_.Appear();
     if (m_isLevelup != 0 && !popupOpen()) {
@@ -135,16 +135,13 @@ void HomeScene::Deinit() {
     unschedule(kTickKey);
     tickScheduled_ = false;
     stopAllActions();
-    forgePopup_.Close();
+    forges_.Popup().Close();
     removeAllChildren();
-    buttons_.fill(nullptr);
-    keepers_.fill(nullptr);
-    apSigns_.fill(nullptr);
-    apCosts_.fill(nullptr);
-    badges_.fill(nullptr);
-    questNotice_ = mainBackground_ = nullptr;
+    buildings_.Forget();
+    badges_.Forget();
+    mainBackground_ = nullptr;
     tutorial_.Forget();
-    forgeTimers_.Forget();
+    forges_.Timers().Forget();
     walkers_.Forget();
     fairies_.Forget();
     battlePopup_.Forget();
@@ -181,8 +178,7 @@ void HomeScene::ReviewOpen() {
 
 engine::Sprite* HomeScene::Button(int id) const {
     if (id == kUseAPButton) return ui_->UseAPButton();
-    if (id < 0 || id >= kHubButtonIds) return nullptr;
-    return buttons_[id];
+    return buildings_.Button(id);
 }
 
 void HomeScene::leaveFor(int buttonId) {

@@ -20,9 +20,8 @@ void HomeScene::onBackKey() {
             popupState_ = kExitAsked;
             break;
         case kOptionsOpen:
-            if (ui_->IsOptionsOpen()) ui_->CreateOptions();
+            options_.Close();
             popupState_ = kNoPopup;
-            ShowTutorialArrow(true);
             break;
         case kBattlePopupOpen:
             // Not while the popup is still opening: its animation owns the pieces until then.
@@ -47,7 +46,7 @@ void HomeScene::onBackKey() {
         case kWeaponForgePopup:
         case kArmourForgePopup:
         case kHelmetForgePopup:
-            forgePopup_.Close();
+            forges_.Popup().Close();
             popupState_ = kNoPopup;
             break;
         case kDailyCheckOpen:

@@ -33,11 +33,11 @@ void HomeScene::APCheck() {
     fadeBattleMusic();
     if (returnPlayer2 != 0) {
         returnPlayer2 = 0;
-        forgeTimers_.RefreshOnReturn();
+        forges_.Timers().RefreshOnReturn();
     }
     ++tickCount_;
-    tickForges();
-    animateKeepers();
+    forges_.Tick(tickCount_, frameCount_);
+    buildings_.AnimateKeepers(frameCount_);
     tutorial_.Bob();
     walkers_.Walk(frameCount_, tickCount_);
     takeDroppedPicture();
@@ -55,23 +55,9 @@ void HomeScene::fadeBattleMusic() {
     b_BattletoHome = 0;
 }
 
-void HomeScene::animateKeepers() {
-    const int frame = (frameCount_ / 6) % ImageLoading::kKeeperFrames;
-    const struct {
-        HubKeeper keeper;
-        ImageLoading::OutdoorKeeper frames;
-    } kIndoor[] = {{kShopKeeper, ImageLoading::kKeeperShop},
-                   {kPubKeeper, ImageLoading::kKeeperPub},
-                   {kCollectionsKeeper, ImageLoading::kKeeperCollections}};
-    for (const auto& k : kIndoor) {
-        const engine::TexturePtr& tex = images_->npcOutTex[k.frames][frame];
-        if (keepers_[k.keeper] != nullptr && tex) keepers_[k.keeper]->setTexture(tex);
-    }
-}
-
 void HomeScene::takeDroppedPicture() {
     if (!host::ScanPictureOffered()) return;
-    engine::Sprite* scan = buttons_[kScanButton];
+    engine::Sprite* scan = buildings_.Button(kScanButton);
     const bool canScan = popupState_ == kNoPopup && isTouchEnabled() &&
                          battlePopup_.Backdrop() == nullptr && scan != nullptr &&
                          scan->opacity() == 255;

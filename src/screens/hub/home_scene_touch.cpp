@@ -66,7 +66,7 @@ bool IsYesNoState(int state) {
 void HomeScene::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
     press_.clear();
-    pressedOption_ = CommonInterface::kOptionsNone;
+    options_.Unpress();
     if (popupState_ != kNoPopup) {
         touchBeganInPopup(point);
         return;
@@ -98,7 +98,7 @@ engine::Sprite* HomeScene::hubButtonAt(engine::Vec2 point, int& pressed) {
 void HomeScene::touchBeganInPopup(engine::Vec2 point) {
     const int state = popupState_;
     if (state == kOptionsOpen) {
-        pressedOption_ = ui_->OptionsTouchBegan(point);
+        options_.TouchBegan(point);
         return;
     }
     if (state == kBattlePopupOpen) {
@@ -112,8 +112,8 @@ void HomeScene::touchBeganInPopup(engine::Vec2 point) {
         return;
     }
     if (ForgeSlotOfPopupState(state) != 0) {
-        const int id = forgePopup_.ButtonAt(point);
-        if (id != 0) press_.press(id, forgePopup_.ButtonSprite(id));
+        const int id = forges_.Popup().ButtonAt(point);
+        if (id != 0) press_.press(id, forges_.Popup().ButtonSprite(id));
         return;
     }
     if (state == kDailyCheckOpen) {
@@ -135,11 +135,7 @@ void HomeScene::touchBeganInPopup(engine::Vec2 point) {
 void HomeScene::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
     if (popupState_ == kOptionsOpen) {
-        if (ui_->OptionsTouchEnded(point, CommonInterface::OptionsButton(pressedOption_))) {
-            popupState_ = kNoPopup;
-            ShowTutorialArrow(true);
-        }
-        pressedOption_ = CommonInterface::kOptionsNone;
+        if (options_.TouchEnded(point)) popupState_ = kNoPopup;
         return;
     }
     engine::Sprite* sprite = press_.sprite();  // the battle popup tells its two arrows apart by it
@@ -155,11 +151,7 @@ void HomeScene::onTouchEnded(const engine::Touch& touch) {
 
 void HomeScene::onTouchCancelled(const engine::Touch&) {
     press_.cancel();
-    if (popupState_ == kOptionsOpen && pressedOption_ != CommonInterface::kOptionsNone)
-        if (engine::Sprite* s =
-                ui_->OptionsButtonSprite(CommonInterface::OptionsButton(pressedOption_)))
-            s->runAction(animation_->ScaleBtoS(0.2, 1.0f));
-    pressedOption_ = CommonInterface::kOptionsNone;
+    options_.TouchCancelled(popupState_ == kOptionsOpen);
 }
 
 void HomeScene::buttonReleased(int id) {
@@ -178,15 +170,14 @@ void HomeScene::buttonReleased(int id) {
         case kHelmetForgeButton:
         case kArmourForgeButton:
         case kWeaponForgeButton:
-            forgeButtonReleased(ForgeSlotOfButton(id));
+            followForgeStep(ForgeSlotOfButton(id), forges_.ButtonReleased(ForgeSlotOfButton(id)));
             break;
         case kUseAPButton:
             apShortagePrompt();
             break;
         case kOptionsButton:
-            ui_->CreateOptions();
+            options_.Open();
             popupState_ = kOptionsOpen;
-            ShowTutorialArrow(false);
             break;
         case kEquipmentButton:
         case kCollectionsButton:
@@ -205,7 +196,7 @@ void HomeScene::popupReleased(int id) {
     if (IsYesNoState(state))
         yesNoReleased(id);
     else if (ForgeSlotOfPopupState(state) != 0)
-        forgePopupReleased(id);
+        followForgeStep(ForgeSlotOfPopupState(state), forges_.PopupReleased(state, id));
     else if (state == kDailyCheckOpen)
         closeDailyPopup();
     else if (state == kFairyOfferOpen)
@@ -258,6 +249,13 @@ void HomeScene::yesNoReleased(int id) {
             closeYesNo();
             break;  // the one-button messages
     }
+}
+
+void HomeScene::followForgeStep(int slot, ForgeStep step) {
+    if (step.leave)
+        leaveFor(ForgeButtonOfSlot(slot));
+    else
+        popupState_ = step.popupState;
 }
 
 void HomeScene::closeYesNo() {

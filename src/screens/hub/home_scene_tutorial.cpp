@@ -83,15 +83,15 @@ void HomeScene::unlockButtons() {
             continue;
         }
         const HintReveal* r = FindReveal(t.k);
-        if (t.k == 8) rebuildScanButton(ScanButtonFile(true, false));
-        if (t.k == 10) rebuildScanButton(ScanButtonFile(true, true));
-        if (t.k == 6) removeKeeper(kShopKeeper);
-        if (t.k == 7) removeKeeper(kCollectionsKeeper);
-        if (t.k == 11) removeKeeper(kPubKeeper);
+        if (t.k == 8) buildings_.RebuildScanButton(ScanButtonFile(true, false));
+        if (t.k == 10) buildings_.RebuildScanButton(ScanButtonFile(true, true));
+        if (t.k == 6) buildings_.RemoveKeeper(kShopKeeper);
+        if (t.k == 7) buildings_.RemoveKeeper(kCollectionsKeeper);
+        if (t.k == 11) buildings_.RemoveKeeper(kPubKeeper);
         if (r->sign >= 0)
-            revealWithCost(r->buttonId, r->sign);
+            buildings_.RevealWithCost(r->buttonId, r->sign);
         else
-            reveal(r->buttonId);
+            buildings_.Reveal(r->buttonId);
         if (t.k == 11) {
             if (data_->TutoLoad(kDuelHint) == 0) {
                 if (wins > kDuelHintMinWins) {
@@ -99,33 +99,10 @@ void HomeScene::unlockButtons() {
                     queuePopup(TutorialState(kDuelHint));
                 }
             } else {
-                reveal(kDuelButton);
+                buildings_.Reveal(kDuelButton);
             }
         }
     }
-}
-
-void HomeScene::reveal(int buttonId) {
-    if (buttonId > 0 && buttonId < kHubButtonIds && buttons_[buttonId] != nullptr)
-        buttons_[buttonId]->setOpacity(255);
-}
-
-void HomeScene::revealWithCost(int buttonId, int signIndex) {
-    reveal(buttonId);
-    if (apSigns_[signIndex] != nullptr) apSigns_[signIndex]->setOpacity(255);
-    if (apCosts_[signIndex] != nullptr) apCosts_[signIndex]->setOpacity(255);
-}
-
-void HomeScene::removeKeeper(HubKeeper k) {
-    if (keepers_[k] == nullptr) return;
-    keepers_[k]->removeFromParent();
-    keepers_[k] = nullptr;
-}
-
-void HomeScene::rebuildScanButton(const char* file) {
-    const HubButtonPlace* place = FindHubButton(kScanButton);
-    if (buttons_[kScanButton] != nullptr) buttons_[kScanButton]->removeFromParent();
-    buttons_[kScanButton] = ImageDraw(this, file, {0.5f, 0}, 255, place->position, 1);
 }
 
 // --- popups that fall due together -------------------------------------------------------------
@@ -168,16 +145,16 @@ void HomeScene::TutorialEffect(int state) {
     if (state == kKeepingBoxHintShown) {
         tutorial_.PointAtWithoutDust({DeviceWH::WH().x / 2 - 220, 262});
     } else if (const HintReveal* r = FindReveal(k)) {
-        if (k == 6) removeKeeper(kShopKeeper);
-        if (k == 7) removeKeeper(kCollectionsKeeper);
-        if (k == 11) removeKeeper(kPubKeeper);
-        if (k == 8) rebuildScanButton(ScanButtonFile(true, false));
-        if (k == 10) rebuildScanButton(ScanButtonFile(true, true));
+        if (k == 6) buildings_.RemoveKeeper(kShopKeeper);
+        if (k == 7) buildings_.RemoveKeeper(kCollectionsKeeper);
+        if (k == 11) buildings_.RemoveKeeper(kPubKeeper);
+        if (k == 8) buildings_.RebuildScanButton(ScanButtonFile(true, false));
+        if (k == 10) buildings_.RebuildScanButton(ScanButtonFile(true, true));
         tutorial_.PointAt(FindHubButton(r->buttonId)->position);
         if (r->sign >= 0)
-            revealWithCost(r->buttonId, r->sign);
+            buildings_.RevealWithCost(r->buttonId, r->sign);
         else
-            reveal(r->buttonId);
+            buildings_.Reveal(r->buttonId);
     } else {
         CTouchEnable();
     }
@@ -185,8 +162,4 @@ void HomeScene::TutorialEffect(int state) {
     popupState_ = kNoPopup;
     showNextQueuedPopup();
     showLevelUpIfPending();
-}
-
-void HomeScene::ShowTutorialArrow(bool shown) {
-    tutorial_.ShowArrow(shown);
 }
