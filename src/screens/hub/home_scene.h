@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <memory>
 
 #include "platform/engine/label.h"
@@ -16,6 +15,7 @@
 #include "screens/hub/hub_forges.h"
 #include "screens/hub/hub_layout.h"
 #include "screens/hub/hub_options.h"
+#include "screens/hub/hub_popup_queue.h"
 #include "screens/hub/hub_walkers.h"
 #include "screens/hub/tutorial_reveal.h"
 #include "ui/button_press.h"
@@ -49,9 +49,7 @@ public:
     void CTouchEnable();
     void TutorialEffect(int state);
     void GameCenterCheck();
-    void openURL();
     void ReviewOpen();
-    static int tryIsInternetConnection() { return 0; }
 
     // The per-frame tick.
     void APCheck();
@@ -96,12 +94,10 @@ private:
     void scheduleTick();
     void leaveFor(int buttonId);
     void enterBattle();
-    bool popupOpen() const { return popupState_ != 0 || !queuedPopups_.empty(); }
+    bool popupOpen() const { return popupState_ != 0 || !queue_.Empty(); }
 
     // --- unlocking (home_scene_tutorial.cpp) -----------------------------------------------
     void unlockButtons();
-    void queuePopup(int state);
-    void showPopupState(int state);
     void showNextQueuedPopup();
     void showLevelUpIfPending();
 
@@ -126,12 +122,11 @@ private:
     // --- the tick (home_scene_tick.cpp) ----------------------------------------------------
     void fadeBattleMusic();
     void takeCameraAnswer();
-    void restoreGraphics();
     void takeDroppedPicture();
 
-    // --- fairies (home_scene_fairy.cpp) ----------------------------------------------------
+    // --- fairies (home_scene_touch.cpp, fairy_gifts.h) ----------------------------------------
     bool fairyTouched(engine::Vec2 point);
-    void fairyPopupReleased(int id);
+    void fairyOfferReleased(int id);
 
     // --- daily check-in (home_scene_tick.cpp) --------------------------------------------
     void closeDailyPopup();
@@ -149,8 +144,7 @@ private:
     int tickCount_ = 0;
     bool tickScheduled_ = false;
     bool leaving_ = false;
-    // Popups that fell due while another was open; each opens when the one before closes.
-    std::deque<int> queuedPopups_;
+    HubPopupQueue queue_;
 
     engine::NodeHandle<engine::Sprite> mainBackground_;
 

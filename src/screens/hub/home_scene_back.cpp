@@ -1,5 +1,6 @@
 // The back key closes whatever is open; on the bare village it asks whether to quit.
 
+#include "screens/hub/fairy_gifts.h"
 #include "screens/hub/home_scene.h"
 #include "screens/hub/hub_popup_states.h"
 #include "ui/common_interface.h"
@@ -53,7 +54,7 @@ void HomeScene::onBackKey() {
             closeDailyPopup();
             break;
         case kFairyOfferOpen:
-            if (ui_->IsFairyPopupOpen()) ui_->CreateFairyPopupYN(0);
+            AnswerFairyOffer(false);
             popupState_ = kNoPopup;
             break;
         default:

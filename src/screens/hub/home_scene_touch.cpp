@@ -3,23 +3,22 @@
 // popup.
 
 #include <optional>
-#include <string>
 
 #include "actors/monster_manager.h"
-#include "economy/item_manager.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
 #include "platform/host/host_bridge.h"
 #include "platform/host/scan_picture.h"
+#include "screens/hub/fairy_gifts.h"
 #include "screens/hub/home_scene.h"
 #include "screens/hub/hub_action_points.h"
+#include "screens/hub/hub_camera.h"
 #include "screens/hub/hub_destinations.h"
 #include "screens/hub/hub_popup_states.h"
 #include "screens/hub/tutorial_unlocks.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
-#include "ui/animation_manager.h"
 #include "ui/ap_potion.h"
 #include "ui/button_press.h"
 #include "ui/button_sound.h"
@@ -41,23 +40,6 @@ constexpr int kTouchOrder[] = {kScanButton,        kCampaignButton,    kRandomDu
                                kHelmetForgeButton, kArmourForgeButton, kWeaponForgeButton,
                                kUseAPButton,       kOptionsButton,     kDuelButton,
                                kPubButton};
-
-bool IsYesNoState(int state) {
-    switch (state) {
-        case kRandomDungeonAsked:
-        case kMessageOK:
-        case kUsePotionAsked:
-        case kShopForAPAsked:
-        case kLevelUpShown:
-        case kFairyAPShown:
-        case kShopForGoldAsked:
-        case kExitAsked:
-        case kReviewAsked:
-            return true;
-        default:
-            return false;
-    }
-}
 
 }  // namespace
 
@@ -154,6 +136,15 @@ void HomeScene::onTouchCancelled(const engine::Touch&) {
     options_.TouchCancelled(popupState_ == kOptionsOpen);
 }
 
+bool HomeScene::fairyTouched(engine::Vec2 point) {
+    const int f = fairies_.FairyAt(point);
+    if (f < 0) return false;
+    PlayButtonSound();
+    fairies_.Caught(f);
+    popupState_ = OpenFairyGift(f);
+    return true;
+}
+
 void HomeScene::buttonReleased(int id) {
     switch (id) {
         case kScanButton:
@@ -200,9 +191,14 @@ void HomeScene::popupReleased(int id) {
     else if (state == kDailyCheckOpen)
         closeDailyPopup();
     else if (state == kFairyOfferOpen)
-        fairyPopupReleased(id);
+        fairyOfferReleased(id);
     else if (IsTutorialState(state))
         TutorialEffect(state);
+}
+
+void HomeScene::fairyOfferReleased(int id) {
+    AnswerFairyOffer(id == kPopupYes);
+    popupState_ = kNoPopup;
 }
 
 void HomeScene::yesNoReleased(int id) {
@@ -272,12 +268,7 @@ void HomeScene::startScan() {
     }
     isLevelBarcode = ScanTier(data_->TutoWinLoad());
     barcodenum = 0;
-    // Through an action: the host may take the screen over at once.
-    runAction(engine::CallFunc([] {
-        host::bridge().callVoid(host::kActivityClass, "TakeCamera", "()V", {});
-        // A picture handed in for this scan has been read by now, or is not wanted.
-        host::WithdrawScanPicture();
-    }));
+    OpenCamera(*this);
 }
 
 void HomeScene::startCampaign() {

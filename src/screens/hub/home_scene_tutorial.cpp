@@ -1,56 +1,13 @@
 // The tutorial hints that unlock the hub piece by piece, the reveal of a button once its hint
 // has been read, and the order in which popups that fall due together are shown.
 
-#include "platform/engine/actions.h"
 #include "platform/engine/clock.h"
 #include "screens/hub/home_scene.h"
 #include "screens/hub/hub_popup_states.h"
 #include "screens/hub/tutorial_unlocks.h"
 #include "state/data_manager.h"
-#include "state/game_state.h"
-#include "ui/animation_manager.h"
 #include "ui/common_interface.h"
 #include "ui/device_wh.h"
-#include "ui/image_draw.h"
-
-namespace {
-
-constexpr int kReviewKind = 18;
-constexpr int kLevelUpKind = 13;
-
-// The button each tutorial hint opens, and the sign that goes with it (-1 none).
-struct HintReveal {
-    int k;
-    int buttonId;
-    int sign;
-};
-constexpr HintReveal kReveals[] = {
-    {0, kScanButton, kScanSign},
-    {1, kEquipmentButton, -1},
-    {2, kRandomDungeonButton, kDungeonSign},
-    {3, kArmourForgeButton, -1},
-    {4, kWeaponForgeButton, -1},
-    {5, kHelmetForgeButton, -1},
-    {6, kShopButton, -1},
-    {7, kCollectionsButton, -1},
-    {8, kScanButton, kScanSign},
-    {9, kCampaignButton, kCampaignSign},
-    {10, kScanButton, kScanSign},
-    {11, kPubButton, -1},
-    {16, kDuelButton, -1},
-};
-
-const HintReveal* FindReveal(int k) {
-    for (const HintReveal& r : kReveals)
-        if (r.k == k) return &r;
-    return nullptr;
-}
-
-bool IsReviewHint(int k) {
-    return k == 12 || k == 13 || k == 14;
-}
-
-}  // namespace
 
 void HomeScene::unlockButtons() {
     const int wins = data_->TutoWinLoad();
@@ -73,13 +30,13 @@ void HomeScene::unlockButtons() {
         if (IsReviewHint(t.k)) {
             if (!shown) {
                 data_->TutoSave(t.k, 1);
-                queuePopup(kReviewAsked);
+                queue_.Add(kReviewAsked);
             }
             continue;
         }
         if (!shown) {
             data_->TutoSave(t.k, 1);
-            queuePopup(TutorialState(t.k));
+            queue_.Add(TutorialState(t.k));
             continue;
         }
         const HintReveal* r = FindReveal(t.k);
@@ -96,7 +53,7 @@ void HomeScene::unlockButtons() {
             if (data_->TutoLoad(kDuelHint) == 0) {
                 if (wins > kDuelHintMinWins) {
                     data_->TutoSave(kDuelHint, 1);
-                    queuePopup(TutorialState(kDuelHint));
+                    queue_.Add(TutorialState(kDuelHint));
                 }
             } else {
                 buildings_.Reveal(kDuelButton);
@@ -107,33 +64,12 @@ void HomeScene::unlockButtons() {
 
 // --- popups that fall due together -------------------------------------------------------------
 
-void HomeScene::queuePopup(int state) {
-    queuedPopups_.push_back(state);
-}
-
 void HomeScene::showNextQueuedPopup() {
-    if (queuedPopups_.empty()) return;
-    const int state = queuedPopups_.front();
-    queuedPopups_.pop_front();
-    showPopupState(state);
-}
-
-void HomeScene::showPopupState(int state) {
-    if (state == kReviewAsked) {
-        ui_->CreatePopupYN(kReviewKind);
-    } else if (IsTutorialState(state)) {
-        ui_->CreateTutorialPopup(TutorialOfState(state));
-    } else {
-        return;
-    }
-    popupState_ = state;
+    if (const int state = queue_.OpenNext(); state != kNoPopup) popupState_ = state;
 }
 
 void HomeScene::showLevelUpIfPending() {
-    if (m_isLevelup == 0 || popupState_ != kNoPopup) return;
-    m_isLevelup = 0;
-    ui_->CreatePopupYN(kLevelUpKind);
-    popupState_ = kLevelUpShown;
+    popupState_ = HubPopupQueue::OpenLevelUpIfPending(popupState_);
 }
 
 // --- the reveal --------------------------------------------------------------------------------
