@@ -1,10 +1,8 @@
 // One frame of a busy battle drawn by the software renderer at 568 × 320: a full-screen
 // background and floor and 300 sprites of 32-64 points, a third of them rotated, some
 // additive, some tinted. The goal is under 8 ms a frame.
-#include <benchmark/benchmark.h>
-
-#ifdef GW_HAVE_DESKTOP
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <random>
@@ -74,6 +72,5 @@ void BM_SoftwareFrameOfABusyBattle(benchmark::State& state) {
 BENCHMARK(BM_SoftwareFrameOfABusyBattle)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-#endif
 
 BENCHMARK_MAIN();
