@@ -1,10 +1,16 @@
-// One frame of a busy battle drawn by the software renderer at 568 × 320: a full-screen
-// background and floor and 300 sprites of 32-64 points, a third of them rotated, some
-// additive, some tinted. The goal is under 8 ms a frame.
+// Frames painted in software at the window's scale: a busy battle (a full-screen background
+// and floor and 300 sprites of 32-64 points, a third of them turned, some additive, some
+// tinted), goal under 1 ms at scale 1 and 4 ms at scale 2; and the battle's opening, whose
+// full-screen picture grows to 3.5 times the screen, within the same budget. Each reports the
+// memory allocations a frame makes once everything is decoded (the goal is none).
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <random>
 #include <string>
 
@@ -12,6 +18,26 @@
 #include "platform/engine/director.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/texture.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Counts every allocation the program makes. Inlined into a new-expression, GCC takes the
+// free() of the matching delete for a mismatch, which it is not.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -57,19 +83,56 @@ std::unique_ptr<engine::Scene> battleScene(const std::filesystem::path& folder) 
     return scene;
 }
 
-void BM_SoftwareFrameOfABusyBattle(benchmark::State& state) {
-    auto folder = std::filesystem::temp_directory_path() / "gw-bench-render";
+// The battle's opening: its picture over the whole screen grows from 1 to 3.5 times its size
+// over the first half second; the last, largest frame is the dearest.
+std::unique_ptr<engine::Scene> introScene(const std::filesystem::path& folder) {
+    writePicture(folder / "background.png", 568, 320, 40);
+    writePicture(folder / "middleland.png", 568, 320, 120);
+    engine::TextureCache::instance().setAssetFolder(folder.string());
+    auto scene = engine::Scene::create();
+    scene->addChild(engine::Sprite::create("background.png"), -2)->setPosition(284, 160);
+    auto* intro = scene->addChild(engine::Sprite::create("middleland.png"), 10);
+    intro->setPosition(284, 160);
+    intro->setScale(3.5f);
+    return scene;
+}
+
+void measureFrames(benchmark::State& state,
+                   std::unique_ptr<engine::Scene> (*build)(const std::filesystem::path&),
+                   const char* name) {
+    auto folder = std::filesystem::temp_directory_path() /
+                  (std::string("gw-bench-render-") + name + "-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    auto scene = battleScene(folder);
+    auto scene = build(folder);
     desktop::SoftwareCanvas canvas(int(state.range(0)));
-    canvas.render(scene.get());  // decode and upload once, as a running game would have
+    canvas.render(scene.get());  // decode once, as a running game would have
+    long before = allocations.load();
     for (auto _ : state) canvas.render(scene.get());
-    state.counters["sprites"] = 302;
+    state.counters["allocations_per_frame"] =
+        double(allocations.load() - before) / double(std::max<int64_t>(state.iterations(), 1));
     scene.reset();
     engine::TextureCache::instance().clear();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SoftwareFrameOfABusyBattle)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_SoftwareFrameOfABusyBattle(benchmark::State& state) {
+    measureFrames(state, battleScene, "battle");
+    state.counters["sprites"] = 302;
+}
+BENCHMARK(BM_SoftwareFrameOfABusyBattle)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("scale")
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SoftwareFrameOfTheBattleOpening(benchmark::State& state) {
+    measureFrames(state, introScene, "opening");
+}
+BENCHMARK(BM_SoftwareFrameOfTheBattleOpening)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("scale")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
