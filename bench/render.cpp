@@ -10,7 +10,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <random>
 #include <string>
 
@@ -23,21 +22,33 @@ namespace {
 std::atomic<long> allocations{0};
 }  // namespace
 
-// Counts every allocation the program makes. Inlined into a new-expression, GCC takes the
-// free() of the matching delete for a mismatch, which it is not.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
+// Every allocation of the program, SDL's included, is counted on its way to the C library's
+// own allocator. A sanitizer brings an allocator of its own, so its builds count nothing.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#define GW_COUNTS_ALLOCATIONS 1
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* pointer, std::size_t size);
+void __libc_free(void* pointer);
+
+void* malloc(std::size_t size) noexcept {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
+    return __libc_malloc(size);
 }
-void operator delete(void* p) noexcept {
-    std::free(p);
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
 }
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+void* realloc(void* pointer, std::size_t size) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(pointer, size);
 }
+void free(void* pointer) noexcept {
+    __libc_free(pointer);
+}
+}
+#endif
 
 namespace {
 
@@ -108,8 +119,12 @@ void measureFrames(benchmark::State& state,
     canvas.render(scene.get());  // decode once, as a running game would have
     long before = allocations.load();
     for (auto _ : state) canvas.render(scene.get());
+#ifdef GW_COUNTS_ALLOCATIONS
     state.counters["allocations_per_frame"] =
         double(allocations.load() - before) / double(std::max<int64_t>(state.iterations(), 1));
+#else
+    (void)before;
+#endif
     scene.reset();
     engine::TextureCache::instance().clear();
     std::filesystem::remove_all(folder);
