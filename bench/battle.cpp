@@ -13,16 +13,16 @@
 // (sim --keep), so the knight levels, the monsters learn and the bag fills.
 #include <benchmark/benchmark.h>
 
+#include "actors/character_manager.h"
+#include "actors/monster_manager.h"
 #include "app/options.h"
-#include "battle/actors/character_manager.h"
-#include "battle/actors/monster_manager.h"
-#include "battle/scene/battle_scene.h"
-#include "battle/scene/battle_simulation.h"
 #include "effects/effect_manager.h"
 #include "platform/engine/director.h"
 #include "platform/engine/events.h"
 #include "platform/engine/services.h"
 #include "platform/engine/texture.h"
+#include "screens/battle/battle_scene.h"
+#include "screens/battle/battle_simulation.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "battle/actors/monster_manager.h"
+#include "actors/monster_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/services.h"
 #include "platform/store/current_store.h"

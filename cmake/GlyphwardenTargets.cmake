@@ -35,8 +35,38 @@ function(gw_reachable_folders name out)
     set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# Writes the layer table (one line per library: its folder, then the folders it may use) and
-# adds a target every library waits for, which runs the check whenever a source changes.
+# The floors, from the ground up (the layer table in the README and the architecture notes).
+# Every source folder stands on one; screens/<screen>/ folders all stand on "screens". An
+# include may reach down or along a floor, never up.
+set(GW_FOLDER_LAYERS
+    platform/engine 0 platform/store 0 content 0
+    platform/host 1 state 1
+    economy 2 encounters 2 battle 2
+    ui 3
+    effects 4 actors 4
+    screens 5
+    platform/headless 6 platform/desktop 6
+    app 7)
+
+# The floor of `folder`, or an error when the table above does not name it.
+function(gw_folder_layer folder out)
+    set(key ${folder})
+    if(folder MATCHES "^screens/")
+        set(key screens)
+    endif()
+    list(FIND GW_FOLDER_LAYERS ${key} at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "src/${folder} stands on no layer: add it to GW_FOLDER_LAYERS "
+                            "in cmake/GlyphwardenTargets.cmake")
+    endif()
+    math(EXPR at "${at} + 1")
+    list(GET GW_FOLDER_LAYERS ${at} layer)
+    set(${out} ${layer} PARENT_SCOPE)
+endfunction()
+
+# Writes the layer table (one line per library: its folder, its floor, then the folders it
+# may use) and adds a target every library waits for, which runs the check whenever a source
+# changes.
 function(gw_layer_check)
     get_property(libraries GLOBAL PROPERTY GW_LIBRARIES)
     set(table "")
@@ -44,8 +74,27 @@ function(gw_layer_check)
     foreach(library ${libraries})
         get_property(folder TARGET ${library} PROPERTY GW_FOLDER)
         gw_reachable_folders(${library} reachable)
+        # A screen reaches no other screen: they move between each other through the
+        # navigation registry, so linking one would bring back the cycle it replaced.
+        if(folder MATCHES "^screens/")
+            foreach(other ${reachable})
+                if(other MATCHES "^screens/" AND NOT other STREQUAL folder)
+                    message(FATAL_ERROR "${library} (src/${folder}) links the screen src/${other}; "
+                                        "screens move through ui/screen_navigation.h instead")
+                endif()
+            endforeach()
+        endif()
+        gw_folder_layer(${folder} layer)
+        # Linking reaches down or along a floor, never up.
+        foreach(other ${reachable})
+            gw_folder_layer(${other} other_layer)
+            if(other_layer GREATER layer)
+                message(FATAL_ERROR "${library} (src/${folder}, layer ${layer}) links src/${other} "
+                                    "(layer ${other_layer}), a higher layer")
+            endif()
+        endforeach()
         list(JOIN reachable " " reachable_text)
-        string(APPEND table "${folder} ${reachable_text}\n")
+        string(APPEND table "${folder} ${layer} ${reachable_text}\n")
         file(GLOB folder_sources CONFIGURE_DEPENDS
              ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
         list(APPEND all_sources ${folder_sources})

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "battle/actors/monster_manager.h"
+#include "actors/monster_manager.h"
 #include "content/monsters.h"
 #include "fuzz/byte_reader.h"
 #include "fuzz/fuzz_check.h"

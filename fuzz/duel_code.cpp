@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "battle/actors/monster_manager.h"
+#include "actors/monster_manager.h"
 #include "encounters/duel_code_reader.h"
 #include "fuzz/byte_reader.h"
 #include "fuzz/fuzz_check.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/command_words.h"
-#include "battle/scene/battle_setup.h"
+#include "screens/battle/battle_setup.h"
 
 // The battle a command names: --barcode N [--tier T] | --chapter S | --dungeon | --duel CODE,
 // exactly one of the four. False with `error` set to one line when the words do not name one.

@@ -6,8 +6,8 @@
 #include "app/first_scene.h"
 #include "app/headless_run.h"
 #include "app/options.h"
-#include "battle/scene/battle_scene.h"
 #include "economy/saved_game_start.h"
+#include "screens/battle/battle_scene.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include "actors/monster_manager.h"
 #include "app/command_words.h"
 #include "app/commands.h"
 #include "app/echo_word.h"
 #include "app/fighter_json.h"
-#include "battle/actors/monster_manager.h"
 #include "content/table_sizes.h"
 #include "encounters/duel_code_reader.h"
 #include "state/duel_code.h"

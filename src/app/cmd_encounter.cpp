@@ -1,10 +1,10 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "actors/monster_manager.h"
 #include "app/command_words.h"
 #include "app/commands.h"
 #include "app/echo_word.h"
-#include "battle/actors/monster_manager.h"
 #include "encounters/barcode_encounter.h"
 #include "platform/desktop/barcode_reader.h"
 #include "platform/engine/clock.h"

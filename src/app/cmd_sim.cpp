@@ -14,9 +14,9 @@
 #include "app/commands.h"
 #include "app/fighter_json.h"
 #include "app/options.h"
-#include "battle/scene/battle_simulation.h"
 #include "content/table_sizes.h"
 #include "platform/store/current_store.h"
+#include "screens/battle/battle_simulation.h"
 #include "state/record_rules.h"
 #include "state/shortest_text.h"
 

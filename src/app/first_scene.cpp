@@ -1,8 +1,8 @@
 #include "app/first_scene.h"
 
+#include "app/glyphwarden_app.h"
 #include "platform/engine/services.h"
 #include "platform/store/current_store.h"
-#include "shell/glyphwarden_app.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "app/echo_word.h"
 #include "app/headless_run.h"
 #include "app/save_opening.h"
+#include "app/screen_registry.h"
 #include "app/script.h"
 #include "platform/store/current_store.h"
 
@@ -51,6 +52,7 @@ bool GameRunReady(const GlobalOptions& options, const char* argv0, std::string& 
 
 int RunProgram(const GlobalOptions& options, const char* argv0, std::ostream& out,
                std::ostream& err) {
+    RegisterScreens();
     const CommandEntry* entry = nullptr;
     Needs needs = Needs::Save;  // the game keeps its saved game
     if (!options.command.empty()) {

@@ -5,7 +5,6 @@
 #include <random>
 
 #include "app/soak_invariants.h"
-#include "battle/scene/battle_simulation.h"
 #include "content/table_sizes.h"
 #include "economy/item_manager.h"
 #include "economy/item_tables.h"
@@ -14,8 +13,9 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
 #include "platform/store/current_store.h"
-#include "shell/hub_action_points.h"
-#include "shell/tutorial_unlocks.h"
+#include "screens/battle/battle_simulation.h"
+#include "screens/hub/hub_action_points.h"
+#include "screens/hub/tutorial_unlocks.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
 

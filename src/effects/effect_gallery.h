@@ -7,6 +7,7 @@
 #include "effects/effect.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/node_handle.h"
 
 // A scene that plays every battle effect in turn over a battle background, for screenshots
 // and for the eye; after the last one it starts again. Each effect is shown in each of its
@@ -47,9 +48,9 @@ private:
     void StopShowing();
     bool ShowingDone() const;
 
-    engine::Node* actor_ = nullptr;  // the stand-in the status auras hang on
-    engine::Label* title_ = nullptr;
-    engine::Label* caption_ = nullptr;
+    engine::NodeHandle<engine::Node> actor_;  // the stand-in the status auras hang on
+    engine::NodeHandle<engine::Label> title_;
+    engine::NodeHandle<engine::Label> caption_;
     std::vector<std::unique_ptr<CEffect>> actorEffects_;
     size_t entry_ = 0;
     int variant_ = 0;

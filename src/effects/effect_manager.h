@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "effects/effect.h"
+#include "platform/engine/node_handle.h"
 #include "platform/engine/singleton.h"
 
 // The global effect list of a battle: effects that run on their own, in the order they were
@@ -33,5 +34,5 @@ private:
     ~CEffectManager();
 
     std::vector<std::unique_ptr<CEffect>> effects_;
-    engine::Node* scene_ = nullptr;
+    engine::NodeHandle<engine::Node> scene_;
 };

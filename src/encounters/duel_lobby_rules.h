@@ -3,7 +3,7 @@
 #include <string>
 
 // What the duel lobby writes beside each knight and when it asks the host again; the
-// lobby scene (encounters/scene/pvp_scene.h) only places these texts.
+// lobby scene (screens/duel/pvp_scene.h) only places these texts.
 
 // Frames between two searches while no opponent has been shown.
 inline constexpr int kDuelSearchFrames = 330;

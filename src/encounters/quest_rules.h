@@ -5,7 +5,7 @@
 
 #include "state/game_state.h"
 
-// The library's quest page and treasure box, as rules: the scene (encounters/scene/
+// The library's quest page and treasure box, as rules: the scene (screens/library/
 // library_scene.h) draws with their answers and rolls the game's generator for them. The
 // quests themselves are drawn and saved by DataManager (state/data_manager_quests.cpp) and
 // their kills counted by the battle.

@@ -73,8 +73,14 @@ inline constexpr int kForgeJobs = 3;
 inline constexpr int kCandidates = 3;
 inline constexpr int kQuests = 3;
 
+// The bag: every item the knight carries or wears, by inventory position (written by
+// ItemManager and DataManager; saved one record a key).
 extern ItemRecord itemi_info[kInventoryRecords];
+// The keeping box: items that did not fit in the bag, waiting in the shop for the player to
+// take, each with its expiry (written by ItemManager; saved like the bag).
 extern ItemRecord items_info[kKeepingBoxRecords];
+// The three forge jobs (weapon, armour, helmet): what is being forged and since when
+// (written by ItemManager's forge rules, read back by DataManager; saved one a key).
 extern ForgeJob itemstr_info[kForgeJobs];
 extern KnightRecord chardata_info;
 extern MercenaryRecord soldata_info;
@@ -116,11 +122,18 @@ extern int m_RecoveryTimeCount;
 extern uint8_t m_isLevelup;
 extern int m_ShopKindState;
 extern uint8_t b_BattletoHome;
+// Raised by the application on coming back to the foreground: the info bar refreshes its
+// AP (CommonInterface clears it) ...
 extern uint8_t returnPlayer;
+// ... and the hub rereads its forge timers (the hub clears it).
 extern uint8_t returnPlayer2;
+// What a "critical" boss takes off the party's critical chance: a tenth of its critical,
+// written when such a boss is made (monster and duel puppets) and kept until the next one.
 extern int Monster_CriMinus;
 extern int Character_CriMinus;
 extern float d_GameSpeed;
+// The battle speed the player chose with the speed button, 1-3 (written by the battle screen
+// and the effect gallery); the actors, their shots and the status timers step by it.
 extern float d_BtGameSpeed;
 extern int d_GameStart;  // 0 until the title has shown the logos once in this process
 

@@ -7,7 +7,7 @@
 #include "platform/engine/label.h"
 
 // A bitmap-font label made and placed in one call; its parent owns it. English texts and all
-// numbers use it, with kFontList[1] (shell/device_wh.h).
+// numbers use it, with kFontList[1] (ui/device_wh.h).
 class ImageFont : public engine::Label {
 public:
     // Centre-aligned, no width limit. Null (and nothing added) without a parent.

@@ -8,7 +8,7 @@
 #include "platform/engine/label.h"
 
 // A TrueType label made and placed in one call; its parent owns it. Korean and Japanese
-// texts use it, with kFontList[0] or kFontList[2] (shell/device_wh.h).
+// texts use it, with kFontList[0] or kFontList[2] (ui/device_wh.h).
 class ImageLabel : public engine::Label {
 public:
     // Centre-aligned text of `size` points. Null (and nothing added) without a parent.

@@ -3,6 +3,7 @@
 #include "platform/engine/geometry.h"
 #include "platform/engine/label.h"
 #include "platform/engine/node.h"
+#include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
 
 // The handles of the popups ItemManager opens (economy/item_manager.h, "popups"): what the
@@ -18,65 +19,66 @@
 //     ...
 
 struct ItemPopupFrame {
-    engine::Sprite* dimmer = nullptr;   // "black.png", opacity 100, z 9
-    engine::Sprite* picture = nullptr;  // the popup picture, z 10
-    engine::Node* parent = nullptr;     // the scene it was drawn over
+    engine::NodeHandle<engine::Sprite> dimmer;   // "black.png", opacity 100, z 9
+    engine::NodeHandle<engine::Sprite> picture;  // the popup picture, z 10
+    engine::NodeHandle<engine::Node> parent;     // the scene it was drawn over
     bool isOpen() const { return picture != nullptr; }
 };
 
 // The item information popup and the gacha result share one layout.
 struct ItemInfoPopupPieces : ItemPopupFrame {
-    engine::Sprite* itemPicture = nullptr;
-    engine::Sprite* rankBadge = nullptr;
-    engine::Label* nameLabel = nullptr;
-    engine::Label* propertyLabel = nullptr;     // yellow; opacity 0 for property 0
-    engine::Label* descriptionLabel = nullptr;  // the property's description, yellow
-    engine::Label* statLabels[4] = {};          // top to bottom; weapons use all four
-    engine::Sprite* glows[2] = {};  // gacha only: "effectgacha1.png", "effectgacha2.png"
-    engine::Sprite* closeButton = nullptr;
+    engine::NodeHandle<engine::Sprite> itemPicture;
+    engine::NodeHandle<engine::Sprite> rankBadge;
+    engine::NodeHandle<engine::Label> nameLabel;
+    engine::NodeHandle<engine::Label> propertyLabel;     // yellow; opacity 0 for property 0
+    engine::NodeHandle<engine::Label> descriptionLabel;  // the property's description, yellow
+    engine::NodeHandle<engine::Label> statLabels[4];     // top to bottom; weapons use all four
+    engine::NodeHandle<engine::Sprite>
+        glows[2];  // gacha only: "effectgacha1.png", "effectgacha2.png"
+    engine::NodeHandle<engine::Sprite> closeButton;
 };
 
 struct ForgePopupPieces : ItemPopupFrame {
     int kind = 0;  // the forge it shows, 1-3
-    engine::Sprite* itemPicture = nullptr;
-    engine::Sprite* rankBadge = nullptr;
-    engine::Label* nameLabel = nullptr;
-    engine::Label* propertyLabel = nullptr;
-    engine::Label* enhanceLabel = nullptr;         // "+%d", the result's enhancement
-    engine::Sprite* potionFinishButton = nullptr;  // "button_cashfinish.png"
-    engine::Label* potionPriceLabel = nullptr;
-    engine::Sprite* goldFinishButton = nullptr;  // "button_goldfinish.png"
-    engine::Label* goldPriceLabel = nullptr;
+    engine::NodeHandle<engine::Sprite> itemPicture;
+    engine::NodeHandle<engine::Sprite> rankBadge;
+    engine::NodeHandle<engine::Label> nameLabel;
+    engine::NodeHandle<engine::Label> propertyLabel;
+    engine::NodeHandle<engine::Label> enhanceLabel;         // "+%d", the result's enhancement
+    engine::NodeHandle<engine::Sprite> potionFinishButton;  // "button_cashfinish.png"
+    engine::NodeHandle<engine::Label> potionPriceLabel;
+    engine::NodeHandle<engine::Sprite> goldFinishButton;  // "button_goldfinish.png"
+    engine::NodeHandle<engine::Label> goldPriceLabel;
     int potionPrice = 0;  // as computed when the popup opened
     int goldPrice = 0;
-    engine::Sprite* closeButton = nullptr;
+    engine::NodeHandle<engine::Sprite> closeButton;
 };
 
 struct TitlePopupPieces : ItemPopupFrame {
     bool weapon = false;
     // Indexed by property − 1; null for a property the copies do not carry.
-    engine::Sprite* titleButtons[7] = {};
-    engine::Label* titleLabels[7] = {};
-    engine::Sprite* okButton = nullptr;
-    engine::Sprite* closeButton = nullptr;
+    engine::NodeHandle<engine::Sprite> titleButtons[7];
+    engine::NodeHandle<engine::Label> titleLabels[7];
+    engine::NodeHandle<engine::Sprite> okButton;
+    engine::NodeHandle<engine::Sprite> closeButton;
 };
 
 // The hired mercenary's popup and a candidate's.
 struct SoldierPopupPieces : ItemPopupFrame {
     int candidate = -1;  // 0-2 for a candidate's popup, -1 for the hired mercenary's
-    engine::Label* nameLabel = nullptr;
-    engine::Node* figure = nullptr;
-    engine::Label* levelLabel = nullptr;
-    engine::Label* valueLabels[4] = {};  // hit points, attack, defence, speed
-    engine::Sprite* rankBadges[3] = {};  // weapon, armour, helmet
-    engine::Sprite* itemPictures[3] = {};
-    engine::Label* itemNames[3] = {};
+    engine::NodeHandle<engine::Label> nameLabel;
+    engine::NodeHandle<engine::Node> figure;
+    engine::NodeHandle<engine::Label> levelLabel;
+    engine::NodeHandle<engine::Label> valueLabels[4];  // hit points, attack, defence, speed
+    engine::NodeHandle<engine::Sprite> rankBadges[3];  // weapon, armour, helmet
+    engine::NodeHandle<engine::Sprite> itemPictures[3];
+    engine::NodeHandle<engine::Label> itemNames[3];
     // "button_lvup.png" (hidden with its price at the knight's level), "button_rehire.png"
     // or "button_hire.png".
-    engine::Sprite* actionButton = nullptr;
-    engine::Label* priceLabel = nullptr;
+    engine::NodeHandle<engine::Sprite> actionButton;
+    engine::NodeHandle<engine::Label> priceLabel;
     int price = 0;
-    engine::Sprite* closeButton = nullptr;
+    engine::NodeHandle<engine::Sprite> closeButton;
 };
 
 struct ItemPopupSet {

@@ -7,9 +7,9 @@
 
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/node_handle.h"
 #include "ui/list_gallery_samples.h"
-
-class ListScrollView;
+#include "ui/list_scroll_view.h"
 
 // A scene that shows every kind of list row and every item and soldier popup, one page after
 // another, on the sample game of list_gallery_samples.h: for the eye in the window and for
@@ -56,9 +56,9 @@ private:
     void ShowForgeRows(int gold);
 
     ListGallerySamples samples_;
-    engine::Node* page_root_ = nullptr;  // everything of the current page
-    ListScrollView* list_ = nullptr;
-    engine::Label* caption_ = nullptr;
+    engine::NodeHandle<engine::Node> page_root_;  // everything of the current page
+    engine::NodeHandle<ListScrollView> list_;
+    engine::NodeHandle<engine::Label> caption_;
     size_t page_ = 0;
     int rounds_ = 0;
     int ticks_ = 0;

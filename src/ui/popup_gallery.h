@@ -6,6 +6,7 @@
 
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/node_handle.h"
 
 // A scene that opens every piece of the common interface in turn over the hub's picture, in
 // the language of the run: each yes/no message, the fairy's offer, every tutorial picture and
@@ -32,7 +33,7 @@ private:
     void Open(size_t showing);
     void Close();
 
-    engine::Label* caption_ = nullptr;
+    engine::NodeHandle<engine::Label> caption_;
     size_t showing_ = 0;
     int ticks_ = 0;
     int rounds_ = 0;

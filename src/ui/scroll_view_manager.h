@@ -5,6 +5,7 @@
 #include "platform/engine/geometry.h"
 #include "platform/engine/label.h"
 #include "platform/engine/node.h"
+#include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
 
 // One row of a scrolling list: the shop's keeping box, gold, potion and gacha rows, the
@@ -72,47 +73,47 @@ public:
     int RowIndex() const { return rowIndex_; }
 
     // --- handles --------------------------------------------------------------------------
-    engine::Sprite* background = nullptr;
-    engine::Sprite* itemPicture = nullptr;  // item rows, the forge's result, the monster
-    engine::Sprite* rankBadge = nullptr;
-    engine::Sprite* classIcon = nullptr;  // weapons: "attacktype0%d.png"
-    engine::Label* nameLabel = nullptr;
-    engine::Label* propertyLabel = nullptr;     // yellow, hidden (opacity 0) for property 0
-    engine::Label* enhanceLabel = nullptr;      // "+%d"; the forge's result enhancement
-    engine::Label* firstValueLabel = nullptr;   // attack / defence / hit-point bonus
-    engine::Label* secondValueLabel = nullptr;  // speed "%.1f" / weight / critical
+    engine::NodeHandle<engine::Sprite> background;
+    engine::NodeHandle<engine::Sprite> itemPicture;  // item rows, the forge's result, the monster
+    engine::NodeHandle<engine::Sprite> rankBadge;
+    engine::NodeHandle<engine::Sprite> classIcon;  // weapons: "attacktype0%d.png"
+    engine::NodeHandle<engine::Label> nameLabel;
+    engine::NodeHandle<engine::Label> propertyLabel;    // yellow, hidden (opacity 0) for property 0
+    engine::NodeHandle<engine::Label> enhanceLabel;     // "+%d"; the forge's result enhancement
+    engine::NodeHandle<engine::Label> firstValueLabel;  // attack / defence / hit-point bonus
+    engine::NodeHandle<engine::Label> secondValueLabel;  // speed "%.1f" / weight / critical
 
-    engine::Sprite* infoButton = nullptr;  // "button_iteminfo.png"
-    engine::Sprite* takeButton = nullptr;  // keeping box: "button_shopget.png"
-    engine::Sprite* sellButton = nullptr;  // keeping box and equipment rows
-    engine::Sprite* equipButton = nullptr;
-    engine::Sprite* buyButton = nullptr;       // gold, potion and gacha rows
-    engine::Sprite* goldSlotButton = nullptr;  // "ADDING SLOT": "button_gold.png"
-    engine::Sprite* cashSlotButton = nullptr;  // "ADDING SLOT": "button_cash.png"
-    engine::Sprite* forgeButton = nullptr;     // "button_get.png"
-    engine::Sprite* hireButton = nullptr;
+    engine::NodeHandle<engine::Sprite> infoButton;  // "button_iteminfo.png"
+    engine::NodeHandle<engine::Sprite> takeButton;  // keeping box: "button_shopget.png"
+    engine::NodeHandle<engine::Sprite> sellButton;  // keeping box and equipment rows
+    engine::NodeHandle<engine::Sprite> equipButton;
+    engine::NodeHandle<engine::Sprite> buyButton;       // gold, potion and gacha rows
+    engine::NodeHandle<engine::Sprite> goldSlotButton;  // "ADDING SLOT": "button_gold.png"
+    engine::NodeHandle<engine::Sprite> cashSlotButton;  // "ADDING SLOT": "button_cash.png"
+    engine::NodeHandle<engine::Sprite> forgeButton;     // "button_get.png"
+    engine::NodeHandle<engine::Sprite> hireButton;
 
-    engine::Label* priceLabel = nullptr;      // sale, pack, box, forge or hire price
-    engine::Label* cashPriceLabel = nullptr;  // "ADDING SLOT": the potion price
-    engine::Label* timeLabel = nullptr;       // keeping box: time left; forge: job time
-    engine::Label* nextFreeLabel = nullptr;   // gacha: "Next Free ..." or hidden "00:00:00"
-    engine::Label* amountLabel = nullptr;     // gold pack's gold, potion pack's count
-    engine::Label* titleLabel = nullptr;      // "ADDING SLOT", the gacha box's name
-    engine::Sprite* packPicture = nullptr;    // "gold%d.png", "ap%d.png", "gacha%d.png"
-    engine::Sprite* currencyIcon = nullptr;   // "potion.png", "cash.png", "gold.png"
-    engine::Sprite* coinIcon = nullptr;       // the gold pack's "gold.png" beside its amount
+    engine::NodeHandle<engine::Label> priceLabel;      // sale, pack, box, forge or hire price
+    engine::NodeHandle<engine::Label> cashPriceLabel;  // "ADDING SLOT": the potion price
+    engine::NodeHandle<engine::Label> timeLabel;       // keeping box: time left; forge: job time
+    engine::NodeHandle<engine::Label> nextFreeLabel;  // gacha: "Next Free ..." or hidden "00:00:00"
+    engine::NodeHandle<engine::Label> amountLabel;    // gold pack's gold, potion pack's count
+    engine::NodeHandle<engine::Label> titleLabel;     // "ADDING SLOT", the gacha box's name
+    engine::NodeHandle<engine::Sprite> packPicture;   // "gold%d.png", "ap%d.png", "gacha%d.png"
+    engine::NodeHandle<engine::Sprite> currencyIcon;  // "potion.png", "cash.png", "gold.png"
+    engine::NodeHandle<engine::Sprite> coinIcon;  // the gold pack's "gold.png" beside its amount
 
-    engine::Label* killLabel = nullptr;  // collection: "%d Kill"
+    engine::NodeHandle<engine::Label> killLabel;  // collection: "%d Kill"
 
-    engine::Sprite* copyPictures[2] = {};  // forge: the two copies, best first
-    engine::Label* copyEnhanceLabels[2] = {};
+    engine::NodeHandle<engine::Sprite> copyPictures[2];  // forge: the two copies, best first
+    engine::NodeHandle<engine::Label> copyEnhanceLabels[2];
 
-    engine::Node* figure = nullptr;           // pub: the candidate's still figure
-    engine::Label* levelLabel = nullptr;      // pub: "Lv.%d"
-    engine::Label* hitPointsLabel = nullptr;  // pub: "%.0f"
-    engine::Label* attackLabel = nullptr;     // pub: "%d"
-    engine::Label* defenceLabel = nullptr;    // pub: "%d"
-    engine::Label* speedLabel = nullptr;      // pub: "%.1f"
+    engine::NodeHandle<engine::Node> figure;           // pub: the candidate's still figure
+    engine::NodeHandle<engine::Label> levelLabel;      // pub: "Lv.%d"
+    engine::NodeHandle<engine::Label> hitPointsLabel;  // pub: "%.0f"
+    engine::NodeHandle<engine::Label> attackLabel;     // pub: "%d"
+    engine::NodeHandle<engine::Label> defenceLabel;    // pub: "%d"
+    engine::NodeHandle<engine::Label> speedLabel;      // pub: "%.1f"
 
 private:
     void BuildCollectionCell(engine::Vec2 position, int index);

@@ -13,7 +13,7 @@
 #include "platform/host/recording_host.h"
 #include "platform/store/current_store.h"
 #include "platform/store/settings_store.h"
-#include "shell/main_scene.h"
+#include "screens/title/main_scene.h"
 #include "state/data_manager.h"
 #include "support/fresh_game.h"
 #include "ui/action_points.h"

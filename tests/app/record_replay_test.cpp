@@ -12,8 +12,8 @@
 #include <functional>
 #include <sstream>
 
+#include "actors/monster_manager.h"
 #include "app/program.h"
-#include "battle/actors/monster_manager.h"
 #include "glyphwarden_process.h"
 #include "platform/desktop/barcode_pictures.h"
 #include "platform/engine/director.h"

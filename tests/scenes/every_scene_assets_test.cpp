@@ -9,13 +9,10 @@
 #include <set>
 #include <string>
 
-#include "battle/actors/monster_manager.h"
+#include "actors/monster_manager.h"
+#include "app/glyphwarden_app.h"
 #include "economy/item_manager.h"
 #include "economy/saved_game_start.h"
-#include "economy/scene/bar_scene.h"
-#include "economy/scene/forge_scene.h"
-#include "economy/scene/player_home_scene.h"
-#include "economy/scene/shop_scene.h"
 #include "effects/effect_gallery.h"
 #include "platform/engine/director.h"
 #include "platform/engine/events.h"
@@ -24,9 +21,11 @@
 #include "platform/engine/services.h"
 #include "platform/engine/texture.h"
 #include "platform/host/recording_host.h"
-#include "shell/glyphwarden_app.h"
-#include "shell/home_scene.h"
-#include "shell/hub_destinations.h"
+#include "screens/forge/forge_scene.h"
+#include "screens/house/player_home_scene.h"
+#include "screens/hub/home_scene.h"
+#include "screens/pub/bar_scene.h"
+#include "screens/shop/shop_scene.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "state/host_answers.h"
@@ -36,6 +35,7 @@
 #include "ui/list_gallery.h"
 #include "ui/popup_catalogue.h"
 #include "ui/popup_gallery.h"
+#include "ui/screen_navigation.h"
 
 namespace {
 
@@ -294,8 +294,8 @@ TEST_F(EveryScene, TheForgesAndTheEquipmentScreenFindEveryFileInEveryLanguage) {
             items.ItemGet(kind, 1, 1);
             items.ItemGet(kind, 1, 2);
         }
-        const SceneFactory forges[] = {WeaponForge::scene, ArmorForge::scene, HelmetForge::scene};
-        for (SceneFactory forge : forges) {
+        const ScreenFactory forges[] = {WeaponForge::scene, ArmorForge::scene, HelmetForge::scene};
+        for (ScreenFactory forge : forges) {
             engine::Director::instance().replaceScene(forge());
             tickAndGather(70);
             auto* scene = dynamic_cast<ForgeScene*>(

@@ -11,15 +11,15 @@
 #include <sstream>
 #include <string>
 
+#include "actors/monster_manager.h"
 #include "app/frame_capture.h"
+#include "app/glyphwarden_app.h"
 #include "app/script.h"
-#include "battle/actors/monster_manager.h"
 #include "platform/engine/director.h"
 #include "platform/engine/events.h"
 #include "platform/engine/sprite.h"
 #include "platform/host/recording_host.h"
 #include "platform/store/current_store.h"
-#include "shell/glyphwarden_app.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "support/fresh_game.h"

@@ -12,18 +12,18 @@
 #include <sstream>
 #include <string>
 
+#include "actors/character_manager.h"
+#include "actors/monster_manager.h"
+#include "app/glyphwarden_app.h"
 #include "app/script.h"
-#include "battle/actors/character_manager.h"
-#include "battle/actors/monster_manager.h"
 #include "economy/item_manager.h"
 #include "economy/item_records.h"
 #include "economy/saved_game_start.h"
-#include "economy/scene/player_home_scene.h"
 #include "platform/engine/director.h"
 #include "platform/engine/events.h"
 #include "platform/host/recording_host.h"
 #include "platform/store/current_store.h"
-#include "shell/glyphwarden_app.h"
+#include "screens/house/player_home_scene.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "support/fresh_game.h"

@@ -21,7 +21,7 @@
 #include "platform/host/host_bridge.h"
 #include "platform/host/recording_host.h"
 #include "platform/store/settings_store.h"
-#include "shell/main_scene.h"
+#include "screens/title/main_scene.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "support/fresh_game.h"

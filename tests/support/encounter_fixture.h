@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/actors/character_manager.h"
-#include "battle/actors/monster_manager.h"
+#include "actors/character_manager.h"
+#include "actors/monster_manager.h"
 #include "content/chapters.h"
 #include "content/monsters.h"
 #include "economy/item_manager.h"

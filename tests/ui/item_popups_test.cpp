@@ -265,7 +265,7 @@ TEST_F(PopupsTest, TheMercenaryPopupOffersLevelUpBelowTheKnightsLevelAndRehireWh
     EXPECT_EQ(p.itemPictures[1]->position(), (engine::Vec2{135, 130}));
     EXPECT_EQ(textureOf(p.itemPictures[2]), "helm4.png");
     ASSERT_NE(p.figure, nullptr);
-    EXPECT_EQ(textureOf(static_cast<engine::Sprite*>(p.figure)), "helm4_1.png");
+    EXPECT_EQ(textureOf(static_cast<engine::Sprite*>(p.figure.get())), "helm4_1.png");
     EXPECT_EQ(p.closeButton->position(), (engine::Vec2{316, 216}));
     items()->DeleteSolInfoPopup();
 

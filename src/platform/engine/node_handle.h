@@ -28,7 +28,9 @@ public:
         return node != nullptr && !node->isDetached() ? static_cast<T*>(node) : nullptr;
     }
     T* operator->() const { return get(); }
-    explicit operator bool() const { return get() != nullptr; }
+    // A handle reads as the pointer it stands for (null once the node is gone), so code that
+    // passes, compares or tests it reads as it did with a plain pointer.
+    operator T*() const { return get(); }  // NOLINT: implicit on purpose, as above
 
     // Takes the node off its parent (destroyed at the end of the tick) and empties the handle.
     void remove() {

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "actors/monster_manager.h"
 #include "barcode_pictures.h"
-#include "battle/actors/monster_manager.h"
 #include "encounters/duel_code_reader.h"
 #include "fake_host.h"
 #include "platform/desktop/barcode_reader.h"

@@ -9,7 +9,7 @@
 #include "encounters/duel_hand_over.h"
 #include "platform/desktop/camera_overlay.h"
 #include "platform/desktop/desktop_host.h"
-#include "shell/hub_fixture.h"
+#include "screens/hub/hub_fixture.h"
 #include "state/host_answers.h"
 
 namespace hubtest {

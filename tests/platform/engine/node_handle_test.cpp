@@ -42,3 +42,25 @@ TEST_F(NodeHandleTest, EmptiesWhenTheSceneIsReplacedAndCanRemoveItsNode) {
     EXPECT_FALSE(kept);
     kept.remove();  // removing through an empty handle does nothing
 }
+
+// Screens keep handles where they kept pointers and pass them on as pointers: the pointer a
+// handle gives must be its node's while the node is shown and null as soon as it is removed,
+// never the freed node's address.
+TEST_F(NodeHandleTest, ReadsAsItsNodesPointerUntilTheNodeIsRemoved) {
+    auto layer = std::make_unique<Layer>();
+    Layer* owner = layer.get();
+    Director::instance().runWithScene(Scene::withLayer(std::move(layer)));
+    Node* child = owner->addChild(Node::create());
+    NodeHandle<Node> handle = child;
+    Node* asPointer = handle;
+    EXPECT_EQ(asPointer, child);
+    EXPECT_TRUE(handle == child);
+    EXPECT_TRUE(handle);
+
+    owner->removeAllChildren();
+    asPointer = handle;
+    EXPECT_EQ(asPointer, nullptr);
+    EXPECT_FALSE(handle == child);
+    ticks(1);
+    EXPECT_EQ(static_cast<Node*>(handle), nullptr);
+}

@@ -1,0 +1,255 @@
+#include "actors/character_manager.h"
+#include "actors/weapon_pose.h"
+#include "battle/damage_rules.h"
+#include "effects/effect_manager.h"
+#include "effects/mark_effects.h"
+#include "effects/status_effects.h"
+#include "platform/engine/director.h"
+#include "state/game_state.h"
+
+namespace {
+
+constexpr int kBowClass = 2;
+constexpr int kStaffClass = 3;
+constexpr int kBobTicks = 6;
+constexpr float kBob = 2;
+constexpr float kWallX = 30;
+constexpr float kKnockbackDrag = 0.2f;
+constexpr int kHealingKind = 5;
+constexpr int kPenetrationKind = 2;
+
+// The knight's weapon poses.
+constexpr WeaponPoses kPoses{
+    .bowMove = {1, {43, 15}, 0, false, false},
+    .bowAttack = {3, {43, 15}, -45, false, false},
+    .bowHurt = {4, {37, 16}, 0, false, false},
+    .bowPush = {2, {31, 16}, -45, false, true},
+    .bowPushStunned = {4, {43, 15}, 0, false, false},
+    .bowWait = {3, {43, 16}, -45, false, true},
+    .bladeMove = {1, {20, 21}, 0, false, false},
+    .bladeSwing = {2, {68, 8}, 45, true, false},
+    .bladeHurt = {4, {14, 22}, 0, false, false},
+};
+
+// Every trunc(n) ticks; a count below 1 (never with the game's speeds) means every tick.
+bool Every(int counter, float n) {
+    const int ticks = static_cast<int>(n);
+    return ticks < 1 || counter % ticks == 0;
+}
+
+}  // namespace
+
+void CharacterManager::WhatAction() {
+    for (int b = 0; b < kPartyFighters; ++b) setCharMotion(b);
+    for (int b = 0; b < kPartyFighters; ++b) CharacterAnimation(b);
+    if (has_projectile_list) ProjectilesAnimation();
+    for (int b = 0; b < kPartyFighters; ++b) {
+        if (!Present(b)) continue;
+        switch (fighters[b].motion_state) {
+            case kMotionMove:
+                Move(b);
+                break;
+            case kMotionAttack:
+                Attack(b);
+                break;
+            case kMotionHurt:
+                Knockback(b, false);
+                break;
+            case kMotionDying:
+                Die(b);
+                break;
+            case kMotionPushBack:
+            case kMotionClash:
+                Knockback(b, true);
+                break;
+            case kMotionAttackWait:
+                AttackWait(b);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void CharacterManager::ProjectilesAnimation() {
+    for (auto& p : projectiles) p->MovePartyShot(d_GameSpeed, d_BtGameSpeed);
+}
+
+void CharacterManager::setCharMotion(int b) {
+    if (!Present(b)) return;
+    FighterRecord& f = fighters[b];
+    if (f.motion_state == f.shown_motion) return;
+    const bool bow = f.stats.weapon_class == kBowClass;
+    const WeaponPose& pose = WeaponPoseFor(kPoses, f.motion_state, bow, f.stunned());
+    ShowPose(b, pose.frame, pose.weapon, pose.rotation, pose.flipped, pose.drawn);
+    f.shown_motion = f.motion_state;
+    if ((f.motion_state == kMotionPushBack && !f.stunned()) || f.motion_state == kMotionClash)
+        Slash(b);
+    if (f.motion_state == kMotionAttackWait) Shoot(b);
+}
+
+void CharacterManager::ShowMovePose(int b) {
+    if (!Present(b)) return;
+    const WeaponPose& pose =
+        WeaponPoseFor(kPoses, kMotionMove, fighters[b].stats.weapon_class == kBowClass, false);
+    ShowPose(b, pose.frame, pose.weapon, pose.rotation, pose.flipped, pose.drawn);
+}
+
+void CharacterManager::CharacterAnimation(int b) {
+    if (!Present(b)) return;
+    FighterRecord& f = fighters[b];
+    if (f.motion_state != kMotionMove) return;
+    ++f.bob_counter;
+    if (f.bob_counter % kBobTicks != 0) return;
+    engine::Sprite* body = f.body();
+    const int phase = (f.bob_counter / kBobTicks) % 4;
+    body->setPositionY(body->positionY() + (phase == 0 || phase == 2 ? kBob : -kBob));
+}
+
+void CharacterManager::Shoot(int b) {
+    FighterRecord& f = fighters[b];
+    f.crit_ready = rules_->CriticalCheck(f.stats.critical - Monster_CriMinus) ? 1 : 0;
+    if (f.crit_ready != 0 && f.stats.crit_effect == kHealingKind) return;
+    const engine::Vec2 at = Position(b);
+    const int variant = b == kFighterKnight ? f.stats.weapon_property : 0;
+    auto shot = [&](engine::Vec2 point, float speed, bool piercing) {
+        auto p = std::make_unique<ProjectilesManager>();
+        p->CreateProjectiles(scene, point, ProjectilesManager::kTravelRight, b, true, variant,
+                             piercing, f.stats.weapon_class);
+        p->velocity.x = speed;
+        if (piercing)
+            for (int& h : p->hit_states) h = ProjectilesManager::kHitPierce;
+        ProjectilesManager* made = p.get();
+        projectiles.push_back(std::move(p));
+        return made;
+    };
+    if (f.skill_mode == 2) {
+        const float speeds[3] = {10, 13, 7};
+        for (int i = 0; i < 3; ++i)
+            shot({at.x + 20, at.y + 36 - 8.0f * static_cast<float>(i)}, speeds[i], false);
+        f.skill_mode = 0;
+    } else if (f.skill_mode == 3) {
+        shot({at.x + 15, at.y + 28}, 11, true)->setScale(2.0f);
+        f.skill_mode = 0;
+    } else {
+        const bool piercing = f.crit_ready != 0 && f.stats.crit_effect == kPenetrationKind;
+        const float speed = f.stats.weapon_class == kBowClass ? 12.0f : 9.0f;
+        shot({at.x + 15, at.y + 28}, speed, piercing);
+    }
+}
+
+void CharacterManager::Puff(int b, bool accel) {
+    const engine::Vec2 at = Position(b);
+    CEffect* e =
+        accel ? static_cast<CEffect*>(new C_AccelEffect(scene, kFacingRight, {at.x, at.y + 10}))
+              : new C_MoveEffect(scene, kFacingRight, {at.x, at.y + 10});
+    CEffectManager::get_instance()->AddEffect(e);
+}
+
+void CharacterManager::Move(int b) {
+    FighterRecord& f = fighters[b];
+    const BehavierManager& r = *rules_;
+    const float gs = d_GameSpeed, bs = d_BtGameSpeed;
+    f.haste_timer -= 1;
+    const float accel = static_cast<float>(r.Cri_AccelCheck(f.haste_timer));
+    const float stun = static_cast<float>(r.Cri_StunCheck(f.stun_timer));
+    const float freeze = static_cast<float>(r.Cri_FreezeCheck(f.freeze_timer));
+    engine::Sprite* body = f.body();
+    if (f.sword()) {
+        ++f.move_effect_counter;
+        const bool dashing = f.skill_mode == 1;
+        const float every = static_cast<float>(10 / r.Cri_AccelCheck(f.haste_timer)) / gs;
+        if (Every(f.move_effect_counter, every) && f.motion_state == kMotionMove)
+            Puff(b, dashing || f.haste_timer > 0);
+        if (!dashing)
+            body->setPositionX(body->positionX() + f.stats.speed / freeze * gs * bs * accel * stun);
+        else
+            body->setPositionX(body->positionX() +
+                               static_cast<float>(static_cast<int>(12 / freeze)) * gs * stun);
+        return;
+    }
+    f.walk_gauge -= f.stats.speed * gs * bs * accel * stun;
+    if (f.motion_state != kMotionHurt && f.motion_state != kMotionDying && f.walk_gauge <= 10)
+        f.motion_state = kMotionAttackWait;
+    const float creep = f.stats.weapon_class == kBowClass ? 0.2f : 0.1f;
+    body->setPositionX(body->positionX() + creep / freeze * gs * bs * accel * stun);
+}
+
+void CharacterManager::AttackWait(int b) {
+    FighterRecord& f = fighters[b];
+    f.walk_gauge = kWalkGaugeStart;
+    f.attack_countdown = static_cast<int>(static_cast<float>(f.attack_countdown) - f.stats.speed);
+    if (f.motion_state != kMotionDying && f.attack_countdown <= 10) f.motion_state = kMotionAttack;
+}
+
+void CharacterManager::Attack(int b) {
+    FighterRecord& f = fighters[b];
+    if (f.stats.weapon_class != kBowClass && f.stats.weapon_class != kStaffClass) return;
+    f.attack_countdown = static_cast<int>(static_cast<float>(f.attack_countdown) - f.stats.speed);
+    if (f.attack_countdown >= 1) return;
+    f.attack_countdown = kAttackCountdownStart;
+    f.motion_state = kMotionMove;
+    if (f.crit_ready == 0 || f.stats.crit_effect != kHealingKind) return;
+    const FighterRecord& knight = fighters[kFighterKnight];
+    const FighterRecord& mercenary = fighters[kFighterMercenary];
+    const bool withMercenary = Present(kFighterMercenary);
+    const int target = withMercenary
+                           ? PartyHealTarget(b_isPVP != 0, b, knight.stats.hp, knight.stats.hp_max,
+                                             mercenary.stats.hp, mercenary.stats.hp_max)
+                           : kFighterKnight;
+    const engine::Vec2 at = Position(target);
+    StatusEffect heal;
+    heal.effect =
+        std::make_unique<C_st_HealEffect>(scene, engine::Vec2{at.x + 15, at.y + 18}, kHealingKind);
+    heal.kind = StatusEffect::Kind::Heal;
+    heal.amount = f.stats.attack;
+    fighters[target].effects.push_back(std::move(heal));
+}
+
+void CharacterManager::Knockback(int b, bool heavy) {
+    FighterRecord& f = fighters[b];
+    const BehavierManager& r = *rules_;
+    const float gs = d_GameSpeed, bs = d_BtGameSpeed;
+    const float accel = static_cast<float>(r.Cri_AccelCheck(f.haste_timer));
+    const float drag = kKnockbackDrag * gs * bs * accel;
+    engine::Sprite* body = f.body();
+    if (f.attack_countdown != kAttackCountdownStart)
+        f.attack_countdown =
+            static_cast<int>(static_cast<float>(f.attack_countdown) - f.stats.speed);
+    if (body->positionX() > kWallX) {
+        if (!f.stunned() && f.haste_timer <= 0) {
+            ++f.move_effect_counter;
+            if (Every(f.move_effect_counter, 10 / gs)) Puff(b, false);
+        }
+        body->setPositionX(body->positionX() - f.knockback_speed * gs * bs * accel);
+        if (f.knockback_speed > 0)
+            f.knockback_speed -= drag;
+        else
+            f.knockback_speed = 0;
+        if (f.knockback_speed <= 0 && f.stun_timer < 1) EndKnockback(b);
+        return;
+    }
+    body->setPositionX(kWallX);
+    f.knockback_speed -= drag;
+    if ((f.stun_timer < 1 && f.knockback_speed <= 0) || heavy) {
+        f.knockback_speed = 0;
+        EndKnockback(b);
+    }
+}
+
+void CharacterManager::EndKnockback(int b) {
+    FighterRecord& f = fighters[b];
+    if (f.attack_countdown == kAttackCountdownStart)
+        f.motion_state = kMotionMove;
+    else
+        f.motion_state = f.sword() ? kMotionAttackWait : kMotionAttack;
+    f.crit_ready = rules_->CriticalCheck(f.stats.critical - Monster_CriMinus) ? 1 : 0;
+}
+
+void CharacterManager::Die(int b) {
+    FighterRecord& f = fighters[b];
+    engine::Sprite* body = f.body();
+    const float step = d_GameSpeed * d_BtGameSpeed;
+    body->setPosition(body->positionX() - static_cast<float>(f.die_velocity_x) * step,
+                      body->positionY() + static_cast<float>(f.die_velocity_y) * step);
+}

@@ -1,0 +1,331 @@
+// Touches on the hub. A touch that begins on a button presses it (click, 1.1 × scale); the
+// button acts only if the touch also ends on it. Which buttons are live depends on the open
+// popup.
+
+#include <optional>
+#include <string>
+
+#include "actors/monster_manager.h"
+#include "economy/item_manager.h"
+#include "platform/engine/actions.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/director.h"
+#include "platform/host/host_bridge.h"
+#include "platform/host/scan_picture.h"
+#include "screens/hub/home_scene.h"
+#include "screens/hub/hub_action_points.h"
+#include "screens/hub/hub_destinations.h"
+#include "screens/hub/hub_popup_states.h"
+#include "screens/hub/tutorial_unlocks.h"
+#include "state/data_manager.h"
+#include "state/game_state.h"
+#include "ui/animation_manager.h"
+#include "ui/ap_potion.h"
+#include "ui/button_press.h"
+#include "ui/button_sound.h"
+#include "ui/common.h"
+#include "ui/common_interface.h"
+#include "ui/item_popups.h"
+
+namespace {
+
+constexpr int kRandomDungeonKind = 5;
+constexpr int kExitKind = 6;
+constexpr int kUsePotionKind = 7;
+constexpr int kNoAPKind = 8;
+constexpr int kUseAPMinWins = 9;
+
+// The order a touch tests the hub's buttons in.
+constexpr int kTouchOrder[] = {kScanButton,        kCampaignButton,    kRandomDungeonButton,
+                               kCollectionsButton, kShopButton,        kEquipmentButton,
+                               kHelmetForgeButton, kArmourForgeButton, kWeaponForgeButton,
+                               kUseAPButton,       kOptionsButton,     kDuelButton,
+                               kPubButton};
+
+bool IsYesNoState(int state) {
+    switch (state) {
+        case kRandomDungeonAsked:
+        case kMessageOK:
+        case kUsePotionAsked:
+        case kShopForAPAsked:
+        case kLevelUpShown:
+        case kFairyAPShown:
+        case kShopForGoldAsked:
+        case kExitAsked:
+        case kReviewAsked:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// --- touch began -----------------------------------------------------------------------------
+
+void HomeScene::onTouchBegan(const engine::Touch& touch) {
+    const engine::Vec2 point = Common::ComputeXY(touch.location);
+    press_.clear();
+    pressedOption_ = CommonInterface::kOptionsNone;
+    if (popupState_ != kNoPopup) {
+        touchBeganInPopup(point);
+        return;
+    }
+    if (fairyTouched(point)) return;
+    int id = 0;
+    if (engine::Sprite* s = hubButtonAt(point, id)) press_.press(id, s);
+}
+
+engine::Sprite* HomeScene::hubButtonAt(engine::Vec2 point, int& pressed) {
+    const int wins = data_->TutoWinLoad();
+    for (int id : kTouchOrder) {
+        engine::Sprite* s = Button(id);
+        if (s == nullptr) continue;
+        bool live = s->opacity() == 255;
+        if (id == kUseAPButton) live = wins > kUseAPMinWins;
+        if (id == kOptionsButton) live = true;
+        if ((id == kScanButton || id == kCampaignButton || id == kRandomDungeonButton) &&
+            battleBackdrop_ != nullptr)
+            live = false;
+        if (live && HitsButton(s, point)) {
+            pressed = id;
+            return s;
+        }
+    }
+    return nullptr;
+}
+
+void HomeScene::touchBeganInPopup(engine::Vec2 point) {
+    const int state = popupState_;
+    if (state == kOptionsOpen) {
+        pressedOption_ = ui_->OptionsTouchBegan(point);
+        return;
+    }
+    if (state == kBattlePopupOpen) {
+        battlePopupTouchBegan(point);
+        return;
+    }
+    if (IsYesNoState(state)) {
+        const int id = ui_->PopupYNButtonAt(point);
+        if (id != 0)
+            press_.press(id, id == kPopupYes ? ui_->PopupYesButton() : ui_->PopupNoButton());
+        return;
+    }
+    if (ForgeSlotOfPopupState(state) != 0) {
+        const int id = forgePopup_.ButtonAt(point);
+        if (id != 0) press_.press(id, forgePopup_.ButtonSprite(id));
+        return;
+    }
+    if (state == kDailyCheckOpen) {
+        if (HitsButton(daily_.ok, point)) press_.press(kPopupNo, daily_.ok);
+        return;
+    }
+    if (state == kFairyOfferOpen) {
+        const int id = ui_->FairyButtonAt(point);
+        if (id != 0)
+            press_.press(id, id == kPopupYes ? ui_->FairyYesButton() : ui_->FairyNoButton());
+        return;
+    }
+    if (IsTutorialState(state) && ui_->TutorialOKAt(point))
+        press_.press(kPopupYes, ui_->TutorialOKButton());
+}
+
+// --- touch ended -----------------------------------------------------------------------------
+
+void HomeScene::onTouchEnded(const engine::Touch& touch) {
+    const engine::Vec2 point = Common::ComputeXY(touch.location);
+    if (popupState_ == kOptionsOpen) {
+        if (ui_->OptionsTouchEnded(point, CommonInterface::OptionsButton(pressedOption_))) {
+            popupState_ = kNoPopup;
+            ShowTutorialArrow(true);
+        }
+        pressedOption_ = CommonInterface::kOptionsNone;
+        return;
+    }
+    engine::Sprite* sprite = press_.sprite();  // the battle popup tells its two arrows apart by it
+    const std::optional<int> id = press_.release(point);
+    if (!id) return;
+    if (popupState_ == kNoPopup)
+        buttonReleased(*id);
+    else if (popupState_ == kBattlePopupOpen)
+        battlePopupReleased(*id, sprite);
+    else
+        popupReleased(*id);
+}
+
+void HomeScene::onTouchCancelled(const engine::Touch&) {
+    press_.cancel();
+    if (popupState_ == kOptionsOpen && pressedOption_ != CommonInterface::kOptionsNone)
+        if (engine::Sprite* s =
+                ui_->OptionsButtonSprite(CommonInterface::OptionsButton(pressedOption_)))
+            s->runAction(animation_->ScaleBtoS(0.2, 1.0f));
+    pressedOption_ = CommonInterface::kOptionsNone;
+}
+
+void HomeScene::buttonReleased(int id) {
+    switch (id) {
+        case kScanButton:
+            startScan();
+            break;
+        case kCampaignButton:
+            startCampaign();
+            break;
+        case kRandomDungeonButton:
+            b_isChapter = 0;
+            ui_->CreatePopupYN(kRandomDungeonKind);
+            popupState_ = kRandomDungeonAsked;
+            break;
+        case kHelmetForgeButton:
+        case kArmourForgeButton:
+        case kWeaponForgeButton:
+            forgeButtonReleased(ForgeSlotOfButton(id));
+            break;
+        case kUseAPButton:
+            apShortagePrompt();
+            break;
+        case kOptionsButton:
+            ui_->CreateOptions();
+            popupState_ = kOptionsOpen;
+            ShowTutorialArrow(false);
+            break;
+        case kEquipmentButton:
+        case kCollectionsButton:
+        case kShopButton:
+        case kPubButton:
+        case kDuelButton:
+            leaveFor(id);
+            break;
+        default:
+            break;
+    }
+}
+
+void HomeScene::popupReleased(int id) {
+    const int state = popupState_;
+    if (IsYesNoState(state))
+        yesNoReleased(id);
+    else if (ForgeSlotOfPopupState(state) != 0)
+        forgePopupReleased(id);
+    else if (state == kDailyCheckOpen)
+        closeDailyPopup();
+    else if (state == kFairyOfferOpen)
+        fairyPopupReleased(id);
+    else if (IsTutorialState(state))
+        TutorialEffect(state);
+}
+
+void HomeScene::yesNoReleased(int id) {
+    const bool yes = id == kPopupYes;
+    switch (popupState_) {
+        case kRandomDungeonAsked:
+            if (!yes)
+                closeYesNo();
+            else if (data_->APpresentLoad() < kRandomDungeonAP)
+                apShortagePrompt();
+            else
+                randomDungeonAccepted();
+            break;
+        case kUsePotionAsked:
+            if (yes)
+                useAPPotion();
+            else
+                closeYesNo();
+            break;
+        case kShopForAPAsked:
+            if (yes)
+                goToShop(1);
+            else
+                closeYesNo();
+            break;
+        case kShopForGoldAsked:
+            if (yes)
+                goToShop(2);
+            else
+                closeYesNo();
+            break;
+        case kExitAsked:
+            closeYesNo();
+            if (yes) engine::Director::instance().end();
+            break;
+        case kReviewAsked:
+            scheduleTick();
+            closeYesNo();
+            if (yes) ReviewOpen();
+            showNextQueuedPopup();
+            showLevelUpIfPending();
+            break;
+        default:
+            closeYesNo();
+            break;  // the one-button messages
+    }
+}
+
+void HomeScene::closeYesNo() {
+    if (ui_->IsPopupYNOpen()) ui_->CreatePopupYN(0);
+    popupState_ = kNoPopup;
+}
+
+// --- what the buttons start -------------------------------------------------------------------
+
+void HomeScene::startScan() {
+    if (data_->APpresentLoad() < 0) {
+        apShortagePrompt();
+        return;
+    }
+    isLevelBarcode = ScanTier(data_->TutoWinLoad());
+    barcodenum = 0;
+    // Through an action: the host may take the screen over at once.
+    runAction(engine::CallFunc([] {
+        host::bridge().callVoid(host::kActivityClass, "TakeCamera", "()V", {});
+        // A picture handed in for this scan has been read by now, or is not wanted.
+        host::WithdrawScanPicture();
+    }));
+}
+
+void HomeScene::startCampaign() {
+    const int ap = data_->APpresentLoad();
+    if (ap < kCampaignAP) {
+        apShortagePrompt();
+        return;
+    }
+    data_->APpresentSave(ap - kCampaignAP);
+    m_ReturnAP = kCampaignAP;
+    ui_->RefreshAP();
+    CreateBattlePopup(2);
+}
+
+void HomeScene::randomDungeonAccepted() {
+    m_ReturnAP = 0;
+    setTouchEnabled(false);
+    data_->DeTSave(engine::WallClock::instance().now());
+    data_->APpresentSave(data_->APpresentLoad() - kRandomDungeonAP);
+    ui_->RefreshAP();
+    barcodenum = RandomDungeonNumber();
+    isLevelBarcode = 3;
+    monsters_->BarcodeArray(barcodenum);
+    closeYesNo();
+    ui_->DeleteInfoBar();
+    enterBattle();
+}
+
+void HomeScene::apShortagePrompt() {
+    if (ui_->IsPopupYNOpen()) ui_->CreatePopupYN(0);
+    if (data_->CLoad() < 1) {
+        ui_->CreatePopupYN(kNoAPKind);
+        popupState_ = kShopForAPAsked;
+    } else {
+        ui_->CreatePopupYN(kUsePotionKind);
+        popupState_ = kUsePotionAsked;
+    }
+}
+
+void HomeScene::useAPPotion() {
+    closeYesNo();
+    DrinkAPPotion(*ui_);  // the potion is spent even when AP was already full
+}
+
+void HomeScene::goToShop(int tab) {
+    m_ShopKindState = tab;
+    closeYesNo();
+    leaveFor(kShopButton);
+}

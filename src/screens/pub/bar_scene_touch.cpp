@@ -1,0 +1,327 @@
+// Touches in the pub. A touch that begins on a button presses it (click, 1.1 × scale); the
+// button acts only if the touch also ends on it. While a popup or question is open only its
+// buttons are live and the list takes no touches.
+
+#include <optional>
+
+#include "actors/character_manager.h"
+#include "economy/item_manager.h"
+#include "economy/mercenary_hall.h"
+#include "economy/shop_trades.h"
+#include "platform/engine/director.h"
+#include "screens/pub/bar_scene.h"
+#include "state/data_manager.h"
+#include "state/game_state.h"
+#include "ui/ap_potion.h"
+#include "ui/button_press.h"
+#include "ui/common.h"
+#include "ui/common_interface.h"
+#include "ui/image_loading.h"
+#include "ui/item_popups.h"
+#include "ui/list_row_at.h"
+#include "ui/list_scroll_view.h"
+#include "ui/screen_navigation.h"
+#include "ui/scroll_view_manager.h"
+
+namespace {
+
+constexpr int kUseAPMinWins = 9;
+constexpr int kPopupYes = 8;
+constexpr int kPopupNo = 9;
+
+constexpr int kUsePotionKind = 7;
+constexpr int kNoAPKind = 8;
+constexpr int kNoPotionsKind = 9;
+constexpr int kNoGoldKind = 10;
+constexpr int kReplaceKind = 11;
+
+bool IsQuestionState(int state) {
+    switch (state) {
+        case BarScene::kNoPotionsAsked:
+        case BarScene::kUsePotionAsked:
+        case BarScene::kRefreshAsked:
+        case BarScene::kReplaceAsked:
+        case BarScene::kNoGoldAsked:
+            return true;
+        default:
+            return false;
+    }
+}
+
+const SoldierPopupPieces* OpenSoldierPopup(int state) {
+    if (state == BarScene::kMercenaryShown) return &ItemPopups().soldier;
+    if (state == BarScene::kCandidateShown) return &ItemPopups().candidate;
+    return nullptr;
+}
+
+}  // namespace
+
+// --- touch began -----------------------------------------------------------------------------
+
+void BarScene::onTouchBegan(const engine::Touch& touch) {
+    const engine::Vec2 point = Common::ComputeXY(touch.location);
+    ui_->RecordTouchBegan(point);
+    ui_->RecordTouchEnded(point);
+    press_.clear();
+    pressedRow_ = -1;
+    if (popupState_ != kNoPopup) {
+        touchBeganInPopup(point);
+        return;
+    }
+    // The scene's own buttons count only while shown.
+    const auto pressShown = [&](Pressed what, engine::Sprite* sprite) {
+        if (!OnShownButton(sprite, point)) return false;
+        press_.press(what, sprite, PressArea::ShownBox);
+        return true;
+    };
+    if (pressShown(Pressed::MainMenu, mainMenu_.get())) return;
+    if (engine::Sprite* useAP = ui_->UseAPButton();
+        OnShownButton(useAP, point) && data_->TutoWinLoad() > kUseAPMinWins) {
+        press_.press(Pressed::UseAP, useAP, PressArea::ShownBox);
+        return;
+    }
+    if (pressShown(Pressed::Refresh, refreshButton_.get())) return;
+    if (pressShown(Pressed::Offer, offerButton_.get())) return;
+    if (pressShown(Pressed::Info, infoButton_.get())) return;
+    touchBeganOnRow(point);
+}
+
+bool BarScene::touchBeganOnRow(engine::Vec2 point) {
+    const int index = ListRowAt(list_.get(), point, kRowPitch, int(rows_.size()));
+    if (index < 0) return false;
+    ScrollViewManager* row = rows_[index];
+    if (ScrollViewManager::IsButtonLive(row->hireButton) && HitsButton(row->hireButton, point)) {
+        pressedRow_ = index;
+        press_.press(Pressed::Hire, row->hireButton, PressArea::ListRow);
+        return true;
+    }
+    if (ScrollViewManager::IsButtonLive(row->infoButton) && HitsButton(row->infoButton, point)) {
+        pressedRow_ = index;
+        press_.press(Pressed::CandidateInfo, row->infoButton, PressArea::ListRow);
+        return true;
+    }
+    return false;
+}
+
+void BarScene::touchBeganInPopup(engine::Vec2 point) {
+    if (IsQuestionState(popupState_)) {
+        const int id = ui_->PopupYNButtonAt(point);
+        if (id == kPopupYes) press_.press(Pressed::PopupYes, ui_->PopupYesButton());
+        if (id == kPopupNo) press_.press(Pressed::PopupNo, ui_->PopupNoButton());
+        return;
+    }
+    const SoldierPopupPieces* popup = OpenSoldierPopup(popupState_);
+    if (popup == nullptr) return;
+    if (ItemPopupButtonLive(popup->actionButton) && HitsButton(popup->actionButton, point))
+        press_.press(Pressed::PopupAction, popup->actionButton);
+    else if (ItemPopupButtonLive(popup->closeButton) && HitsButton(popup->closeButton, point))
+        press_.press(Pressed::PopupClose, popup->closeButton);
+}
+
+// --- touch moved and ended -------------------------------------------------------------------
+
+void BarScene::onTouchMoved(const engine::Touch&) {
+    if (list_ && list_->isTouchMoved()) press_.listMoved();
+}
+
+void BarScene::onTouchEnded(const engine::Touch& touch) {
+    const engine::Vec2 point = Common::ComputeXY(touch.location);
+    ui_->RecordTouchEnded(point);
+    if (const std::optional<Pressed> what = press_.release(point, ui_->isScroll())) act(*what);
+}
+
+void BarScene::act(Pressed what) {
+    switch (what) {
+        case Pressed::MainMenu:
+            leave();
+            break;
+        case Pressed::UseAP:
+            useAPPressed();
+            break;
+        case Pressed::Refresh:
+            refreshPressed();
+            break;
+        case Pressed::Offer:
+            offerPressed();
+            break;
+        case Pressed::Info:
+            showMercenary();
+            break;
+        case Pressed::Hire:
+            askToHire(pressedRow_);
+            break;
+        case Pressed::CandidateInfo:
+            showCandidate(pressedRow_);
+            break;
+        case Pressed::PopupYes:
+            actOnPopupAnswer(true);
+            break;
+        case Pressed::PopupNo:
+            actOnPopupAnswer(false);
+            break;
+        case Pressed::PopupAction:
+            actOnPopupAction();
+            break;
+        case Pressed::PopupClose:
+            closePopup();
+            break;
+        case Pressed::None:
+            break;
+    }
+}
+
+void BarScene::onBackKey() {
+    if (leaving_) return;
+    if (popupState_ == kNoPopup) {
+        leave();
+        return;
+    }
+    closePopup();
+}
+
+// --- popups ----------------------------------------------------------------------------------
+
+void BarScene::closePopup() {
+    ItemManager* items = ItemManager::get_instance();
+    switch (popupState_) {
+        case kMercenaryShown:
+            items->DeleteSolInfoPopup();
+            break;
+        case kCandidateShown:
+            items->DeleteWaitSolInfoPopup();
+            break;
+        case kNoPopup:
+            break;
+        default:
+            if (ui_->IsPopupYNOpen()) ui_->CreatePopupYN(0);
+            break;
+    }
+    popupState_ = kNoPopup;
+    if (list_) list_->setTouchEnabled(true);
+}
+
+void BarScene::openQuestion(int kind, PopupState state) {
+    ui_->CreatePopupYN(kind);
+    popupState_ = state;
+    if (list_) list_->setTouchEnabled(false);
+}
+
+void BarScene::actOnPopupAnswer(bool yes) {
+    const int state = popupState_;
+    closePopup();
+    if (!yes) return;
+    switch (state) {
+        case kNoPotionsAsked:
+            goToShop(1);
+            break;
+        case kNoGoldAsked:
+            goToShop(2);
+            break;
+        case kUsePotionAsked:
+            DrinkAPPotion(*ui_);
+            break;
+        case kRefreshAsked:
+            if (RefreshCandidatesWithPotion()) {
+                ui_->RefreshPotions();
+                CreateScrollFunc();
+                RefreshTimeCheck();
+            }
+            break;
+        case kReplaceAsked:
+            if (replaceCandidate_ >= 0) HireSoldierFunc(replaceCandidate_);
+            replaceCandidate_ = -1;
+            break;
+        default:
+            break;
+    }
+}
+
+// The popups' own buttons act as the buttons they stand for, once the popup is closed.
+void BarScene::actOnPopupAction() {
+    const int state = popupState_;
+    const int candidate = ItemPopups().candidate.candidate;
+    closePopup();
+    if (state == kMercenaryShown) offerPressed();
+    if (state == kCandidateShown) askToHire(candidate);
+}
+
+void BarScene::showMercenary() {
+    if (soldata_info.level == 0) return;
+    characters_->SoldierInfoLoad(0);
+    const FighterStats& s = characters_->fighters[kFighterMercenary].stats;
+    ItemManager::get_instance()->CreateSolInfoPopup(soldata_info.contracted, s.hp_max, s.attack,
+                                                    s.defence, s.speed, this);
+    popupState_ = kMercenaryShown;
+    if (list_) list_->setTouchEnabled(false);
+}
+
+void BarScene::showCandidate(int candidate) {
+    if (candidate < 0 || candidate >= kCandidates || waitsoldata_info[candidate].level == 0) return;
+    characters_->SoldierInfoLoad(0);
+    const FighterStats& s = characters_->fighters[kFighterFirstCandidate + candidate].stats;
+    ItemManager::get_instance()->CreateWaitSolInfoPopup(candidate, s.hp_max, s.attack, s.defence,
+                                                        s.speed, this);
+    popupState_ = kCandidateShown;
+    if (list_) list_->setTouchEnabled(false);
+}
+
+// --- the trades ------------------------------------------------------------------------------
+
+void BarScene::askToHire(int candidate) {
+    if (candidate < 0 || candidate >= kCandidates || waitsoldata_info[candidate].level == 0) return;
+    if (data_->GLoad() < CandidateHirePrice(candidate)) {
+        openQuestion(kNoGoldKind, kNoGoldAsked);
+        return;
+    }
+    if (soldata_info.level != 0) {
+        replaceCandidate_ = candidate;
+        openQuestion(kReplaceKind, kReplaceAsked);
+        return;
+    }
+    HireSoldierFunc(candidate);
+}
+
+void BarScene::HireSoldierFunc(int candidate) {
+    if (!HireCandidate(candidate)) return;
+    ui_->RefreshGold();
+    SetupSoldierStat();
+    CreateScrollFunc();
+}
+
+void BarScene::offerPressed() {
+    const MercenaryOffer offer = MercenaryOfferNow();
+    if (offer == MercenaryOffer::None) return;
+    if (data_->GLoad() < MercenaryOfferPrice()) {
+        openQuestion(kNoGoldKind, kNoGoldAsked);
+        return;
+    }
+    const bool done = offer == MercenaryOffer::LevelUp ? LevelUpMercenary() : RehireMercenary();
+    if (!done) return;
+    ui_->RefreshGold();
+    SetupSoldierStat();
+}
+
+void BarScene::refreshPressed() {
+    if (data_->CLoad() <= 0)
+        openQuestion(kNoPotionsKind, kNoPotionsAsked);
+    else
+        openQuestion(kUsePotionKind, kRefreshAsked);
+}
+
+void BarScene::useAPPressed() {
+    if (data_->CLoad() <= 0)
+        openQuestion(kNoAPKind, kNoPotionsAsked);
+    else
+        openQuestion(kUsePotionKind, kUsePotionAsked);
+}
+
+void BarScene::goToShop(int shopKind) {
+    if (leaving_) return;
+    leaving_ = true;
+    setTouchEnabled(false);
+    m_ShopKindState = shopKind;
+    ui_->DeleteInfoBar();
+    images_->NPCInTexDelete();
+    Deinit();
+    engine::Director::instance().replaceScene(NewScreen(Screen::Shop));
+}

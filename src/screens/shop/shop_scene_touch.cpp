@@ -1,0 +1,347 @@
+// Touches on the shop. A touch that begins on a button presses it (click, 1.1 × scale); the
+// button acts only if the touch also ends on it, except the tabs, which switch at once. Which
+// buttons are live depends on the open popup; a row's buttons ignore a touch that dragged
+// the list.
+
+#include <optional>
+#include <string>
+
+#include "economy/item_manager.h"
+#include "economy/item_tables.h"
+#include "economy/shop_trades.h"
+#include "platform/engine/actions.h"
+#include "platform/engine/audio.h"
+#include "platform/host/host_bridge.h"
+#include "screens/shop/shop_scene.h"
+#include "state/data_manager.h"
+#include "state/game_state.h"
+#include "ui/ap_potion.h"
+#include "ui/button_press.h"
+#include "ui/button_sound.h"
+#include "ui/common.h"
+#include "ui/common_interface.h"
+#include "ui/item_popups.h"
+#include "ui/list_row_at.h"
+#include "ui/list_scroll_view.h"
+#include "ui/scroll_view_manager.h"
+
+namespace {
+
+constexpr int kUseAPMinWins = 9;  // the bar's potion button wakes after the tutorial fights
+constexpr int kPopupYes = 8;
+constexpr int kPopupNo = 9;
+
+// Popup kinds of the yes/no catalogue.
+constexpr int kSellKind = 1;
+constexpr int kAllFullKind = 4;
+constexpr int kUsePotionKind = 7;
+constexpr int kNoPotionsKind = 9;
+constexpr int kNoGoldKind = 10;
+constexpr int kSellAgainKind = 19;
+// Items above this rank are asked about twice before they go.
+constexpr int kSellOnceMaxRank = 2;
+
+bool IsQuestionState(int state) {
+    switch (state) {
+        case ShopScene::kSellAsked:
+        case ShopScene::kAllFullShown:
+        case ShopScene::kUsePotionAsked:
+        case ShopScene::kNoGoldAsked:
+        case ShopScene::kNoPotionsAsked:
+        case ShopScene::kSellAgainAsked:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// --- touch began -----------------------------------------------------------------------------
+
+void ShopScene::onTouchBegan(const engine::Touch& touch) {
+    const engine::Vec2 point = Common::ComputeXY(touch.location);
+    ui_->RecordTouchBegan(point);
+    ui_->RecordTouchEnded(point);
+    press_.clear();
+    pressedRow_ = -1;
+    if (popupState_ != kNoPopup) {
+        touchBeganInPopup(point);
+        return;
+    }
+    if (touchBeganOnTab(point)) return;
+    if (HitsButton(mainMenu_.get(), point)) {
+        press_.press(Pressed::MainMenu, mainMenu_.get());
+        return;
+    }
+    if (engine::Sprite* useAP = ui_->UseAPButton();
+        useAP != nullptr && HitsButton(useAP, point) && data_->TutoWinLoad() > kUseAPMinWins) {
+        press_.press(Pressed::UseAP, useAP);
+        return;
+    }
+    touchBeganOnRow(point);
+}
+
+bool ShopScene::touchBeganOnTab(engine::Vec2 point) {
+    for (int t = 0; t < kTabs; ++t) {
+        if (!HitsButton(tabs_[t].get(), point)) continue;
+        PlayButtonSound();
+        // The store wants a moment to get ready before a pack can be bought.
+        if (t == kPotionTab) host::bridge().callVoid(host::kActivityClass, "CallInApp", "()V", {});
+        savedOffsetY_ = 0;
+        if (list_) CreateScrollFunc(tab_);
+        CreateScrollFunc(t);
+        return true;
+    }
+    return false;
+}
+
+bool ShopScene::touchBeganOnRow(engine::Vec2 point) {
+    const int index = ListRowAt(list_.get(), point, kRowPitch, int(rows_.size()));
+    if (index < 0) return false;
+    ScrollViewManager* row = rows_[index];
+    struct Candidate {
+        engine::Sprite* sprite;
+        RowButton button;
+    };
+    const Candidate candidates[] = {{row->takeButton, RowButton::Take},
+                                    {row->sellButton, RowButton::Sell},
+                                    {row->infoButton, RowButton::Info},
+                                    {row->buyButton, RowButton::Buy}};
+    for (const Candidate& c : candidates) {
+        if (!ScrollViewManager::IsButtonLive(c.sprite) || c.sprite->opacity() != 255) continue;
+        if (!HitsButton(c.sprite, point)) continue;
+        pressedRow_ = index;
+        rowButton_ = c.button;
+        press_.press(Pressed::RowButton, c.sprite, PressArea::ListRow);
+        return true;
+    }
+    return false;
+}
+
+void ShopScene::touchBeganInPopup(engine::Vec2 point) {
+    if (IsQuestionState(popupState_)) {
+        const int id = ui_->PopupYNButtonAt(point);
+        if (id == kPopupYes) press_.press(Pressed::PopupYes, ui_->PopupYesButton());
+        if (id == kPopupNo) press_.press(Pressed::PopupNo, ui_->PopupNoButton());
+        return;
+    }
+    const ItemInfoPopupPieces* popup = popupState_ == kItemInfoShown ? &ItemPopups().itemInfo
+                                       : popupState_ == kGachaShown  ? &ItemPopups().gacha
+                                                                     : nullptr;
+    if (popup != nullptr && ItemPopupButtonLive(popup->closeButton) &&
+        HitsButton(popup->closeButton, point))
+        press_.press(Pressed::PopupClose, popup->closeButton);
+}
+
+// --- touch moved and ended -------------------------------------------------------------------
+
+void ShopScene::onTouchMoved(const engine::Touch&) {
+    if (list_ && list_->isTouchMoved()) press_.listMoved();
+}
+
+void ShopScene::onTouchEnded(const engine::Touch& touch) {
+    const engine::Vec2 point = Common::ComputeXY(touch.location);
+    ui_->RecordTouchEnded(point);
+    const std::optional<Pressed> what = press_.release(point, ui_->isScroll());
+    if (!what) return;
+
+    switch (*what) {
+        case Pressed::MainMenu:
+            leave();
+            break;
+        case Pressed::UseAP:
+            askToUsePotion();
+            break;
+        case Pressed::RowButton:
+            actOnRowButton();
+            break;
+        case Pressed::PopupYes:
+            actOnPopupAnswer(true);
+            break;
+        case Pressed::PopupNo:
+            actOnPopupAnswer(false);
+            break;
+        case Pressed::PopupClose:
+            closePopup();
+            break;
+        case Pressed::None:
+            break;
+    }
+}
+
+void ShopScene::onBackKey() {
+    if (leaving_) return;
+    if (popupState_ == kNoPopup) {
+        leave();
+        return;
+    }
+    closePopup();
+}
+
+// --- what the buttons do ---------------------------------------------------------------------
+
+void ShopScene::actOnRowButton() {
+    const int index = pressedRow_;
+    if (index < 0 || index >= int(rows_.size())) return;
+    switch (tab_) {
+        case kKeepingBoxTab:
+            if (rowButton_ == RowButton::Take) takeFromBox(index);
+            if (rowButton_ == RowButton::Sell) askToSell(index);
+            if (rowButton_ == RowButton::Info) showItemInfo(index);
+            break;
+        case kGoldTab:
+            buyGoldPack(index + 1);
+            break;
+        case kPotionTab:
+            buyPotionPack(index + 1);
+            break;
+        case kGachaTab:
+            openGachaBox(index);
+            break;
+        default:
+            break;
+    }
+}
+
+void ShopScene::actOnPopupAnswer(bool yes) {
+    const int state = popupState_;
+    closePopup();
+    if (!yes) return;
+    switch (state) {
+        case kSellAsked: {
+            const ItemRecord& item = items_info[sellPosition_ >= 0 ? sellPosition_ : 0];
+            if (ItemRank(item.kind, item.row) > kSellOnceMaxRank)
+                openQuestion(kSellAgainKind, kSellAgainAsked);
+            else
+                sellFromBox();
+            break;
+        }
+        case kSellAgainAsked:
+            sellFromBox();
+            break;
+        case kUsePotionAsked:
+            DrinkAPPotion(*ui_);
+            break;
+        case kNoGoldAsked:
+            reopenOn(2);
+            break;
+        case kNoPotionsAsked:
+            reopenOn(1);
+            break;
+        default:
+            break;
+    }
+}
+
+void ShopScene::closePopup() {
+    switch (popupState_) {
+        case kItemInfoShown:
+            items_->DeleteItemInfoPopup();
+            break;
+        case kGachaShown:
+            items_->DeleteItemGachaPopup();
+            break;
+        case kNoPopup:
+            break;
+        default:
+            if (ui_->IsPopupYNOpen()) ui_->CreatePopupYN(0);
+            break;
+    }
+    popupState_ = kNoPopup;
+    if (list_) list_->setTouchEnabled(true);
+}
+
+void ShopScene::openQuestion(int kind, PopupState state) {
+    ui_->CreatePopupYN(kind);
+    popupState_ = state;
+    if (list_) list_->setTouchEnabled(false);
+}
+
+void ShopScene::takeFromBox(int position) {
+    items_->Total_ItemCount(0);
+    if (items_->item_count >= items_->SlotCount()) {
+        openQuestion(kAllFullKind, kAllFullShown);
+        return;
+    }
+    items_->ItemShopGetorSell(position, 1);
+    rebuildList();
+    redrawBoxCounter();
+}
+
+void ShopScene::askToSell(int position) {
+    sellPosition_ = position;
+    openQuestion(kSellKind, kSellAsked);
+}
+
+void ShopScene::sellFromBox() {
+    if (sellPosition_ < 0) return;
+    items_->ItemShopGetorSell(sellPosition_, 0);
+    sellPosition_ = -1;
+    rebuildList();
+    ui_->RefreshGold();
+    redrawBoxCounter();
+}
+
+void ShopScene::showItemInfo(int position) {
+    items_->CreateItemInfoPopup(position, 1, this);
+    popupState_ = kItemInfoShown;
+    if (list_) list_->setTouchEnabled(false);
+}
+
+void ShopScene::buyGoldPack(int pack) {
+    if (!BuyGoldPack(pack)) {
+        openQuestion(kNoPotionsKind, kNoPotionsAsked);
+        return;
+    }
+    ui_->RefreshGold();
+    ui_->RefreshPotions();
+}
+
+void ShopScene::buyPotionPack(int pack) {
+    // The store's answer gives the touches back (APCheck).
+    setTouchEnabled(false);
+    const std::string method = "JniInApp" + std::to_string(pack);
+    host::bridge().callVoid(host::kActivityClass, method, "()V", {});
+}
+
+void ShopScene::openGachaBox(int box) {
+    items_->Total_ItemCount(0);
+    if (items_->EverythingFull()) {
+        openQuestion(kAllFullKind, kAllFullShown);
+        return;
+    }
+    const GachaPayment paid = PayForGachaBox(box);
+    switch (paid) {
+        case GachaPayment::TooPoor:
+            if (box == kBronzeGachaBox)
+                openQuestion(kNoGoldKind, kNoGoldAsked);
+            else
+                openQuestion(kNoPotionsKind, kNoPotionsAsked);
+            return;
+        case GachaPayment::Free:
+            gachaSeconds_[box] = data_->GachaTimeCheckLoad(box);
+            gachaTicks_[box] = 0;
+            break;
+        case GachaPayment::Gold:
+            ui_->RefreshGold();
+            break;
+        case GachaPayment::Potions:
+            ui_->RefreshPotions();
+            break;
+    }
+    const int kind = GachaGetItemKind(box);
+    const int row = GachaGetItemLevel(kind, box);
+    items_->CreateItemGachaPopup(kind, row, this);
+    popupState_ = kGachaShown;
+    if (list_) list_->setTouchEnabled(false);
+    if (data_->SoundStateLoad() == 0) engine::audio::playEffect("success.wav");
+    redrawBoxCounter();
+    if (paid == GachaPayment::Free) showBadge();
+}
+
+void ShopScene::askToUsePotion() {
+    // Without potions the shop has nothing to offer here: the player is already in it.
+    if (data_->CLoad() <= 0) return;
+    openQuestion(kUsePotionKind, kUsePotionAsked);
+}
