@@ -115,6 +115,7 @@ DesktopWindow::~DesktopWindow() {
     engine::setAudioSink(nullptr);
     audio_.reset();
     painter_.reset();
+    painted_.reset();  // its texture belongs to the renderer
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -154,6 +155,7 @@ bool DesktopWindow::open(int scale, std::string& error) {
 
 bool DesktopWindow::makeRenderer() {
     painter_.reset();
+    painted_.reset();
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ =
@@ -164,6 +166,8 @@ bool DesktopWindow::makeRenderer() {
     SDL_GetRendererInfo(renderer_, &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     drawer_ = std::make_unique<SceneDrawer>(renderer_);
+    painted_.reset();
+    if (rendererDrawsInSoftware(info)) painted_ = std::make_unique<PaintedFrame>(renderer_);
     painter_ = std::make_unique<OverlayPainter>(renderer_);
     updateView();
     return true;
@@ -431,7 +435,10 @@ void DesktopWindow::draw() {
     updateView();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    if (engine::Node* scene = engine::Director::instance().runningScene())
+    const engine::Node* scene = engine::Director::instance().runningScene();
+    if (painted_)
+        painted_->show(scene, view_);
+    else if (scene)
         drawer_->draw(*scene, view_);
     if (overlay_) {
         painter_->setView(view_);

@@ -11,6 +11,7 @@
 #include "platform/desktop/game_input.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/overlay.h"
+#include "platform/desktop/painted_frame.h"
 #include "platform/desktop/scene_drawer.h"
 #include "platform/desktop/truetype_text.h"
 #include "platform/engine/director.h"
@@ -81,6 +82,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneDrawer> drawer_;
+    std::unique_ptr<PaintedFrame> painted_;  // instead of drawer_ on SDL's software renderer
     std::unique_ptr<OverlayPainter> painter_;
     ViewTransform view_;
     bool vsync_ = false;

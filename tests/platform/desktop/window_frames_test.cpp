@@ -10,6 +10,7 @@
 
 #include "desktop_fixture.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/painted_frame.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/sprite.h"
 
@@ -70,6 +71,39 @@ TEST_F(WindowFramesTest, AFrameIsDrawnOnlyWhenSomethingOnScreenChanged) {
     // The move is drawn once, and then nothing again.
     EXPECT_EQ(drawnBy[21], drawnBy[20] + 1);
     EXPECT_EQ(drawnBy[40], drawnBy[21]);
+}
+
+TEST_F(WindowFramesTest, ASoftwareRendererShowsTheSceneAtTheWindowsScale) {
+    writeSolid("dot.png", 10, 10, kRed);
+    desktop::DesktopWindow window;
+    std::string error;
+    ASSERT_TRUE(window.open(2, error)) << error;
+    SDL_Renderer* renderer = SDL_GetRenderer(window.handle());
+    ASSERT_NE(renderer, nullptr);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    ASSERT_TRUE(desktop::rendererDrawsInSoftware(info)) << info.name;
+    auto colourAt = [&](int x, int y) {
+        Uint32 pixel = 0;
+        SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        return SDL_Color{Uint8(pixel >> 16), Uint8(pixel >> 8), Uint8(pixel), 255};
+    };
+    SDL_Color inside{}, beside{}, corner{};
+    ScriptedApp app(6, [&](int tick, engine::Layer& layer) {
+        if (tick == 1) layer.addChild(engine::Sprite::create("dot.png"))->setPosition(100, 100);
+        if (tick == 5) {
+            // The dot covers design points 95-105 both ways: pixels 190-209 across, 430-449
+            // down.
+            inside = colourAt(209, 430);
+            beside = colourAt(211, 440);
+            corner = colourAt(2, 2);
+        }
+    });
+    EXPECT_EQ(window.run(app), 0);
+    EXPECT_TRUE(colourIs(inside, kRed));
+    EXPECT_TRUE(colourIs(beside, kBlack));
+    EXPECT_TRUE(colourIs(corner, kBlack));
 }
 
 TEST_F(WindowFramesTest, StatisticsLogTheFrameFiguresOnceASecond) {
