@@ -238,9 +238,11 @@ int DesktopWindow::run(engine::Application& app) {
         }
         const bool drew = (ticks > 0 || dirty_) && drawIfChanged();
         // Nothing changes before the next tick; unless vsync held the loop in presenting a
-        // frame, sleep until then (waking early for input).
+        // frame, sleep until then (waking early for input). Rounded up: the last fraction of
+        // a millisecond would otherwise be spent polling in a loop, and a tick begun up to a
+        // millisecond late keeps its time in the pacer.
         if (!vsync_ || !drew) {
-            int wait = int(std::floor(pacer.untilNextTick() * 1000));
+            int wait = int(std::ceil(pacer.untilNextTick() * 1000));
             if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
         }
     }
