@@ -74,10 +74,9 @@ void ForgeScene::layout() {
     const float W = wh.x, H = wh.y;
     const float frameX = 104 + W / 2;
     ImageDraw(this, constants_.background, {0.5f, 0}, 255, {W / 2, 0}, 0);
-    listFrame_ = ImageDraw(this, "moblist_background.png", {0.5f, 1}, 255, {frameX, H - 32}, 0);
-    ImageDraw(this, "list_coverbottom.png", {0.5f, 0}, 255, {frameX, 0}, 1);
+    listFrame_ = drawListFrame("moblist_background.png", {frameX, H - 32});
     smith_ = ImageDraw(this, constants_.smith, {0.5f, 0}, 255, {W / 2 - 180, 82}, 0);
-    mainMenu_ = ImageDraw(this, "button_mainmenu.png", {0, 0}, 255, {0, 0}, 0);
+    drawMainMenuButton();
 }
 
 void ForgeScene::CTouchEnable() {

@@ -8,6 +8,7 @@
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
 #include "ui/button_press.h"
+#include "ui/list_screen.h"
 #include "ui/list_scroll_view.h"
 
 class CommonInterface;
@@ -35,7 +36,7 @@ extern const ForgeConstants kHelmetForgeConstants;
 // a row's button merges the pair into one copy one enhancement higher on a wall-clock job,
 // at once or after the player picks the property the result keeps. It returns to a new hub
 // after a job is started or when the player leaves; the hub collects the job.
-class ForgeScene : public engine::Layer {
+class ForgeScene : public ListScreen {
 public:
     // Which buttons are live and what the back key does.
     enum PopupState {
@@ -58,7 +59,6 @@ public:
     void onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onBackKey() override;
 
     // --- what tests and the screenshots look at -------------------------------------------
     const ForgeConstants& Constants() const { return constants_; }
@@ -77,7 +77,7 @@ private:
     void buildList();
     void removeList();
     void fitSpeech(float maxWidth);
-    void leave();
+    void leave() override;
     void openShopForPotions();
 
     void touchBeganInPopup(engine::Vec2 point);
@@ -88,7 +88,7 @@ private:
     void startJob(int best, bool picked);
     void askToUsePotion();
     void answer(bool yes);
-    void closePopup();
+    void closePopup() override;
 
     const ForgeConstants& constants_;
     CommonInterface* ui_;
@@ -96,22 +96,18 @@ private:
     ImageLoading* images_;
     ItemManager* items_;
 
-    int popupState_ = kNoPopup;
     int titleBest_ = -1;  // the pair whose title is being chosen
     int smithTicks_ = 0;
 
-    engine::NodeHandle<ListScrollView> list_;
     std::vector<engine::NodeHandle<ScrollViewManager>> rows_;  // owned by the list's container
     std::vector<int> rowBest_;                                 // per row, the copy its job enhances
     engine::NodeHandle<engine::Label> speech_;
     engine::NodeHandle<engine::Sprite> listFrame_;
     engine::NodeHandle<engine::Sprite> smith_;
-    engine::NodeHandle<engine::Sprite> mainMenu_;
 
     ButtonPress<Pressed> press_{Pressed::None};
     int pressedRow_ = -1;
     int pressedTitle_ = 0;
-    bool leaving_ = false;
 };
 
 class WeaponForge : public ForgeScene {

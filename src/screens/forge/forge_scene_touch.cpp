@@ -21,10 +21,8 @@
 
 namespace {
 
-constexpr int kUseAPMinWins = 9;  // the bar's potion button wakes after the tutorial fights
 constexpr int kPopupYes = 8;
 constexpr int kPopupNo = 9;
-constexpr int kUsePotionKind = 7;
 constexpr int kNoAPPotionsKind = 8;
 
 }  // namespace
@@ -46,8 +44,7 @@ void ForgeScene::onTouchBegan(const engine::Touch& touch) {
         press_.press(Pressed::MainMenu, mainMenu_.get());
         return;
     }
-    if (engine::Sprite* useAP = ui_->UseAPButton();
-        useAP != nullptr && HitsButton(useAP, point) && data_->TutoWinLoad() > kUseAPMinWins) {
+    if (engine::Sprite* useAP = liveUseAPButtonAt(point)) {
         press_.press(Pressed::UseAP, useAP);
         return;
     }
@@ -132,15 +129,6 @@ void ForgeScene::onTouchEnded(const engine::Touch& touch) {
     }
 }
 
-void ForgeScene::onBackKey() {
-    if (leaving_) return;
-    if (popupState_ == kNoPopup) {
-        leave();
-        return;
-    }
-    closePopup();
-}
-
 // --- what the buttons do ---------------------------------------------------------------------
 
 void ForgeScene::pressForge(int row) {
@@ -180,14 +168,7 @@ void ForgeScene::startJob(int best, bool picked) {
 }
 
 void ForgeScene::askToUsePotion() {
-    if (data_->CLoad() <= 0) {
-        ui_->CreatePopupYN(kNoAPPotionsKind);
-        popupState_ = kNoPotionsAsked;
-    } else {
-        ui_->CreatePopupYN(kUsePotionKind);
-        popupState_ = kUsePotionAsked;
-    }
-    if (list_) list_->setTouchEnabled(false);
+    askAboutPotion(kNoAPPotionsKind, kNoPotionsAsked, kUsePotionAsked);
 }
 
 void ForgeScene::answer(bool yes) {
@@ -207,9 +188,8 @@ void ForgeScene::closePopup() {
         if (ItemPopups().title.isOpen())
             items_->CreateTitleSelectPopup(this, constants_.weaponTitles);
         titleBest_ = -1;
-    } else if (popupState_ != kNoPopup && ui_->IsPopupYNOpen()) {
-        ui_->CreatePopupYN(0);
+    } else if (popupState_ != kNoPopup) {
+        closeOpenQuestion();
     }
-    popupState_ = kNoPopup;
-    if (list_) list_->setTouchEnabled(true);
+    backToList();
 }

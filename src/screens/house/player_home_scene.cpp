@@ -74,14 +74,13 @@ void PlayerHomeScene::layout() {
     const float frameY = H - 63;
 
     ImageDraw(this, "home_background.png", {0.5f, 0}, 255, {W / 2, 0}, 0);
-    listFrame_ = ImageDraw(this, "list_background.png", {0.5f, 1}, 255, {frameX, frameY}, 0);
-    ImageDraw(this, "list_coverbottom.png", {0.5f, 0}, 255, {frameX, 0}, 1);
+    listFrame_ = drawListFrame("list_background.png", {frameX, frameY});
     slotCounter_ = ImageFont::Create(this, "", kFontList[kLangEnglish], {0.5f, 0}, 255, {165, 5},
                                      kValueScale, 1);
     if (slotCounter_) slotCounter_->setColor(kSlotCounterColour);
     redrawSlotCounter();
     ImageDraw(this, "info_home.png", {0.5f, 0.5f}, 255, {W / 2 - 220, H - 126}, 0);
-    mainMenu_ = ImageDraw(this, "button_mainmenu.png", {0, 0}, 255, {0, 0}, 0);
+    drawMainMenuButton();
     for (int t = 1; t <= kTabs; ++t)
         tabs_[t - 1] = ImageDraw(this, NumberedText("home_tap%d.png", t), {0.5f, 0.5f}, 255,
                                  {frameX - 144 + 72 * float(t - 1), frameY + 6}, 0);

@@ -8,6 +8,7 @@
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
 #include "ui/button_press.h"
+#include "ui/list_screen.h"
 #include "ui/list_scroll_view.h"
 
 class CharacterManager;
@@ -22,7 +23,7 @@ class ScrollViewManager;
 // buttons that equip, sell and explain an item, take another weapon in hand and buy more
 // inventory slots. Every change is saved by the item rules at once; leaving (for the hub or
 // the shop) refreshes the knight's duel code, since his equipment may have changed it.
-class PlayerHomeScene : public engine::Layer {
+class PlayerHomeScene : public ListScreen {
 public:
     // Which buttons are live and what the back key does.
     enum PopupState {
@@ -58,7 +59,6 @@ public:
     void onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onBackKey() override;
 
     // --- what tests and the screenshots look at -------------------------------------------
     int CurrentTab() const { return tab_; }
@@ -94,7 +94,7 @@ private:
     void redrawCounts();
     void drawKnight();
     void showKnightFrame(int frame);
-    void leave();
+    void leave() override;
     void openShop(int shopKind);
 
     bool touchBeganOnTab(engine::Vec2 point);
@@ -103,8 +103,7 @@ private:
     void touchBeganInPopup(engine::Vec2 point);
     void actOnRowButton();
     void answer(bool yes);
-    void closePopup();
-    void openQuestion(int kind, PopupState state);
+    void closePopup() override;
 
     void takeInHand(int weaponClass);
     void equip(int position);
@@ -122,7 +121,6 @@ private:
     ItemManager* items_;
 
     int tab_ = 1;
-    int popupState_ = kNoPopup;
     int sellPosition_ = -1;
     int poseTicks_ = 0;
     float savedOffsetY_ = 0;
@@ -130,13 +128,11 @@ private:
     int armourPicture_ = 0;  // the picture numbers of the knight's textures, to free them
     int helmetPicture_ = 0;
 
-    engine::NodeHandle<ListScrollView> list_;
     std::vector<engine::NodeHandle<ScrollViewManager>> rows_;  // owned by the list's container
     std::vector<int> rowItems_;
     engine::NodeHandle<engine::Sprite> tabs_[kTabs];
     engine::NodeHandle<engine::Sprite> weaponButtons_[kWeaponClasses];
     engine::NodeHandle<engine::Sprite> marker_;
-    engine::NodeHandle<engine::Sprite> mainMenu_;
     engine::NodeHandle<engine::Sprite> listFrame_;
     engine::NodeHandle<engine::Label> slotCounter_;
     engine::NodeHandle<engine::Label> hpLabel_;
@@ -147,5 +143,4 @@ private:
     ButtonPress<Pressed> press_{Pressed::None};
     int pressedRow_ = -1;
     RowButton rowButton_ = RowButton::Equip;
-    bool leaving_ = false;
 };

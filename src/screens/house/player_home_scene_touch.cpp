@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kUseAPMinWins = 9;  // the bar's potion button wakes after the tutorial fights
 constexpr int kPopupYes = 8;
 constexpr int kPopupNo = 9;
 
@@ -30,7 +29,6 @@ constexpr int kPopupNo = 9;
 constexpr int kSellKind = 1;
 constexpr int kGoldSlotKind = 2;
 constexpr int kPotionSlotKind = 3;
-constexpr int kUsePotionKind = 7;
 constexpr int kNoAPPotionsKind = 8;
 constexpr int kNoSlotPotionsKind = 9;
 constexpr int kNoGoldKind = 10;
@@ -62,8 +60,7 @@ void PlayerHomeScene::onTouchBegan(const engine::Touch& touch) {
         press_.press(Pressed::MainMenu, mainMenu_.get());
         return;
     }
-    if (engine::Sprite* useAP = ui_->UseAPButton();
-        useAP != nullptr && HitsButton(useAP, point) && data_->TutoWinLoad() > kUseAPMinWins) {
+    if (engine::Sprite* useAP = liveUseAPButtonAt(point)) {
         press_.press(Pressed::UseAP, useAP);
         return;
     }
@@ -166,15 +163,6 @@ void PlayerHomeScene::onTouchEnded(const engine::Touch& touch) {
     }
 }
 
-void PlayerHomeScene::onBackKey() {
-    if (leaving_) return;
-    if (popupState_ == kNoPopup) {
-        leave();
-        return;
-    }
-    closePopup();
-}
-
 // --- what the buttons do ---------------------------------------------------------------------
 
 void PlayerHomeScene::actOnRowButton() {
@@ -237,16 +225,9 @@ void PlayerHomeScene::answer(bool yes) {
 void PlayerHomeScene::closePopup() {
     if (popupState_ == kItemInfoShown)
         items_->DeleteItemInfoPopup();
-    else if (popupState_ != kNoPopup && ui_->IsPopupYNOpen())
-        ui_->CreatePopupYN(0);
-    popupState_ = kNoPopup;
-    if (list_) list_->setTouchEnabled(true);
-}
-
-void PlayerHomeScene::openQuestion(int kind, PopupState state) {
-    ui_->CreatePopupYN(kind);
-    popupState_ = state;
-    if (list_) list_->setTouchEnabled(false);
+    else if (popupState_ != kNoPopup)
+        closeOpenQuestion();
+    backToList();
 }
 
 void PlayerHomeScene::takeInHand(int weaponClass) {
@@ -307,8 +288,5 @@ void PlayerHomeScene::showItemInfo(int position) {
 }
 
 void PlayerHomeScene::askToUsePotion() {
-    if (data_->CLoad() <= 0)
-        openQuestion(kNoAPPotionsKind, kNoPotionsAsked);
-    else
-        openQuestion(kUsePotionKind, kUsePotionAsked);
+    askAboutPotion(kNoAPPotionsKind, kNoPotionsAsked, kUsePotionAsked);
 }

@@ -70,8 +70,7 @@ void HomeScene::init() {
     b_isPVP = 0;
     ui_->CreateInfoBar(this);
 
-    battleBackdrop_ = ImageDraw(this, "middleland.png", {0.5f, 0.5f}, 255, wh * 0.5f, 20);
-    hubEntryZoomOut();
+    battlePopup_.ShowBackdropAndZoomOut(wh * 0.5f);
 
     mainBackground_ = ImageDraw(this, "main_background.png", {0.5f, 0}, 255, {wh.x / 2, 0}, 0);
     if (mainBackground_ != nullptr)
@@ -95,12 +94,12 @@ void HomeScene::init() {
 
     items_->Total_ItemCount(0);
     frameCount_ = 0;
-    placeWalkers();
+    walkers_.Place(this);
     items_->Item_FindEquip();
     placeForgeTimers();
     placeBadges();
 
-    if (chardata_info.level > 2) fairyAppearance();
+    if (chardata_info.level > 2) fairies_.Appear();
     if (m_isLevelup != 0 && !popupOpen()) {
         m_isLevelup = 0;
         ui_->CreatePopupYN(13);
@@ -143,20 +142,18 @@ void HomeScene::Deinit() {
     apSigns_.fill(nullptr);
     apCosts_.fill(nullptr);
     badges_.fill(nullptr);
-    questNotice_ = mainBackground_ = tutorialArrow_ = tutorialDust_ = battleBackdrop_ = nullptr;
-    forgeTimers_ = {};
-    walkers_ = {};
-    for (Fairy& f : fairies_) f.sprite = nullptr;
-    popup_ = {};
-    daily_ = {};
+    questNotice_ = mainBackground_ = nullptr;
+    tutorial_.Forget();
+    forgeTimers_.Forget();
+    walkers_.Forget();
+    fairies_.Forget();
+    battlePopup_.Forget();
+    daily_.Forget();
     press_.clear();
 }
 
 void HomeScene::CTouchEnable() {
-    if (tutorialDust_ != nullptr) {
-        tutorialDust_->removeFromParent();
-        tutorialDust_ = nullptr;
-    }
+    tutorial_.RemoveDust();
     if (!leaving_) setTouchEnabled(true);
 }
 

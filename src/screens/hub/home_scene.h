@@ -8,9 +8,14 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
-#include "screens/hub/fairy.h"
+#include "screens/hub/battle_popup.h"
+#include "screens/hub/daily_check_popup.h"
+#include "screens/hub/fairy_flights.h"
 #include "screens/hub/forge_job_popup.h"
+#include "screens/hub/forge_timers.h"
 #include "screens/hub/hub_layout.h"
+#include "screens/hub/hub_walkers.h"
+#include "screens/hub/tutorial_reveal.h"
 #include "ui/button_press.h"
 
 class AnimationManager;
@@ -41,7 +46,6 @@ public:
     void Deinit();
     void CTouchEnable();
     void TutorialEffect(int state);
-    void TutorialCreateDust(engine::Vec2 point);
     // The tutorial's arrow stands above the hub's popups; the options panel hides it while
     // it is open, so the arrow does not point through the panel at a building behind it.
     void ShowTutorialArrow(bool shown);
@@ -59,10 +63,6 @@ public:
     // 1000 only refreshes the arrows and the title; any other stage rebuilds the popup.
     void ChapterCheck(int stage);
     void DeleteBattlePopup();
-    void Ani_BtoS();
-    void Ani_OtoI();
-    void BattleBlackDelete();
-    void BattleShotDelete();
 
     // --- what the hub shows, for tests -------------------------------------------------------
     int PopupState() const { return popupState_; }
@@ -74,76 +74,26 @@ public:
     engine::Label* ApCostLabel(int i) const { return apCosts_[i]; }
     engine::Sprite* Badge(HubBadge b) const { return badges_[b]; }
     engine::Sprite* QuestNotice() const { return questNotice_; }
-    engine::Sprite* ForgeTimer(int slot) const { return forgeTimers_[slot - 1].sprite; }
-    engine::Label* ForgeTimerLabel(int slot) const { return forgeTimers_[slot - 1].label; }
-    int ForgeRemainingShown(int slot) const { return forgeTimers_[slot - 1].remaining; }
-    engine::Sprite* Cat() const { return walkers_[0].sprite; }
-    engine::Sprite* Chicken() const { return walkers_[1].sprite; }
-    engine::Sprite* TutorialArrow() const { return tutorialArrow_; }
-    engine::Sprite* TransitionBackdrop() const { return battleBackdrop_; }
-    const Fairy& FairyAt(int f) const { return fairies_[f]; }
+    engine::Sprite* ForgeTimer(int slot) const { return forgeTimers_.Sprite(slot); }
+    engine::Label* ForgeTimerLabel(int slot) const { return forgeTimers_.Label(slot); }
+    int ForgeRemainingShown(int slot) const { return forgeTimers_.RemainingShown(slot); }
+    engine::Sprite* Cat() const { return walkers_.Cat(); }
+    engine::Sprite* Chicken() const { return walkers_.Chicken(); }
+    engine::Sprite* TutorialArrow() const { return tutorial_.Arrow(); }
+    engine::Sprite* TransitionBackdrop() const { return battlePopup_.Backdrop(); }
+    const Fairy& FairyAt(int f) const { return fairies_.At(f); }
     const ForgeJobPopup& ForgePopup() const { return forgePopup_; }
     bool IsTickRunning() const { return tickScheduled_; }
 
-    // The battle popup's pieces.
-    struct MonsterLabels {
-        engine::NodeHandle<engine::Sprite> info;
-        engine::NodeHandle<engine::Label> name;
-        engine::NodeHandle<engine::Label> property;
-        engine::NodeHandle<engine::Label> level;
-        engine::NodeHandle<engine::Label> hp;
-        engine::NodeHandle<engine::Label> attack;
-    };
-    struct BattlePopup {
-        engine::NodeHandle<engine::Sprite> cover;
-        engine::NodeHandle<engine::Sprite> frame;
-        engine::NodeHandle<engine::Sprite>
-            abandon;  // or the main-menu button once every stage is cleared
-        engine::NodeHandle<engine::Sprite> battle;
-        engine::NodeHandle<engine::Sprite> dimmer;
-        engine::NodeHandle<engine::Sprite> weapons[3];
-        engine::NodeHandle<engine::Sprite> weaponSelection;
-        engine::NodeHandle<engine::Sprite> chapterBackground;
-        engine::NodeHandle<engine::Label> chapterTitle;
-        engine::NodeHandle<engine::Sprite> leftArrow;
-        engine::NodeHandle<engine::Sprite> rightArrow;
-        engine::NodeHandle<engine::Label> allCleared;
-        engine::NodeHandle<engine::Sprite> dailyTitle;
-        engine::NodeHandle<engine::Sprite> dailyInfo;
-        engine::NodeHandle<engine::Label> dailyFactor;
-        engine::NodeHandle<engine::Label> dailyKind;
-        engine::NodeHandle<engine::Label> rewardTitle;
-        engine::NodeHandle<engine::Sprite> rewardIcon;
-        engine::NodeHandle<engine::Label> rewardAmount;
-        engine::NodeHandle<engine::Sprite> replayPotion;
-        engine::NodeHandle<engine::Label> replayPotionAmount;
-        MonsterLabels monsters[3];
-    };
-    const BattlePopup& BattlePopupPieces() const { return popup_; }
+    const BattlePopup::Pieces& BattlePopupPieces() const { return battlePopup_.pieces(); }
+    const ChapterPopup::Pieces& ChapterPopupPieces() const { return battlePopup_.chapterPieces(); }
 
-    // The daily check-in's pieces.
-    struct DailyPopup {
-        engine::NodeHandle<engine::Sprite> background;
-        engine::NodeHandle<engine::Sprite> ok;
-        engine::NodeHandle<engine::Sprite> rows[5];
-    };
-    const DailyPopup& DailyPopupPieces() const { return daily_; }
+    const DailyCheckPopup::Pieces& DailyPopupPieces() const { return daily_.pieces(); }
 
 private:
-    struct ForgeClock {
-        engine::NodeHandle<engine::Sprite> sprite;
-        engine::NodeHandle<engine::Label> label;
-        int remaining = 0;
-    };
-    struct Walker {
-        engine::NodeHandle<engine::Sprite> sprite;
-        int direction = 0;  // 0 walking left, 1 walking right
-    };
-
     // --- construction and layout (home_scene.cpp, home_scene_layout.cpp) ---------------------
     void init();
     void layoutVillage();
-    void placeWalkers();
     void playHubMusic();
     void scheduleTick();
     void leaveFor(int buttonId);
@@ -170,7 +120,6 @@ private:
     void forgeButtonReleased(int slot);
     void forgePopupReleased(int button);
     void afterForgePaid(int slot);
-    void refreshForgeTimersOnReturn();
     void tickForges();
 
     // --- touches (home_scene_touch.cpp, home_scene_back.cpp) ---------------------------------
@@ -186,44 +135,22 @@ private:
     void apShortagePrompt();
     void useAPPotion();
     void goToShop(int kind);
-    void battlePopupTouchBegan(engine::Vec2 point);
     void battlePopupReleased(int id, engine::Sprite* sprite);
     void abandonBattlePopup();
 
     // --- the tick (home_scene_tick.cpp) ----------------------------------------------------
     void fadeBattleMusic();
     void animateKeepers();
-    void bobTutorialArrow();
-    void moveWalkers();
     void takeCameraAnswer();
     void restoreGraphics();
     void takeDroppedPicture();
 
     // --- fairies (home_scene_fairy.cpp) ----------------------------------------------------
-    void fairyAppearance();
-    void createFairy(int f);
-    void moveFairy(int f);
-    void removeFairy(int f, int dueMinutes);
     bool fairyTouched(engine::Vec2 point);
     void fairyPopupReleased(int id);
 
-    // --- daily check (home_scene_daily.cpp) ------------------------------------------------
-    void showDailyPopup(int day);
+    // --- daily check-in (home_scene_tick.cpp) --------------------------------------------
     void closeDailyPopup();
-
-    // --- battle popup (home_scene_battle_popup.cpp) ----------------------------------------
-    void buildPopupFrame(int kind);
-    void buildWeaponButtons();
-    void buildChapterTitle(int stage);
-    void buildMonsters(bool enlarged);
-    void buildMonsterLabels();
-    void buildDailyBonus();
-    void buildStageReward();
-    void buildAllCleared();
-    void removeStagePieces();
-    void refreshArrows();
-    void selectWeapon(int weaponClass);
-    void hubEntryZoomOut();
 
     DataManager* data_;
     AnimationManager* animation_;
@@ -249,17 +176,13 @@ private:
     std::array<engine::NodeHandle<engine::Sprite>, kHubBadges> badges_{};
     engine::NodeHandle<engine::Sprite> questNotice_;
     engine::NodeHandle<engine::Sprite> mainBackground_;
-    engine::NodeHandle<engine::Sprite> tutorialArrow_;
-    engine::NodeHandle<engine::Sprite> tutorialDust_;
-    float arrowOffset_ = 0;
-    float arrowStep_ = 0.3f;
 
-    std::array<ForgeClock, 3> forgeTimers_{};
-    std::array<Walker, 2> walkers_{};
-    std::array<Fairy, 2> fairies_{};
+    ForgeTimers forgeTimers_;
+    HubWalkers walkers_;
+    FairyFlights fairies_{this};
     ForgeJobPopup forgePopup_;
 
-    engine::NodeHandle<engine::Sprite> battleBackdrop_;  // "middleland.png": the battle transition
-    BattlePopup popup_;
-    DailyPopup daily_;
+    BattlePopup battlePopup_{this, [this] { CTouchEnable(); }};
+    TutorialReveal tutorial_{this, [this] { CTouchEnable(); }};
+    DailyCheckPopup daily_;
 };

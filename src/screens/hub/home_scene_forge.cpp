@@ -20,14 +20,9 @@
 
 namespace {
 
-constexpr int kTimerZ = 1;
 constexpr int kAllSlotsFullKind = 4;
 constexpr int kNotEnoughPotionsKind = 9;
 constexpr int kNotEnoughGoldKind = 10;
-
-std::string Countdown(int seconds) {
-    return NumberedText("%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
 
 bool Visible(const engine::Sprite* button) {
     return button != nullptr && button->opacity() == 255;
@@ -36,28 +31,8 @@ bool Visible(const engine::Sprite* button) {
 }  // namespace
 
 void HomeScene::placeForgeTimers() {
-    const int64_t now = engine::WallClock::instance().now();
-    for (int slot = 1; slot <= 3; ++slot) {
-        ForgeClock& t = forgeTimers_[slot - 1];
-        const engine::Vec2 b = FindHubButton(ForgeButtonOfSlot(slot))->position;
-        const engine::Vec2 at{b.x, b.y + 100};
-        const ForgeJob& job = itemstr_info[slot - 1];
-        if (job.result_enhance != 0 && now - job.start < job.duration) {
-            t.remaining = int(job.duration + job.start - now);
-            t.sprite = ImageDraw(this, "timer.png", {0.5f, 0.5f}, 255, at, kTimerZ);
-            t.label = ImageFont::Create(this, Countdown(t.remaining), kFontList[kLangEnglish],
-                                        {0.5f, 0.5f}, 255, {at.x, at.y + 3}, 0.5f, kTimerZ);
-        } else if (job.result_enhance != 0) {
-            t.remaining = 0;
-            t.sprite = ImageDraw(this, "timerfinished.png", {0.5f, 0.5f}, 255, at, kTimerZ);
-        } else {
-            t.remaining = 0;
-            t.sprite = ImageDraw(this, "timer.png", {0.5f, 0.5f}, 0, at, kTimerZ);
-            t.label = ImageFont::Create(this, "", kFontList[kLangEnglish], {0.5f, 0.5f}, 255,
-                                        {at.x, at.y + 3}, 0.5f, kTimerZ);
-            refreshForgeBadge(slot);
-        }
-    }
+    for (int slot = 1; slot <= 3; ++slot)
+        if (forgeTimers_.Place(this, slot)) refreshForgeBadge(slot);
 }
 
 void HomeScene::refreshForgeBadge(int slot) {
@@ -85,10 +60,7 @@ void HomeScene::forgeButtonReleased(int slot) {
         popupState_ = kMessageOK;
         return;
     }
-    ForgeClock& t = forgeTimers_[slot - 1];
-    if (t.sprite != nullptr) t.sprite->setOpacity(0);
-    if (t.label != nullptr) t.label->setText("");
-    t.remaining = 0;
+    forgeTimers_.Clear(slot, false);
     refreshForgeBadge(slot);
 }
 
@@ -133,31 +105,9 @@ void HomeScene::forgePopupReleased(int button) {
 void HomeScene::afterForgePaid(int slot) {
     ui_->RefreshPotions();
     ui_->RefreshGold();
-    ForgeClock& t = forgeTimers_[slot - 1];
-    if (t.sprite != nullptr) {
-        t.sprite->setOpacity(0);
-        if (images_->timerFinishedTex) t.sprite->setTexture(images_->timerFinishedTex);
-    }
-    if (t.label != nullptr) t.label->setText("");
-    t.remaining = 0;
+    forgeTimers_.Clear(slot, true);
     popupState_ = kNoPopup;
     refreshForgeBadge(slot);
-}
-
-void HomeScene::refreshForgeTimersOnReturn() {
-    const int64_t now = engine::WallClock::instance().now();
-    for (int slot = 1; slot <= 3; ++slot) {
-        ForgeClock& t = forgeTimers_[slot - 1];
-        if (t.sprite == nullptr) continue;
-        const ForgeJob& job = itemstr_info[slot - 1];
-        if (job.result_enhance == 0) continue;
-        t.remaining = int(job.start + job.duration - now);
-        if (t.remaining < 1) {
-            t.remaining = 0;
-            if (images_->timerFinishedTex) t.sprite->setTexture(images_->timerFinishedTex);
-            if (t.label != nullptr) t.label->setText("");
-        }
-    }
 }
 
 void HomeScene::tickForges() {
@@ -168,20 +118,8 @@ void HomeScene::tickForges() {
                                                  ImageLoading::kKeeperArmorWork,
                                                  ImageLoading::kKeeperHelmetWork};
     for (int slot = 1; slot <= 3; ++slot) {
-        ForgeClock& t = forgeTimers_[slot - 1];
         engine::Sprite* keeper = keepers_[ForgeKeeperOfSlot(slot)];
-        const bool running = t.remaining > 0;
-        if (running) {
-            if (t.sprite != nullptr) t.sprite->setOpacity(255);
-            if (tickCount_ % 60 == 0) --t.remaining;
-            if (t.label != nullptr) t.label->setText(Countdown(std::max(t.remaining, 0)));
-            if (t.remaining < 1) {
-                t.remaining = 0;
-                if (t.sprite != nullptr && images_->timerFinishedTex)
-                    t.sprite->setTexture(images_->timerFinishedTex);
-                if (t.label != nullptr) t.label->setText("");
-            }
-        }
+        const bool running = forgeTimers_.Tick(slot, tickCount_);
         const engine::TexturePtr& tex =
             images_->npcOutTex[running ? work[slot - 1] : idle[slot - 1]][frame];
         if (keeper != nullptr && tex) keeper->setTexture(tex);

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kKeeperZ = 2;
 constexpr int kButtonZ = 1;
-constexpr int kWalkerZ = 2;
 
 }  // namespace
 
@@ -39,17 +38,4 @@ void HomeScene::layoutVillage() {
     const HubButtonPlace* options = FindHubButton(kOptionsButton);
     buttons_[kOptionsButton] =
         ImageDraw(this, options->file, {0.5f, 0.5f}, 255, options->position, kButtonZ);
-}
-
-void HomeScene::placeWalkers() {
-    const float W = DeviceWH::WH().x;
-    const char* files[2] = {"cat1.png", "chicken1.png"};
-    const float rows[2] = {kLowerRow, kUpperRow};
-    for (int i = 0; i < 2; ++i) {
-        Walker& w = walkers_[i];
-        const float x = float(lrand48() % long(W));
-        w.sprite = ImageDraw(this, files[i], {0.5f, 0}, 255, {x, rows[i]}, kWalkerZ);
-        w.direction = x < W / 2 ? 1 : 0;
-        if (w.sprite != nullptr) w.sprite->setFlipX(w.direction == 1);
-    }
 }

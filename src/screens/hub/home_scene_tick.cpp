@@ -21,33 +21,25 @@
 
 namespace {
 
-constexpr float kArrowStep = 0.3f;
-constexpr float kArrowReach = 5;
-constexpr float kCatStep = 6;
-constexpr float kChickenStep = 3;
-constexpr float kWrapMargin = 20;
-constexpr int kCatTurnTicks = 150;
-constexpr int kChickenTurnTicks = 240;
 constexpr int kUnreadableKind = 14;
 
 }  // namespace
 
 void HomeScene::APCheck() {
     ui_->APRecoveryCheck();
-    moveFairy(0);
-    moveFairy(1);
+    fairies_.Fly();
     TakeOverMyDuelInfo();
     ++frameCount_;
     fadeBattleMusic();
     if (returnPlayer2 != 0) {
         returnPlayer2 = 0;
-        refreshForgeTimersOnReturn();
+        forgeTimers_.RefreshOnReturn();
     }
     ++tickCount_;
     tickForges();
     animateKeepers();
-    bobTutorialArrow();
-    moveWalkers();
+    tutorial_.Bob();
+    walkers_.Walk(frameCount_, tickCount_);
     takeDroppedPicture();
     takeCameraAnswer();
 }
@@ -77,48 +69,12 @@ void HomeScene::animateKeepers() {
     }
 }
 
-void HomeScene::bobTutorialArrow() {
-    if (tutorialArrow_ == nullptr) return;
-    arrowOffset_ += arrowStep_;
-    tutorialArrow_->setPositionY(tutorialArrow_->positionY() + arrowStep_);
-    if (arrowOffset_ > kArrowReach) arrowStep_ = -kArrowStep;
-    if (arrowOffset_ < -kArrowReach) arrowStep_ = kArrowStep;
-}
-
-void HomeScene::moveWalkers() {
-    const float W = DeviceWH::WH().x;
-    const int frame = (frameCount_ / 6) % ImageLoading::kKeeperFrames;
-    const engine::TexturePtr* frames[2] = {images_->catTex, images_->chickenTex};
-    const float steps[2] = {kCatStep, kChickenStep};
-    const int turns[2] = {kCatTurnTicks, kChickenTurnTicks};
-    for (int i = 0; i < 2; ++i) {
-        Walker& w = walkers_[i];
-        if (w.sprite == nullptr) continue;
-        if (frames[i][frame]) w.sprite->setTexture(frames[i][frame]);
-        if (tickCount_ % 5 == 0) {
-            float x = w.sprite->positionX() + (w.direction == 1 ? steps[i] : -steps[i]);
-            const bool wrapped = x > W + kWrapMargin || x < -kWrapMargin;
-            if (x > W + kWrapMargin)
-                x = -kWrapMargin;
-            else if (x < -kWrapMargin)
-                x = W + kWrapMargin;
-            w.sprite->setPositionX(x);
-            if (wrapped)
-                w.sprite->setPositionY(w.sprite->positionY() == kLowerRow ? kUpperRow : kLowerRow);
-        }
-        if (tickCount_ % turns[i] == 0) {
-            // An odd draw walks left as drawn, an even one right, mirrored.
-            w.direction = lrand48() % 2 == 1 ? 0 : 1;
-            w.sprite->setFlipX(w.direction == 1);
-        }
-    }
-}
-
 void HomeScene::takeDroppedPicture() {
     if (!host::ScanPictureOffered()) return;
     engine::Sprite* scan = buttons_[kScanButton];
     const bool canScan = popupState_ == kNoPopup && isTouchEnabled() &&
-                         battleBackdrop_ == nullptr && scan != nullptr && scan->opacity() == 255;
+                         battlePopup_.Backdrop() == nullptr && scan != nullptr &&
+                         scan->opacity() == 255;
     if (canScan && data_->APpresentLoad() >= 0)
         startScan();  // the scan reads the picture
     else
@@ -168,4 +124,23 @@ void HomeScene::takeCameraAnswer() {
         default:
             break;
     }
+}
+
+// --- the daily check-in ------------------------------------------------------------------------
+
+void HomeScene::DailyCheck() {
+    if (!daily_.OpenIfDue(this)) {
+        popupState_ = kNoPopup;
+        scheduleTick();
+        return;
+    }
+    popupState_ = kDailyCheckOpen;
+}
+
+void HomeScene::closeDailyPopup() {
+    daily_.Close();
+    popupState_ = kNoPopup;
+    scheduleTick();
+    showNextQueuedPopup();
+    showLevelUpIfPending();
 }

@@ -85,7 +85,7 @@ engine::Sprite* HomeScene::hubButtonAt(engine::Vec2 point, int& pressed) {
         if (id == kUseAPButton) live = wins > kUseAPMinWins;
         if (id == kOptionsButton) live = true;
         if ((id == kScanButton || id == kCampaignButton || id == kRandomDungeonButton) &&
-            battleBackdrop_ != nullptr)
+            battlePopup_.Backdrop() != nullptr)
             live = false;
         if (live && HitsButton(s, point)) {
             pressed = id;
@@ -102,7 +102,7 @@ void HomeScene::touchBeganInPopup(engine::Vec2 point) {
         return;
     }
     if (state == kBattlePopupOpen) {
-        battlePopupTouchBegan(point);
+        battlePopup_.TouchBegan(point, press_);
         return;
     }
     if (IsYesNoState(state)) {
@@ -117,7 +117,7 @@ void HomeScene::touchBeganInPopup(engine::Vec2 point) {
         return;
     }
     if (state == kDailyCheckOpen) {
-        if (HitsButton(daily_.ok, point)) press_.press(kPopupNo, daily_.ok);
+        if (HitsButton(daily_.pieces().ok, point)) press_.press(kPopupNo, daily_.pieces().ok);
         return;
     }
     if (state == kFairyOfferOpen) {

@@ -16,8 +16,6 @@
 namespace {
 
 constexpr int kReviewKind = 18;
-constexpr int kArrowZ = 15;
-constexpr int kDustZ = 2;
 constexpr int kLevelUpKind = 13;
 
 // The button each tutorial hint opens, and the sign that goes with it (-1 none).
@@ -168,19 +166,14 @@ void HomeScene::TutorialEffect(int state) {
     setTouchEnabled(false);
     const int k = TutorialOfState(state);
     if (state == kKeepingBoxHintShown) {
-        const engine::Vec2 at{DeviceWH::WH().x / 2 - 220, 262};
-        if (tutorialArrow_ != nullptr) tutorialArrow_->removeFromParent();
-        tutorialArrow_ = ImageDraw(this, "arrow_tuto.png", {0.5f, 0}, 255, at, kArrowZ);
-        arrowOffset_ = 0;
-        runAction(
-            engine::Seq(engine::DelayTime(1.0), engine::CallFunc([this] { CTouchEnable(); })));
+        tutorial_.PointAtWithoutDust({DeviceWH::WH().x / 2 - 220, 262});
     } else if (const HintReveal* r = FindReveal(k)) {
         if (k == 6) removeKeeper(kShopKeeper);
         if (k == 7) removeKeeper(kCollectionsKeeper);
         if (k == 11) removeKeeper(kPubKeeper);
         if (k == 8) rebuildScanButton(ScanButtonFile(true, false));
         if (k == 10) rebuildScanButton(ScanButtonFile(true, true));
-        TutorialCreateDust(FindHubButton(r->buttonId)->position);
+        tutorial_.PointAt(FindHubButton(r->buttonId)->position);
         if (r->sign >= 0)
             revealWithCost(r->buttonId, r->sign);
         else
@@ -194,22 +187,6 @@ void HomeScene::TutorialEffect(int state) {
     showLevelUpIfPending();
 }
 
-void HomeScene::TutorialCreateDust(engine::Vec2 point) {
-    if (tutorialArrow_ != nullptr) tutorialArrow_->removeFromParent();
-    tutorialArrow_ =
-        ImageDraw(this, "arrow_tuto.png", {0.5f, 0}, 255, {point.x, point.y + 100}, kArrowZ);
-    arrowOffset_ = 0;
-    if (tutorialDust_ != nullptr) tutorialDust_->removeFromParent();
-    tutorialDust_ = ImageDraw(this, "maindustfx.png", {0.5f, 0}, 255, point, kDustZ);
-    auto enable = engine::CallFunc([this] { CTouchEnable(); });
-    if (tutorialDust_ == nullptr) {
-        runAction(engine::Seq(engine::DelayTime(0.5), std::move(enable)));
-        return;
-    }
-    tutorialDust_->runAction(engine::Seq(
-        engine::Par(engine::ScaleTo(0.5, 1.5f), engine::FadeOut(0.5)), std::move(enable)));
-}
-
 void HomeScene::ShowTutorialArrow(bool shown) {
-    if (tutorialArrow_ != nullptr) tutorialArrow_->setVisible(shown);
+    tutorial_.ShowArrow(shown);
 }

@@ -84,10 +84,9 @@ void BarScene::layout() {
     const float frameX = 104 + W / 2;
 
     ImageDraw(this, "pub_background.png", {0.5f, 0}, 255, {W / 2, 0}, 0);
-    ImageDraw(this, "moblist_background.png", {0.5f, 1}, 255, {frameX, H - 32}, 0);
-    ImageDraw(this, "list_coverbottom.png", {0.5f, 0}, 255, {frameX, 0}, 1);
+    drawListFrame("moblist_background.png", {frameX, H - 32});
     innkeeper_ = ImageDraw(this, "npc_pub1.png", {0.5f, 0}, 255, {W / 2 - 180, 82}, 0);
-    mainMenu_ = ImageDraw(this, "button_mainmenu.png", {0, 0}, 255, {0, 0}, 0);
+    drawMainMenuButton();
     infoButton_ =
         ImageDraw(this, "button_iteminfo.png", {0.5f, 0.5f}, 255, {259 + W / 2, H - 54}, 2);
     ImageFont::Create(this, "Refresh", kFontList[kLangEnglish], {0, 0.5f}, 255, {223, H - 165},

@@ -9,6 +9,7 @@
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
 #include "ui/button_press.h"
+#include "ui/list_screen.h"
 #include "ui/list_scroll_view.h"
 
 class CharacterManager;
@@ -23,7 +24,7 @@ class ScrollViewManager;
 // for an AP potion); the hired mercenary is levelled up for gold up to the knight's level,
 // and re-hired after a lost battle ended his contract. Entered from the hub; returns to a
 // new hub.
-class BarScene : public engine::Layer {
+class BarScene : public ListScreen {
 public:
     enum PopupState {
         kNoPopup = 0,
@@ -58,7 +59,6 @@ public:
     void onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onBackKey() override;
 
     // --- what tests and the screenshots look at -------------------------------------------
     int PopupStateNow() const { return popupState_; }
@@ -96,7 +96,7 @@ private:
     void showOffer();
     void fitFigureIntoPanel();
     void removeFigure();
-    void leave();
+    void leave() override;
     void goToShop(int shopKind);
 
     bool touchBeganOnRow(engine::Vec2 point);
@@ -104,8 +104,7 @@ private:
     void act(Pressed what);
     void actOnPopupAnswer(bool yes);
     void actOnPopupAction();
-    void closePopup();
-    void openQuestion(int kind, PopupState state);
+    void closePopup() override;
 
     void askToHire(int candidate);
     void offerPressed();
@@ -119,16 +118,12 @@ private:
     DataManager* data_;
     ImageLoading* images_;
 
-    int popupState_ = kNoPopup;
     int replaceCandidate_ = -1;
     int keeperTicks_ = 0;
     int refreshTicks_ = 0;
-    bool leaving_ = false;
 
-    engine::NodeHandle<ListScrollView> list_;
     std::vector<engine::NodeHandle<ScrollViewManager>> rows_;  // owned by the list's container
     engine::NodeHandle<engine::Sprite> innkeeper_;
-    engine::NodeHandle<engine::Sprite> mainMenu_;
     engine::NodeHandle<engine::Sprite> panel_;
     engine::NodeHandle<engine::Sprite> figure_;  // the body; the other parts are its children
     engine::NodeHandle<engine::Label> name_;

@@ -25,11 +25,9 @@
 
 namespace {
 
-constexpr int kUseAPMinWins = 9;
 constexpr int kPopupYes = 8;
 constexpr int kPopupNo = 9;
 
-constexpr int kUsePotionKind = 7;
 constexpr int kNoAPKind = 8;
 constexpr int kNoPotionsKind = 9;
 constexpr int kNoGoldKind = 10;
@@ -170,15 +168,6 @@ void BarScene::act(Pressed what) {
     }
 }
 
-void BarScene::onBackKey() {
-    if (leaving_) return;
-    if (popupState_ == kNoPopup) {
-        leave();
-        return;
-    }
-    closePopup();
-}
-
 // --- popups ----------------------------------------------------------------------------------
 
 void BarScene::closePopup() {
@@ -193,17 +182,10 @@ void BarScene::closePopup() {
         case kNoPopup:
             break;
         default:
-            if (ui_->IsPopupYNOpen()) ui_->CreatePopupYN(0);
+            closeOpenQuestion();
             break;
     }
-    popupState_ = kNoPopup;
-    if (list_) list_->setTouchEnabled(true);
-}
-
-void BarScene::openQuestion(int kind, PopupState state) {
-    ui_->CreatePopupYN(kind);
-    popupState_ = state;
-    if (list_) list_->setTouchEnabled(false);
+    backToList();
 }
 
 void BarScene::actOnPopupAnswer(bool yes) {
@@ -309,10 +291,7 @@ void BarScene::refreshPressed() {
 }
 
 void BarScene::useAPPressed() {
-    if (data_->CLoad() <= 0)
-        openQuestion(kNoAPKind, kNoPotionsAsked);
-    else
-        openQuestion(kUsePotionKind, kUsePotionAsked);
+    askAboutPotion(kNoAPKind, kNoPotionsAsked, kUsePotionAsked);
 }
 
 void BarScene::goToShop(int shopKind) {

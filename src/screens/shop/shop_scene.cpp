@@ -108,8 +108,7 @@ void ShopScene::layout() {
     const float frameY = H - 63;
 
     ImageDraw(this, "shop_background.png", {0.5f, 0}, 255, {W / 2, 0}, 0);
-    listFrame_ = ImageDraw(this, "list_background.png", {0.5f, 1}, 255, {frameX, frameY}, 0);
-    ImageDraw(this, "list_coverbottom.png", {0.5f, 0}, 255, {frameX, 0}, 1);
+    listFrame_ = drawListFrame("list_background.png", {frameX, frameY});
     for (int t = 0; t < kTabs; ++t)
         tabs_[t] = ImageDraw(this, TabFile(t), {0.5f, 0.5f}, 255,
                              {frameX + kTabOffsets[t], frameY + 6}, 0);
@@ -117,7 +116,7 @@ void ShopScene::layout() {
                                     {frameX - 370, H - 50}, 0.5f, kBoxCounterZ);
     redrawBoxCounter();
     merchant_ = ImageDraw(this, "npc_shop1.png", {0.5f, 0}, 255, {W / 2 - 180, 82}, 0);
-    mainMenu_ = ImageDraw(this, "button_mainmenu.png", {0, 0}, 255, {0, 0}, 0);
+    drawMainMenuButton();
 
     // The badge rides on the gacha tab; it shows while a box is free.
     if (engine::Sprite* tab = tabs_[kGachaTab].get()) {

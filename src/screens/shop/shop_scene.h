@@ -9,6 +9,7 @@
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
 #include "ui/button_press.h"
+#include "ui/list_screen.h"
 #include "ui/list_scroll_view.h"
 
 class CommonInterface;
@@ -21,7 +22,7 @@ class ScrollViewManager;
 // for a day), gold bought with AP potions, AP-potion packs sold by the host's store, and two
 // gacha boxes. Entered from the hub, or from a question elsewhere that offers the shop on
 // the tab m_ShopKindState names; it returns to a new hub.
-class ShopScene : public engine::Layer {
+class ShopScene : public ListScreen {
 public:
     enum Tab { kKeepingBoxTab = 0, kGoldTab = 1, kPotionTab = 2, kGachaTab = 3, kTabs = 4 };
     // Which buttons are live and what the back key does.
@@ -57,7 +58,6 @@ public:
     void onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
-    void onBackKey() override;
 
     // --- what tests and the screenshots look at -------------------------------------------
     int CurrentTab() const { return tab_; }
@@ -84,7 +84,7 @@ private:
     void showTabs();
     void redrawBoxCounter();
     void showBadge();
-    void leave();
+    void leave() override;
     void reopenOn(int shopKind);
 
     void tickKeepingBox();
@@ -97,8 +97,7 @@ private:
     void touchBeganInPopup(engine::Vec2 point);
     void actOnRowButton();
     void actOnPopupAnswer(bool yes);
-    void closePopup();
-    void openQuestion(int kind, PopupState state);
+    void closePopup() override;
 
     // The row buttons' actions.
     void takeFromBox(int position);
@@ -116,7 +115,6 @@ private:
     ItemManager* items_;
 
     int tab_ = kKeepingBoxTab;
-    int popupState_ = kNoPopup;
     int sellPosition_ = -1;
     int merchantTicks_ = 0;
     int boxTicks_ = 0;
@@ -125,18 +123,15 @@ private:
     int gachaTicks_[2] = {};
     float savedOffsetY_ = 0;
 
-    engine::NodeHandle<ListScrollView> list_;
     std::vector<engine::NodeHandle<ScrollViewManager>> rows_;  // owned by the list's container
     engine::NodeHandle<engine::Sprite> tabs_[kTabs];
     engine::NodeHandle<engine::Sprite> badge_;
     engine::NodeHandle<engine::Label> boxCounter_;
     engine::NodeHandle<engine::Label> speech_;
-    engine::NodeHandle<engine::Sprite> mainMenu_;
     engine::NodeHandle<engine::Sprite> merchant_;
     engine::NodeHandle<engine::Sprite> listFrame_;
 
     ButtonPress<Pressed> press_{Pressed::None};
     int pressedRow_ = -1;
     RowButton rowButton_ = RowButton::Buy;
-    bool leaving_ = false;
 };

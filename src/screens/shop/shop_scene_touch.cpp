@@ -27,14 +27,12 @@
 
 namespace {
 
-constexpr int kUseAPMinWins = 9;  // the bar's potion button wakes after the tutorial fights
 constexpr int kPopupYes = 8;
 constexpr int kPopupNo = 9;
 
 // Popup kinds of the yes/no catalogue.
 constexpr int kSellKind = 1;
 constexpr int kAllFullKind = 4;
-constexpr int kUsePotionKind = 7;
 constexpr int kNoPotionsKind = 9;
 constexpr int kNoGoldKind = 10;
 constexpr int kSellAgainKind = 19;
@@ -74,8 +72,7 @@ void ShopScene::onTouchBegan(const engine::Touch& touch) {
         press_.press(Pressed::MainMenu, mainMenu_.get());
         return;
     }
-    if (engine::Sprite* useAP = ui_->UseAPButton();
-        useAP != nullptr && HitsButton(useAP, point) && data_->TutoWinLoad() > kUseAPMinWins) {
+    if (engine::Sprite* useAP = liveUseAPButtonAt(point)) {
         press_.press(Pressed::UseAP, useAP);
         return;
     }
@@ -170,15 +167,6 @@ void ShopScene::onTouchEnded(const engine::Touch& touch) {
     }
 }
 
-void ShopScene::onBackKey() {
-    if (leaving_) return;
-    if (popupState_ == kNoPopup) {
-        leave();
-        return;
-    }
-    closePopup();
-}
-
 // --- what the buttons do ---------------------------------------------------------------------
 
 void ShopScene::actOnRowButton() {
@@ -245,17 +233,10 @@ void ShopScene::closePopup() {
         case kNoPopup:
             break;
         default:
-            if (ui_->IsPopupYNOpen()) ui_->CreatePopupYN(0);
+            closeOpenQuestion();
             break;
     }
-    popupState_ = kNoPopup;
-    if (list_) list_->setTouchEnabled(true);
-}
-
-void ShopScene::openQuestion(int kind, PopupState state) {
-    ui_->CreatePopupYN(kind);
-    popupState_ = state;
-    if (list_) list_->setTouchEnabled(false);
+    backToList();
 }
 
 void ShopScene::takeFromBox(int position) {

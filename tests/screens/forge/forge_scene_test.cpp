@@ -261,10 +261,12 @@ TEST_F(ForgeTest, APlusFourJobFinishedEarlyCostsFivePotionsOrAQuarterMillionGold
     data().CSave(4);
     data().TutoWinSave(50);
     for (int t = 0; t <= 16; ++t) data().TutoSave(t, 1);
-    // Today's check-in is done, so it does not open over the hub.
+    // Today's check-in is done, so it does not open over the hub. The hub counts days in
+    // UTC, whatever the player's time zone.
     const std::time_t now = std::time_t(kNow);
-    const std::tm* day = std::localtime(&now);
-    data().DailyCheckSave(1 * 10000 + (day->tm_mon + 1) * 100 + day->tm_mday);
+    std::tm day{};
+    gmtime_r(&now, &day);
+    data().DailyCheckSave(1 * 10000 + (day.tm_mon + 1) * 100 + day.tm_mday);
     data().TutoLoseSave(1);
     host_.setAnswer("isGPGSupported", true);
     ForgeScene* forge = EnterForge(1);

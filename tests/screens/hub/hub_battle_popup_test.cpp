@@ -26,9 +26,10 @@ TEST_F(HubTest, AScannedNumberOpensTheEncounterPopupAndBattleEntersTheFight) {
     EXPECT_EQ(isCameraTake, 1);
     EXPECT_EQ(m_ReturnAP, 0);
     EXPECT_FALSE(h->isTouchEnabled()) << "touch waits for the opening";
-    const HomeScene::BattlePopup& p = h->BattlePopupPieces();
+    const BattlePopup::Pieces& p = h->BattlePopupPieces();
+    const ChapterPopup::Pieces& c = h->ChapterPopupPieces();
     EXPECT_EQ(textureOf(p.abandon), "button_abandon.png");
-    EXPECT_EQ(p.chapterTitle, nullptr);
+    EXPECT_EQ(c.title, nullptr);
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         engine::Sprite* m = MonsterManager::get_instance()->monsters[k].sprite.get();
@@ -71,7 +72,7 @@ TEST_F(HubTest, TheSecondScanRollsTheDailyBonusAndShowsIt) {
     isCameraTake = 1;
     HostScan(number);
     ticks(1);
-    const HomeScene::BattlePopup& p = h->BattlePopupPieces();
+    const BattlePopup::Pieces& p = h->BattlePopupPieces();
     ASSERT_NE(p.dailyTitle, nullptr);
     const char* kinds[] = {"", "GOLDx", "EXPx", "ATKx"};
     EXPECT_EQ(p.dailyKind->text(), kinds[m_DailyKind]);
@@ -135,31 +136,31 @@ TEST_F(HubTest, ArrowsStopAtStageZeroAndAtTheFrontier) {
     EXPECT_EQ(m_PresentChapterStage, 2);
     press(kCampaignButton);
     ticks(kOpeningTicks);
-    const HomeScene::BattlePopup& p = h->BattlePopupPieces();
-    EXPECT_TRUE(p.leftArrow->isVisible());
-    EXPECT_FALSE(p.rightArrow->isVisible()) << "the frontier stage";
-    EXPECT_EQ(p.chapterTitle->text(), "CHAPTER 3");
-    ASSERT_NE(p.rewardAmount, nullptr);
-    EXPECT_EQ(p.replayPotion, nullptr) << "the frontier pays its first-clear reward";
+    const ChapterPopup::Pieces& c = h->ChapterPopupPieces();
+    EXPECT_TRUE(c.leftArrow->isVisible());
+    EXPECT_FALSE(c.rightArrow->isVisible()) << "the frontier stage";
+    EXPECT_EQ(c.title->text(), "CHAPTER 3");
+    ASSERT_NE(c.rewardAmount, nullptr);
+    EXPECT_EQ(c.replayPotion, nullptr) << "the frontier pays its first-clear reward";
 
-    tapNode(p.leftArrow);
-    tapNode(p.leftArrow);
+    tapNode(c.leftArrow);
+    tapNode(c.leftArrow);
     EXPECT_EQ(m_PresentChapterStage, 0);
-    EXPECT_FALSE(p.leftArrow->isVisible());
-    EXPECT_TRUE(p.rightArrow->isVisible());
-    EXPECT_EQ(p.chapterTitle->text(), "CHAPTER 1");
+    EXPECT_FALSE(c.leftArrow->isVisible());
+    EXPECT_TRUE(c.rightArrow->isVisible());
+    EXPECT_EQ(c.title->text(), "CHAPTER 1");
     const ChapterReward* reward = ChapterRewardRow(0);
-    ASSERT_NE(p.rewardAmount, nullptr);
-    EXPECT_EQ(p.rewardAmount->text(), std::to_string(reward->replay_gold) + " or");
-    ASSERT_NE(p.replayPotionAmount, nullptr);
-    EXPECT_EQ(p.replayPotionAmount->text(), "X1");
+    ASSERT_NE(c.rewardAmount, nullptr);
+    EXPECT_EQ(c.rewardAmount->text(), std::to_string(reward->replay_gold) + " or");
+    ASSERT_NE(c.replayPotionAmount, nullptr);
+    EXPECT_EQ(c.replayPotionAmount->text(), "X1");
     EXPECT_NE(MonsterManager::get_instance()->monsters[0].sprite.get(), nullptr)
         << "stage 1's monsters";
 
-    tapNode(p.rightArrow);
+    tapNode(c.rightArrow);
     EXPECT_EQ(m_PresentChapterStage, 1);
-    EXPECT_TRUE(p.leftArrow->isVisible());
-    EXPECT_TRUE(p.rightArrow->isVisible());
+    EXPECT_TRUE(c.leftArrow->isVisible());
+    EXPECT_TRUE(c.rightArrow->isVisible());
 }
 
 TEST_F(HubTest, WithEveryStageClearedOnlyTheMainMenuButtonAndTheTextShow) {
@@ -171,12 +172,13 @@ TEST_F(HubTest, WithEveryStageClearedOnlyTheMainMenuButtonAndTheTextShow) {
     // The battle's result moves the cursor past the last stage.
     m_PresentChapterStage = 80;
     press(kCampaignButton);
-    const HomeScene::BattlePopup& p = h->BattlePopupPieces();
+    const BattlePopup::Pieces& p = h->BattlePopupPieces();
+    const ChapterPopup::Pieces& c = h->ChapterPopupPieces();
     EXPECT_EQ(textureOf(p.abandon), "button_chaptermainmenu.png");
     EXPECT_EQ(p.battle, nullptr);
     EXPECT_EQ(p.weapons[0], nullptr);
-    ASSERT_NE(p.allCleared, nullptr);
-    EXPECT_NE(p.allCleared->text().find("cleared all the chapters"), std::string::npos);
+    ASSERT_NE(c.allCleared, nullptr);
+    EXPECT_NE(c.allCleared->text().find("cleared all the chapters"), std::string::npos);
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(MonsterManager::get_instance()->monsters[k].sprite.get(), nullptr);
     EXPECT_EQ(data().APpresentLoad(), 20);
@@ -196,8 +198,9 @@ TEST_F(HubTest, ASaveWithEveryStageClearedOpensOnTheEnding) {
     HomeScene* h = enterHub();
     EXPECT_EQ(m_PresentChapterStage, 80);
     press(kCampaignButton);
-    const HomeScene::BattlePopup& p = h->BattlePopupPieces();
-    ASSERT_NE(p.allCleared, nullptr);
+    const BattlePopup::Pieces& p = h->BattlePopupPieces();
+    const ChapterPopup::Pieces& c = h->ChapterPopupPieces();
+    ASSERT_NE(c.allCleared, nullptr);
     EXPECT_EQ(p.battle, nullptr) << "stage 79 cannot be replayed for its first-clear reward";
 }
 
@@ -245,7 +248,7 @@ TEST_F(HubTest, TheWeaponButtonsTakeTheCarriedWeaponOfTheirClassInHand) {
     HostScan(12345);
     ticks(kOpeningTicks);
     ItemManager& items = *ItemManager::get_instance();
-    const HomeScene::BattlePopup& p = h->BattlePopupPieces();
+    const BattlePopup::Pieces& p = h->BattlePopupPieces();
     const int before = items.active_weapon;
     EXPECT_EQ(p.weaponSelection->position(), p.weapons[0]->position())
         << "the sword is in hand on a new game";
