@@ -11,11 +11,20 @@
 //
 // BM_KeptCareer: the same battles one after another on one saved game, each result kept
 // (sim --keep), so the knight levels, the monsters learn and the bag fills.
+//
+// BM_SoakPerBattle/N: a soak career of N battles with its trades and checks on a saved game
+// file; the time per battle must stay flat as the career and its save grow (500 against
+// 8,000 battles).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "actors/character_manager.h"
 #include "actors/monster_manager.h"
 #include "app/options.h"
+#include "app/soak_career.h"
 #include "effects/effect_manager.h"
 #include "platform/engine/director.h"
 #include "platform/engine/events.h"
@@ -111,6 +120,34 @@ void BM_KeptCareer(benchmark::State& state) {
     RunBattles(state, true);
 }
 BENCHMARK(BM_KeptCareer)->Unit(benchmark::kMillisecond);
+
+void BM_SoakPerBattle(benchmark::State& state) {
+    UseGeneratedAssets();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("gw-bench-soak-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    long battles = 0;
+    for (auto _ : state) {
+        const std::string path = (folder / "career.db").string();
+        SoakSetup setup;
+        setup.battles = state.range(0);
+        setup.seed = 3;
+        setup.save_path = path;
+        SoakReport report;
+        {
+            const std::unique_ptr<storage::SettingsStore> file = storage::SettingsStore::open(path);
+            report = RunSoak(setup, *file);
+            file->close();
+        }
+        battles += report.battles;
+        if (!report.broken.empty()) state.SkipWithError(report.broken.c_str());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    std::filesystem::remove_all(folder);
+    state.SetItemsProcessed(battles);
+}
+BENCHMARK(BM_SoakPerBattle)->Arg(500)->Arg(8000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

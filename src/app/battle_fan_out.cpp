@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/polite_stop.h"
 #include "state/shortest_text.h"
 
 namespace {
@@ -90,6 +91,7 @@ bool RunBattles(long count, int jobs, const std::function<SimulatedBattle(long)>
             return false;
         }
         if (c.pid == 0) {
+            RestoreSignalsInChild();
             close(fds[0]);
             // The pipes of the brothers started before stay with the parent only.
             for (long k = 0; k < j; ++k) close(children[size_t(k)].fd);

@@ -3,6 +3,8 @@
 #include "app/commands.h"
 #include "app/desktop_run.h"
 #include "app/echo_word.h"
+#include "app/save_family.h"
+#include "app/save_opening.h"
 #include "economy/saved_game_start.h"
 #include "encounters/player_duel_code.h"
 #include "platform/desktop/desktop_host.h"
@@ -30,6 +32,8 @@ int runDuelCardCommand(CommandContext& ctx) {
                                             : "unexpected word " + EchoWord(ctx.args[0]));
     const std::string& file = ctx.args[1];
     if (file.empty()) return Refuse(ctx, "--out needs a file name");
+    if (IsPartOfTheSave(file, SaveFileOf(*ctx.options)))
+        return Refuse(ctx, "\"" + file + "\" is the saved game itself");
     LoadSavedGameAtStart();
     DataManager* data = DataManager::get_instance();
     desktop::DuelCard card;
@@ -44,7 +48,7 @@ int runDuelCardCommand(CommandContext& ctx) {
     std::string error;
     if (!desktop::writeDuelCard(card, fonts, file, error)) {
         ctx.err << error << "\n";
-        return kExitBadInput;
+        return kExitNotSaved;
     }
     ctx.out << nlohmann::ordered_json{{"file", file},
                                       {"code", card.code},

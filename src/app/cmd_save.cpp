@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "app/echo_word.h"
 #include "app/options.h"
+#include "app/save_family.h"
 #include "app/save_opening.h"
 #include "platform/engine/services.h"
 #include "platform/store/current_store.h"
@@ -29,10 +30,10 @@ nlohmann::json dump() {
     return out;
 }
 
-// Export and import copy whole files; naming the save itself would copy it onto itself.
+// Export and import copy whole files; naming the save itself (or its WAL or index) would
+// copy it onto itself.
 bool isTheSave(const std::string& file, const GlobalOptions* options) {
-    std::error_code ec;
-    return options && std::filesystem::equivalent(file, SaveFileOf(*options), ec);
+    return options && IsPartOfTheSave(file, SaveFileOf(*options));
 }
 
 int exportSave(CommandContext& ctx, const std::string& file) {
@@ -41,10 +42,12 @@ int exportSave(CommandContext& ctx, const std::string& file) {
         ctx.err << "\"" << file << "\" is the saved game itself\n";
         return kExitBadInput;
     }
-    const std::string failure = storage::SettingsStore::exportSave(SaveFileOf(*ctx.options), file);
+    bool notWritten = false;
+    const std::string failure =
+        storage::SettingsStore::exportSave(SaveFileOf(*ctx.options), file, &notWritten);
     if (!failure.empty()) {
         ctx.err << "the saved game was not exported: " << failure << "\n";
-        return kExitBadInput;
+        return notWritten ? kExitNotSaved : kExitBadInput;
     }
     ctx.out << nlohmann::json{{"exported", file}}.dump(-1, ' ', false,
                                                        nlohmann::json::error_handler_t::replace)

@@ -182,8 +182,12 @@ int runSimCommand(CommandContext& ctx) {
         setup.clock = ctx.options->clockEpoch;
     }
     setup.keep = keep;
-    // The battles run on copies in memory; only --keep writes what they left into the file.
-    storage::setCurrent(storage::SettingsStore::inMemory());
+    // The battles run on copies in memory; only --keep writes what they left into the file,
+    // through the store that read it, so the save stays this process's from the first read
+    // to the last write.
+    std::unique_ptr<storage::SettingsStore> file =
+        keep ? storage::releaseCurrent() : storage::SettingsStore::inMemory();
+    if (!keep) storage::setCurrent(std::move(file));
 
     // A shard plays its own range of the seeds S … S + K − 1.
     const ShardRange range = RangeOfShard(runs, shard);
@@ -191,12 +195,17 @@ int runSimCommand(CommandContext& ctx) {
     ProgressMeter progress = ProgressMeter::ForStandardError("sim", "battles", count, ctx.err);
     std::vector<SimulatedBattle> battles;
     if (keep) {
-        const std::unique_ptr<storage::SettingsStore> file = storage::SettingsStore::open(savePath);
         if (!file->persistent()) {
+            storage::closeReleased(std::move(file));
             ctx.err << "sim: cannot write the saved game " << savePath << "\n";
             return 1;
         }
         battles = RunKept(setup, first, count, *file, progress);
+        if (const std::string failure = storage::closeReleased(std::move(file)); !failure.empty()) {
+            progress.Finish();
+            ctx.err << "sim: the results were not saved: " << failure << "\n";
+            return kExitNotSaved;
+        }
     } else {
         BattleSimulation sim(setup);
         battles.resize(static_cast<size_t>(count));

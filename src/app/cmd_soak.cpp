@@ -104,11 +104,11 @@ int runSoakCommand(CommandContext& ctx) {
         return Refuse(ctx, "the career is played on a saved game: give --save FILE before soak");
     if (ctx.options->clockEpoch) setup.clock = *ctx.options->clockEpoch;
     setup.saved_game = storage::current().snapshot();
-    // The career runs in memory; what it leaves is written into the file after each battle.
-    storage::setCurrent(storage::SettingsStore::inMemory());
-    const std::unique_ptr<storage::SettingsStore> file =
-        storage::SettingsStore::open(setup.save_path);
+    // The career runs in memory; what it leaves is written into the file after each battle,
+    // through the store that read it, so the save stays this process's throughout.
+    std::unique_ptr<storage::SettingsStore> file = storage::releaseCurrent();
     if (!file->persistent()) {
+        storage::closeReleased(std::move(file));
         ctx.err << "soak: cannot write the saved game " << setup.save_path << "\n";
         return kExitNotSaved;
     }
@@ -117,7 +117,10 @@ int runSoakCommand(CommandContext& ctx) {
     setup.battles_done = [&progress](long done) { progress.Update(done); };
     const SoakReport report = RunSoak(setup, *file);
     progress.Finish();
-    file->sync();
+    if (const std::string failure = storage::closeReleased(std::move(file)); !failure.empty()) {
+        ctx.err << "soak: the career was not saved: " << failure << "\n";
+        return kExitNotSaved;
+    }
     ctx.out << ReportJson(setup, report).dump() << "\n";
     if (report.broken.empty()) return kExitOk;
     ctx.err << "soak: invariant broken after " << report.broken_after << ": " << report.broken

@@ -5,6 +5,7 @@
 #include "app/first_scene.h"
 #include "app/frame_capture.h"
 #include "app/save_digest_log.h"
+#include "app/save_opening.h"
 #include "app/script.h"
 #include "platform/engine/director.h"
 #include "platform/engine/services.h"
@@ -34,7 +35,8 @@ int runHeadless(const GlobalOptions& options) {
     ScriptHooks hooks;
     hooks.background = [&] { app->applicationDidEnterBackground(); };
     hooks.foreground = [&] { app->applicationWillEnterForeground(); };
-    hooks.screenshot = frameCaptureFunction(options.scale > 0 ? options.scale : kScreenshotScale);
+    hooks.screenshot = frameCaptureFunction(options.scale > 0 ? options.scale : kScreenshotScale,
+                                            SaveFileOf(options));
     addStateHostAnswers(hooks);
     if (auto* recording = dynamic_cast<host::RecordingHost*>(&host::bridge()))
         addRecordingHostAnswers(hooks, *recording);

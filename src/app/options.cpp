@@ -8,6 +8,7 @@
 #include "app/command_words.h"
 #include "app/commands.h"
 #include "app/echo_word.h"
+#include "app/save_family.h"
 #include "app/save_opening.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/events.h"
@@ -27,7 +28,9 @@ constexpr const char* kOptionsHelp =
     "--headless --script FILE plays a script with no window.\n"
     "\n"
     "Global options:\n"
-    "  --save PATH      the saved game (default: $XDG_DATA_HOME/glyphwarden/save.db)\n"
+    "  --save PATH      the saved game (default: $XDG_DATA_HOME/glyphwarden/save.db, or\n"
+    "                   ~/.local/share/glyphwarden/save.db when XDG_DATA_HOME is unset,\n"
+    "                   empty or relative)\n"
     "  --clock EPOCH    start the wall clock at EPOCH seconds, 0 to 253402300799 (the end\n"
     "                   of the year 9999); it then advances with the ticks, 60 a second\n"
     "  --lang LANG      ko, en or ja (default: from the locale)\n"
@@ -41,6 +44,8 @@ constexpr const char* kOptionsHelp =
     "                   that plays the same game again\n"
     "  --camera PIPE    the GStreamer pipeline the camera reads (default: v4l2src); one\n"
     "                   with no appsink gets \"! videoconvert ! appsink\" added\n"
+    "  --stats          show frames per second, draw and tick times in the window (F3\n"
+    "                   switches them) and log them once a second as 'frame' lines\n"
     "  --help           this text; COMMAND --help or help COMMAND explains a command\n"
     "  --version        the program's version\n"
     "\n"
@@ -72,7 +77,7 @@ bool readNonEmpty(const char* what, const std::string& value, std::string& into,
     return true;
 }
 
-const std::array<OptionRule, 10> kOptionRules{{
+const std::array<OptionRule, 11> kOptionRules{{
     {"--save", true,
      [](const std::string& v, GlobalOptions& o, std::string& e) {
          return readNonEmpty("--save", v, o.savePath, e);
@@ -122,6 +127,11 @@ const std::array<OptionRule, 10> kOptionRules{{
          }
          return true;
      }},
+    {"--stats", false,
+     [](const std::string&, GlobalOptions& o, std::string&) {
+         o.stats = true;
+         return true;
+     }},
     {"--record", true,
      [](const std::string& v, GlobalOptions& o, std::string& e) {
          return readNonEmpty("--record", v, o.recordFile, e);
@@ -141,11 +151,6 @@ const OptionRule* findRule(const std::string& name) {
     for (const OptionRule& rule : kOptionRules)
         if (name == rule.name) return &rule;
     return nullptr;
-}
-
-// The files a path may share its bytes with: SQLite keeps a journal and a WAL beside the save.
-std::vector<fs::path> saveFiles(const std::string& savePath) {
-    return {savePath, savePath + "-wal", savePath + "-shm", savePath + "-journal"};
 }
 
 bool sameFile(const fs::path& a, const fs::path& b) {
@@ -240,19 +245,14 @@ bool filesAreDistinct(const GlobalOptions& options, const std::string& savePath,
         return false;
     };
     if (!options.logFile.empty()) {
-        if (!savePath.empty())
-            for (const fs::path& file : saveFiles(savePath))
-                if (sameFile(options.logFile, file)) return refuse("--log", "the saved game");
+        if (IsPartOfTheSave(options.logFile, savePath)) return refuse("--log", "the saved game");
         if (!options.scriptFile.empty() && sameFile(options.logFile, options.scriptFile))
             return refuse("--log", "--script");
     }
-    if (!savePath.empty() && !options.scriptFile.empty())
-        for (const fs::path& file : saveFiles(savePath))
-            if (sameFile(options.scriptFile, file)) return refuse("--script", "the saved game");
+    if (IsPartOfTheSave(options.scriptFile, savePath)) return refuse("--script", "the saved game");
     if (!options.recordFile.empty()) {
-        if (!savePath.empty())
-            for (const fs::path& file : saveFiles(savePath))
-                if (sameFile(options.recordFile, file)) return refuse("--record", "the saved game");
+        if (IsPartOfTheSave(options.recordFile, savePath))
+            return refuse("--record", "the saved game");
         if (!options.logFile.empty() && sameFile(options.recordFile, options.logFile))
             return refuse("--record", "--log");
     }

@@ -13,11 +13,15 @@
 #include "platform/engine/keys.h"
 #include "platform/engine/services.h"
 #include "platform/headless/headless_loop.h"
+#include "platform/store/output_file.h"
 
 namespace {
 
 constexpr int64_t kMostTicksPerWait = 100'000'000;
 constexpr float kLargestDisplayScale = 64;
+// Far more than a recorded session needs. Each line costs a few hundred bytes once parsed,
+// so the bound on the file bounds the memory too.
+constexpr size_t kLargestScriptBytes = 8u << 20;
 
 // A design coordinate: a plain finite decimal (no nan, no inf).
 bool readCoordinate(const std::string& word, float& out) {
@@ -162,16 +166,18 @@ bool loadScript(const std::string& path, ScriptParseResult& out, std::string& er
         error = "the script " + EchoWord(path) + " is a folder, not a file";
         return false;
     }
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the script " + EchoWord(path);
+    // Read whole and checked before it plays, so its size is bounded: a FIFO or a device is
+    // refused rather than waited on.
+    std::string text, why;
+    if (!storage::readRegularFile(path, kLargestScriptBytes, text, why)) {
+        error = "cannot read the script " + EchoWord(path) + " (" + why + ")";
         return false;
     }
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    std::istringstream in(std::move(text));
     out = parseScript(in);
-    if (in.bad()) {
-        error = "cannot read the script " + EchoWord(path);
-        return false;
-    }
     if (out.badLine) {
         error = out.error;
         return false;
@@ -254,8 +260,13 @@ int runScript(const std::vector<ScriptLine>& lines, const ScriptHooks& hooks, st
             inBackground = false;
             if (hooks.foreground) hooks.foreground();
         } else if (line.verb == "screenshot") {
-            std::string why = "no renderer";
-            if (!hooks.screenshot || !hooks.screenshot(w[0], why)) return fail(line, why);
+            if (!hooks.screenshot) return fail(line, "no renderer");
+            std::string why;
+            if (!hooks.screenshot(w[0], why)) {
+                // The picture was asked for and not written: like a change not saved.
+                fail(line, why);
+                return 1;
+            }
         } else if (line.verb == "host") {
             auto it = hooks.host.find(w[0]);
             if (it == hooks.host.end())

@@ -52,7 +52,8 @@ struct ScriptHooks {
     std::map<std::string, std::function<bool(const std::vector<std::string>&, std::string&)>> host;
 };
 
-// Plays the lines on the running director. Returns 0, or 2 with `error` naming the line.
+// Plays the lines on the running director. Returns 0, or 2 with `error` naming the line (1
+// when a screenshot could not be written).
 // Between `background` and `foreground` no tick runs, as on a minimised desktop window:
 // `wait` lets no game time pass (move the clock with `clock +S` to be away for a while).
 int runScript(const std::vector<ScriptLine>& lines, const ScriptHooks& hooks, std::string& error);

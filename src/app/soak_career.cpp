@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/soak_invariants.h"
+#include "app/soak_journal.h"
 #include "content/table_sizes.h"
 #include "economy/item_manager.h"
 #include "economy/item_tables.h"
@@ -45,21 +46,25 @@ void Fill(storage::SettingsStore& store, const Saved& values) {
     }
 }
 
-// The saved game loaded as the game's start-up loads it, on a store of its own in memory.
-void LoadCareer(const Saved& saved, int64_t clock) {
+// The saved game loaded as the game's start-up loads it, on a store of its own in memory
+// (which stays the current store for the whole career).
+JournalStore& LoadCareer(const Saved& saved, int64_t clock) {
     engine::Director::instance().reset();
     ItemManager::releaseinstance();
     DataManager::releaseinstance();
     ResetGameState();
     auto store = storage::SettingsStore::inMemory();
     Fill(*store, saved);
-    storage::setCurrent(std::move(store));
+    auto journal = std::make_unique<JournalStore>(std::move(store));
+    JournalStore& kept = *journal;
+    storage::setCurrent(std::move(journal));
     engine::WallClock::instance().setFixed(clock);
     LoadSavedGameAtStart();
     // The hub's first look at the action points and the forges.
     DataManager* data = DataManager::get_instance();
     data->APtotalLoad();
     for (int kind = 1; kind <= kForgeJobs; ++kind) data->StrItemLoad(kind);
+    return kept;
 }
 
 // Keeping-box items whose day has run out at `now`: the next start-up drops them.
@@ -203,7 +208,7 @@ SoakReport RunSoak(const SoakSetup& setup, storage::SettingsStore& file) {
     SoakReport report;
     Rng rng(static_cast<uint64_t>(setup.seed));
     int64_t clock = setup.clock;
-    LoadCareer(setup.saved_game, clock);
+    JournalStore& saved = LoadCareer(setup.saved_game, clock);
     ItemLedger expected = ItemsOwnedNow();
     auto broke = [&](const std::string& broken, const std::string& after) {
         report.broken = broken;
@@ -220,9 +225,9 @@ SoakReport RunSoak(const SoakSetup& setup, storage::SettingsStore& file) {
         SimulationSetup sim;
         sim.request = request;
         sim.speed = static_cast<float>(1 + Below(rng, 3));
-        sim.saved_game = storage::current().snapshot();
         sim.clock = clock;
         sim.keep = true;
+        sim.in_place = true;
         const int levelBefore = chardata_info.level;
         const int chapterBefore = DataManager::get_instance()->ChapterLoad();
         SimulatedBattle b;
@@ -264,7 +269,7 @@ SoakReport RunSoak(const SoakSetup& setup, storage::SettingsStore& file) {
                 return broke(e, std::string(SoakActionName(action)) + " after " + battle);
         }
 
-        Fill(file, storage::current().snapshot());
+        saved.WriteChangesTo(file);
         file.flush();
         if ((i + 1) % setup.file_check_every == 0 || i + 1 == setup.battles) {
             ++report.file_checks;

@@ -25,6 +25,8 @@ constexpr int kButtonNo = 9;
 
 // The yes/no box is 420 × 192; its text and buttons sit in its own coordinates.
 constexpr engine::Vec2 kPopupTextAt{210, 140};
+// The message's width inside the 420-wide box: its frame and a margin each side.
+constexpr float kPopupTextRoom = 380;
 constexpr engine::Vec2 kSingleButtonAt{210, 50};
 constexpr engine::Vec2 kNoButtonAt{110, 50};
 constexpr engine::Vec2 kYesButtonAt{310, 50};
@@ -86,6 +88,8 @@ void CommonInterface::CreatePopupYN(int kind) {
                                               : MessageText(info->row, DeviceWH::WhatLang()),
                             17, 0.5f, {0.5f, 0.5f}, 255, kPopupTextAt, 41);
     if (popup_.text) popup_.text->setColor(kInkOnCream);
+    // The longest messages (the review request in Japanese) reached the frame's sides.
+    FitToWidth(popup_.text.get(), kPopupTextRoom);
     if (info->okOnly) {
         popup_.no = ImageDraw(popup_.background.get(), "button_yes.png", {0.5f, 0.5f}, 255,
                               kSingleButtonAt, 41);

@@ -12,3 +12,10 @@ inline constexpr engine::Color3 kAmberOnCream{150, 84, 0};
 inline void Ink(engine::Label* label, engine::Color3 colour = kInkOnCream) {
     if (label != nullptr) label->setColor(colour);
 }
+
+// A row's name in a TrueType font (Korean, Japanese) has only a thin edge, and white reads
+// poorly on the light rows: it takes the ink. The bitmap font's thick dark edge reads there.
+inline void InkIfTrueType(engine::Label* label, engine::Color3 colour = kInkOnCream) {
+    if (label != nullptr && label->fontKind() == engine::Label::FontKind::TrueType)
+        Ink(label, colour);
+}

@@ -81,11 +81,13 @@ void FillItemPopup(ItemInfoPopupPieces& p, int kind, int row, int property, int 
     for (int i = 0; i < 4; ++i)
         if (!stats.lines[i].empty())
             p.statLabels[i] = AddTableText(pic, stats.lines[i], {30, kStatY[i]}, kLeftMiddle);
-    p.nameLabel = AddTableText(pic, ItemName(kind, row), {182, 214});
+    // The property and the name under it stand 6 and 3 lower than their rows: the property
+    // crossed the top frame.
+    p.nameLabel = AddTableText(pic, ItemName(kind, row), {182, 211});
     p.rankBadge = AddPicture(pic, NumberedText("Rank_%d.png", ItemRank(kind, row)), {182, 156});
     p.itemPicture = AddPicture(pic, ItemPictureFile(kind, row), kItemAt, kCentre, kPopupContentZ);
     if (p.itemPicture != nullptr) p.itemPicture->setScale(2);
-    p.propertyLabel = AddTableText(pic, PropertyName(kind, property), {182, 231});
+    p.propertyLabel = AddTableText(pic, PropertyName(kind, property), {182, 225});
     Ink(p.propertyLabel, kAmberOnCream);
     if (property == 0) HidePiece(p.propertyLabel);
     p.descriptionLabel = AddTableText(pic, PropertyInfo(kind, property), {30, 98}, kLeftMiddle);
@@ -142,11 +144,13 @@ void ItemManager::CreateForgePopup(int kind, engine::Node* parent) {
     engine::Sprite* pic = p.picture;
     p.kind = kind;
     p.rankBadge = AddPicture(pic, NumberedText("Rank_%d.png", ItemRank(kind, job.row)), {150, 153});
-    p.nameLabel = AddTableText(pic, ItemName(kind, job.row), {150, 210});
+    // 10 lower than their rows, as in the hub's job popup: the property crossed the top frame
+    // and the two lines ran into each other.
+    p.nameLabel = AddTableText(pic, ItemName(kind, job.row), {150, 200});
     p.itemPicture =
         AddPicture(pic, ItemPictureFile(kind, job.row), {150, 162}, kCentre, kPopupContentZ);
     if (p.itemPicture != nullptr) p.itemPicture->setScale(2);
-    p.propertyLabel = AddTableText(pic, JobPropertyName(kind, job.property), {150, 225});
+    p.propertyLabel = AddTableText(pic, JobPropertyName(kind, job.property), {150, 215});
     if (p.propertyLabel != nullptr) p.propertyLabel->setColor(kTextYellow);
     p.enhanceLabel =
         AddNumberText(pic, NumberedText("+%d", job.result_enhance), {186, 114}, 0.4f, {1, 0.5f});

@@ -42,11 +42,12 @@ std::string SpeedText(float speed) {
 void FillSoldierPopup(SoldierPopupPieces& p, const Soldier& s, float hitPoints, int attack,
                       int defence, float speed) {
     engine::Sprite* pic = p.picture;
-    p.nameLabel = AddTableText(pic, MercenaryName(s.name_row, DeviceWH::WhatLang()), {160, 225});
+    // 9 below the row it had, and the level 4 right: both touched the popup's frame.
+    p.nameLabel = AddTableText(pic, MercenaryName(s.name_row, DeviceWH::WhatLang()), {160, 216});
     p.figure =
         CreateSoldierFigure(pic, kFigureAt, s.weapon_row, s.armour_row, s.helmet_row, kFigureZ)
             .body;
-    p.levelLabel = AddNumberText(pic, NumberedText("Lv.%d", s.level), {20, 170}, 0.4f, kLeftMiddle);
+    p.levelLabel = AddNumberText(pic, NumberedText("Lv.%d", s.level), {24, 170}, 0.4f, kLeftMiddle);
     const std::string values[4] = {NumberedText("%d", static_cast<int>(hitPoints)),
                                    NumberedText("%d", attack), NumberedText("%d", defence),
                                    SpeedText(speed)};

@@ -14,3 +14,9 @@ engine::Label* CreateLocalizedText(engine::Node* parent, const std::string& text
     return ImageLabel::Create(parent, text, kFontList[lang], trueTypeSize, anchor, opacity,
                               position, z);
 }
+
+void FitToWidth(engine::Label* label, float maxWidth) {
+    if (label == nullptr || maxWidth <= 0) return;
+    const float width = label->boundingBox().size.width;
+    if (width > maxWidth) label->setScale(label->scale() * maxWidth / width);
+}

@@ -12,3 +12,7 @@
 engine::Label* CreateLocalizedText(engine::Node* parent, const std::string& text,
                                    float trueTypeSize, float bitmapScale, engine::Vec2 anchor,
                                    uint8_t opacity, engine::Vec2 position, int z);
+
+// Shrinks a label (keeping its anchor) until it is at most maxWidth wide; a text in another
+// language often runs longer than the room a layout gives the English one. Harmless on null.
+void FitToWidth(engine::Label* label, float maxWidth);

@@ -9,6 +9,7 @@
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "ui/device_wh.h"
+#include "ui/ink_colours.h"
 #include "ui/item_parts.h"
 #include "ui/scroll_view_manager.h"
 #include "ui/soldier_figure.h"
@@ -46,6 +47,7 @@ void ScrollViewManager::CreateBarScrollImage(int, engine::Vec2 position, int can
                  .body;
     nameLabel = AddTableText(this, MercenaryName(c.name_row, DeviceWH::WhatLang()),
                              {x + 120, y - 15}, kLeftMiddle, 15, 0.5f);
+    InkIfTrueType(nameLabel);
     levelLabel =
         AddNumberText(this, NumberedText("Lv.%d", c.level), {x + 10, y - 15}, 0.5f, kLeftMiddle);
     if (levelLabel != nullptr) levelLabel->setColor(kTextYellow);

@@ -8,6 +8,7 @@
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "ui/device_wh.h"
+#include "ui/ink_colours.h"
 #include "ui/item_parts.h"
 #include "ui/scroll_view_manager.h"
 
@@ -54,9 +55,11 @@ void ScrollViewManager::BuildEquipmentRow(engine::Vec2 position, int item) {
     if (!AddBackground(file, position)) return;
 
     nameLabel = AddTableText(background, ItemName(record.kind, record.row), {NameX(), 83}, {0, 0});
+    InkIfTrueType(nameLabel);
     propertyLabel =
         AddTableText(background, PropertyName(record.kind, record.property), {NameX(), 65}, {0, 0});
     if (propertyLabel != nullptr) propertyLabel->setColor(kTextYellow);
+    InkIfTrueType(propertyLabel, kAmberOnCream);
     if (record.property == 0) HidePiece(propertyLabel);
     infoButton = AddPicture(background, "button_iteminfo.png", {76, 90}, kCentre, 5);
     rankBadge = AddPicture(
@@ -98,6 +101,7 @@ void ScrollViewManager::CreateForgeScrollImage(int kind, engine::Vec2 position, 
 
     const int result = copy.enhance + 1;
     nameLabel = AddTableText(background, ItemName(kind, copy.row), {NameX(), 83}, {0, 0});
+    InkIfTrueType(nameLabel);
     rankBadge =
         AddPicture(background, NumberedText("Rank_%d.png", ItemRank(kind, copy.row)), {46, 55});
     enhanceLabel =

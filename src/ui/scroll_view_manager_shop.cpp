@@ -1,6 +1,8 @@
 // The shop's rows (keeping box, gold and potion packs, gacha boxes) and the collection's
 // monster cells.
 
+#include <algorithm>
+
 #include "content/monsters.h"
 #include "content/numbered_text.h"
 #include "content/text_cell.h"
@@ -12,6 +14,7 @@
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "ui/device_wh.h"
+#include "ui/ink_colours.h"
 #include "ui/item_parts.h"
 #include "ui/scroll_view_manager.h"
 
@@ -21,6 +24,8 @@ constexpr const char* kKeepingBoxBackgrounds[] = {"list_weaponsave.png", "list_a
                                                   "list_helmetsave.png"};
 constexpr engine::Color3 kNextFreeColour{95, 231, 255};
 constexpr int kBronzeBox = 1;
+// Where a collection card shows its monster: between the kills (y 7) and the name (y 105).
+constexpr engine::Size kCardPictureBox{100, 80};
 
 // The pack rows share one frame: the pack's picture at the top left, the buy button, and the
 // price beside its currency icon.
@@ -61,6 +66,14 @@ void ScrollViewManager::BuildCollectionCell(engine::Vec2 position, int index) {
     const int kills = DataManager::get_instance()->MobLvLoad(monster.group, monster.number);
     itemPicture = AddPicture(
         background, NumberedText("mob%d_%d_1.png", monster.group, monster.number + 1), {54, 50});
+    // The largest monsters (group 10) are drawn bigger than the card: they are shown smaller,
+    // so they stay inside it, clear of the name above and the kills below.
+    if (itemPicture != nullptr) {
+        const engine::Size size = itemPicture->contentSize();
+        const float fit = std::min(
+            {1.0f, kCardPictureBox.width / size.width, kCardPictureBox.height / size.height});
+        itemPicture->setScale(fit);
+    }
     std::string name = RowName(MonsterRow(monster.group, monster.number), DeviceWH::WhatLang());
     if (kills == 0) {
         // Never met: a silhouette without a name.
@@ -68,6 +81,7 @@ void ScrollViewManager::BuildCollectionCell(engine::Vec2 position, int index) {
         name = "???";
     }
     nameLabel = AddTableText(background, name, {54, 105});
+    InkIfTrueType(nameLabel);
     killLabel = AddNumberText(background, NumberedText("%d Kill", kills), {54, 7});
 }
 
@@ -85,9 +99,11 @@ void ScrollViewManager::BuildKeepingBoxRow(engine::Vec2 position, int boxPositio
     enhanceLabel =
         AddNumberText(background, NumberedText("+%d", item.enhance), {83, 14}, 0.4f, {1, 0.5f});
     nameLabel = AddTableText(background, ItemName(item.kind, item.row), {93, 92}, kLeftMiddle);
+    InkIfTrueType(nameLabel);
     propertyLabel =
         AddTableText(background, PropertyName(item.kind, item.property), {93, 75}, kLeftMiddle);
     if (propertyLabel != nullptr) propertyLabel->setColor(kTextYellow);
+    InkIfTrueType(propertyLabel, kAmberOnCream);
     if (item.property == 0) HidePiece(propertyLabel);
     AddValues(item.kind, item.row, item.enhance, 72);
     takeButton = AddPicture(background, "button_shopget.png", {148, 30});

@@ -178,3 +178,48 @@ TEST_F(CommandLine, WithoutADisplayTheGameSaysWhyAndHowToRunHeadless) {
     EXPECT_NE(r.err.find("run headless with --headless --script FILE"), std::string::npos) << r.err;
     EXPECT_TRUE(oneLine(r.err)) << r.err;
 }
+
+// A script as an editor may save it: with a UTF-8 byte-order mark before its first line.
+TEST_F(CommandLine, AScriptStartingWithAByteOrderMarkPlays) {
+    write("play.txt", "\xEF\xBB\xBFwait 30\nscreenshot shot.png\n");
+    const apptest::ProcessRun r = run({"--save", "game.db", "--headless", "--script", "play.txt"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(fs::exists(at("shot.png")));
+}
+
+// Every line is kept until the whole script has been checked, so its size is bounded.
+TEST_F(CommandLine, AScriptPastTheStatedSizeIsRefusedWithOneLine) {
+    {
+        std::ofstream out(folder_ / "play.txt");
+        const std::string comment = "# " + std::string(1021, 'x') + "\n";
+        for (int i = 0; i < 9 * 1024; ++i) out << comment;  // 9 MiB
+    }
+    const apptest::ProcessRun r = run({"--save", "game.db", "--headless", "--script", "play.txt"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(oneLine(r.err)) << r.err;
+    EXPECT_NE(r.err.find("larger than 8388608 bytes"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(at("game.db")));
+}
+
+// libpng's own report of a damaged file is not a second line for the player.
+TEST_F(CommandLine, ADamagedPictureIsOneLine) {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    // IHDR of 64 x 64, 8-bit RGB, with its CRC; then an IDAT that is no zlib stream.
+    png += std::string("\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x40\x08\x02\0\0\0\x25\x0b\xe6\x89", 25);
+    png += std::string("\0\0\0\x07IDATgarbage\0\0\0\0", 19);
+    std::ofstream(folder_ / "bad.png", std::ios::binary) << png;
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"barcode", "bad.png"}, {"encounter", "--image", "bad.png"}}) {
+        SCOPED_TRACE(args[0]);
+        const apptest::ProcessRun r = run(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(oneLine(r.err)) << r.err;
+        EXPECT_NE(r.err.find("does not decode"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(CommandLine, HelpNamesBothPlacesOfTheDefaultSave) {
+    const apptest::ProcessRun r = run({"--help"});
+    EXPECT_NE(r.out.find("$XDG_DATA_HOME/glyphwarden/save.db"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("~/.local/share/glyphwarden/save.db"), std::string::npos) << r.out;
+}

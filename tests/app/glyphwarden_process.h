@@ -1,8 +1,12 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 extern char** environ;
 
@@ -28,10 +32,12 @@ inline std::string readWhole(const std::filesystem::path& file) {
 // Runs the built binary in `folder` with `args` (bytes passed as they are) and the test's
 // environment changed by `env` (an empty value unsets the variable). Standard output and
 // error are caught in files inside the folder's parent, so the folder sees only what the
-// program itself makes.
+// program itself makes. A run still going after `limit` (when not zero) is killed and
+// reported with code -1: a program that hangs fails its test instead of the whole suite.
 inline ProcessRun runGlyphwarden(const std::filesystem::path& folder,
                                  const std::vector<std::string>& args,
-                                 const std::map<std::string, std::string>& env = {}) {
+                                 const std::map<std::string, std::string>& env = {},
+                                 std::chrono::seconds limit = std::chrono::seconds(0)) {
     const std::filesystem::path outFile = folder.string() + ".stdout";
     const std::filesystem::path errFile = folder.string() + ".stderr";
     // Everything the child needs is made before the fork: between fork and exec a child of a
@@ -67,8 +73,20 @@ inline ProcessRun runGlyphwarden(const std::filesystem::path& folder,
     }
     ProcessRun run;
     int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+    if (child > 0 && limit.count() > 0) {
+        const auto giveUpAt = std::chrono::steady_clock::now() + limit;
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= giveUpAt) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (WIFEXITED(status)) run.code = WEXITSTATUS(status);
+    } else if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
         run.code = WEXITSTATUS(status);
+    }
     run.out = readWhole(outFile);
     run.err = readWhole(errFile);
     std::filesystem::remove(outFile);

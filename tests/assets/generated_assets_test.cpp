@@ -1016,3 +1016,36 @@ TEST_F(GeneratedAssets, TheBoxesThatCarryDarkInkAreLight) {
         EXPECT_GT(luminance, 180.0);
     }
 }
+
+namespace {
+
+// Each line of words a picture carries lies inside it (a caption cut off at an edge reads as
+// half a word), and every language's copy of a picture carries words: the copy exists only
+// for its caption.
+TEST_F(GeneratedAssets, WordsLieInsideTheirPicturesAndEveryLanguageCopyCarriesSome) {
+    std::ifstream in(assetFolder() / "words.txt");
+    ASSERT_TRUE(in) << "no words.txt";
+    std::set<std::string> worded;
+    std::string what, name;
+    int x = 0, y = 0, w = 0, h = 0;
+    while (in >> what >> name >> x >> y >> w >> h) {
+        ASSERT_TRUE(what == "words" || what == "inside") << what;
+        ASSERT_TRUE(listed(name)) << name;
+        const Listed& picture = listing().at(name);
+        EXPECT_GE(x, 0) << name;
+        EXPECT_GE(y, 0) << name;
+        EXPECT_LE(x + w, picture.width) << name;
+        EXPECT_LE(y + h, picture.height) << name;
+        if (what == "words") worded.insert(name);
+    }
+    size_t copies = 0;
+    for (const auto& [file, entry] : listing()) {
+        if (file.rfind("ko/", 0) != 0 && file.rfind("ja/", 0) != 0) continue;
+        ++copies;
+        EXPECT_TRUE(worded.count(file)) << file << " carries no words";
+        EXPECT_TRUE(listed(file.substr(3))) << file << " has no shared picture to stand for";
+    }
+    EXPECT_GT(copies, 0u) << "no picture has a Korean or Japanese copy";
+}
+
+}  // namespace

@@ -57,6 +57,34 @@ TEST(ManifestParser, CaptionsAndOptionsTakeTheGroupValues) {
     EXPECT_EQ(second.size.height, 192);
 }
 
+// A caption given in Korean or Japanese makes a copy of the picture per language, under the
+// language's folder and drawn in its face; the English one keeps the bare name and no trace
+// of the translations among its options.
+TEST(ManifestParser, CaptionsInOtherLanguagesMakeACopyPerLanguageInItsFace) {
+    auto r = parseManifest(
+        "tab{1-2}_on.png 70x34 tab state=on ja=\"剣 $1\" ko=\"검 $1\\n둘\" \"SWORD $1\"\n");
+    ASSERT_TRUE(r.ok()) << r.error;
+    struct Expected {
+        const char* name;
+        const char* caption;
+        const char* font;
+    };
+    const Expected expected[] = {
+        {"tab1_on.png", "SWORD 1", ""},       {"ko/tab1_on.png", "검 1\n둘", "ko"},
+        {"ja/tab1_on.png", "剣 1", "ja"},     {"tab2_on.png", "SWORD 2", ""},
+        {"ko/tab2_on.png", "검 2\n둘", "ko"}, {"ja/tab2_on.png", "剣 2", "ja"},
+    };
+    ASSERT_EQ(r.assets.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const auto& a = r.assets[i];
+        EXPECT_EQ(a.name, expected[i].name);
+        EXPECT_EQ(a.caption, expected[i].caption) << a.name;
+        EXPECT_EQ(a.option("font"), expected[i].font) << a.name;
+        EXPECT_EQ(a.option("state"), "on") << a.name;
+        EXPECT_FALSE(a.has("ko") || a.has("ja")) << a.name;
+    }
+}
+
 TEST(ManifestParser, SizesNamePixelsDurationsFontSizesOrNothing) {
     struct Case {
         const char* size;
@@ -103,6 +131,10 @@ TEST(ManifestParser, RefusesBadLinesNamingTheLine) {
         {"a.png 4x4 look \"$1\"\n", "1: $n names a brace group"},
         {"a.png 4x4 look \"caption\" k=v\n", "1: the caption must be the last column"},
         {"a.png 4x4 look novalue\n", "1: expected key=value"},
+        {"a.png 4x4 look ko=\"open\n", "1: unterminated caption"},
+        {"a.png 4x4 look ko=\"가\"\n", "1: a caption in another language needs"},
+        {"a.png 4x4 look ko=\"가\" \"A\"\nko/a.png 4x4 look\n",
+         "2: 'ko/a.png' was already listed on line 1"},
         {"a{1-200}_{1-200}.png 4x4 look\n", "1: the pattern expands to too many files"},
     };
     for (const Case& c : cases) {

@@ -125,7 +125,7 @@ protected:
         ASSERT_EQ(parsed.badLine, 0) << parsed.error;
         ScriptHooks hooks;
         addStateHostAnswers(hooks);
-        hooks.screenshot = frameCaptureFunction(1);
+        hooks.screenshot = frameCaptureFunction(1, "");
         std::string error;
         ASSERT_EQ(runScript(parsed.lines, hooks, error), 0) << error;
     }
@@ -134,7 +134,7 @@ protected:
 
     void expectAPicture(const std::string& name) {
         SCOPED_TRACE(name);
-        if (!frameCaptureFunction(1)) return;
+        if (!frameCaptureFunction(1, "")) return;
         int w = 0, h = 0;
         const double spread = pictureSpread(shot(name), w, h);
         ASSERT_GE(spread, 0) << "no screenshot";

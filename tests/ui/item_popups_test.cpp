@@ -50,7 +50,7 @@ TEST_F(PopupsTest, TheItemPopupShowsTheEnhancedValuesOfATwoSword) {
     EXPECT_EQ(p.itemPicture->scale(), 2);
     EXPECT_EQ(p.itemPicture->zOrder(), 11);
     EXPECT_EQ(p.rankBadge->position(), (engine::Vec2{182, 156}));
-    EXPECT_EQ(p.nameLabel->position(), (engine::Vec2{182, 214}));
+    EXPECT_EQ(p.nameLabel->position(), (engine::Vec2{182, 211}));
     EXPECT_EQ(p.closeButton->position(), (engine::Vec2{338, 226}));
     // The frame: a dimmer over the screen and the picture bouncing in from nothing.
     EXPECT_EQ(p.dimmer->opacity(), 100);
@@ -71,7 +71,7 @@ TEST_F(PopupsTest, ArmourAndHelmetPopupsShowTheirOwnLinesAndTheProperty) {
     EXPECT_EQ(textOf(p.statLabels[1]), "CRIT : 12");
     EXPECT_EQ(p.statLabels[2], nullptr);
     EXPECT_EQ(p.propertyLabel->opacity(), 255);
-    EXPECT_EQ(p.propertyLabel->position(), (engine::Vec2{182, 231}));
+    EXPECT_EQ(p.propertyLabel->position(), (engine::Vec2{182, 225})) << "clear of the frame";
     EXPECT_NE(textOf(p.descriptionLabel), "No Enchanted");
     items()->DeleteItemInfoPopup();
 
@@ -289,7 +289,7 @@ TEST_F(PopupsTest, TheCandidatePopupAsksTheHirePrice) {
     EXPECT_EQ(p.candidate, 1);
     EXPECT_EQ(textureOf(p.actionButton), "button_hire.png");
     EXPECT_EQ(textOf(p.priceLabel), "1715");
-    EXPECT_EQ(p.nameLabel->position(), (engine::Vec2{160, 225}));
+    EXPECT_EQ(p.nameLabel->position(), (engine::Vec2{160, 216})) << "clear of the frame";
     items()->DeleteWaitSolInfoPopup();
     // An empty place or a candidate outside 0-2 opens nothing.
     waitsoldata_info[2] = {};

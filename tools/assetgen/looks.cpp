@@ -48,7 +48,11 @@ void drawCaption(Canvas& c, const Asset& a, const std::string& text, float cx, f
     style.face = faceNamed(a.option("font"));
     style.size = size;
     style.color = color;
-    style.outlineWidth = size >= 9 ? 1 : 0;
+    // A dark edge lets light words read on any picture; dark ink on a light box reads by
+    // itself, and an edge only blots it (Korean and Japanese strokes run together).
+    const float lightness =
+        (0.2126f * float(color.r) + 0.7152f * float(color.g) + 0.0722f * float(color.b)) / 255.0f;
+    style.outlineWidth = size >= 9 && lightness >= 0.35f ? 1 : 0;
     if (style.outlineWidth == 0) style.outline = {0, 0, 0, 0};
     drawText(c, text, cx, cy, maxW, maxH, style);
 }

@@ -206,6 +206,7 @@ void burst(Canvas& c, const Asset& a) {
     }
     if (!a.caption.empty()) {
         TextStyle style;
+        style.face = faceNamed(a.option("font"));
         style.size = H * 0.42f;
         style.color = colorOption(a, "ink", rgb(0xfff4c0));
         style.outline = rgb(0x602010);

@@ -214,9 +214,14 @@ void panel(Canvas& c, const Asset& a) {
     c.verticalGradient(t * 2, t * 2, W - 4 * t, std::min(H * 0.18f, 24.0f), lighter(fill, 0.35f),
                        fill);
     if (a.option("inset") == "1") {
-        c.strokeRoundRect(t * 3, t * 3, W - 6 * t, H - 6 * t, std::max(0.0f, radius - 2 * t), 1,
+        // Close to the border: the texts the game writes near a popup's edges stay inside it.
+        c.strokeRoundRect(t * 2, t * 2, W - 4 * t, H - 4 * t, std::max(0.0f, radius - t), 1,
                           withAlpha(border, 120));
     }
+    // Texts written on the panel belong inside its border, and inside the inner line where
+    // it has one.
+    int frame = int(std::ceil(a.option("inset") == "1" ? 2 * t + 1 : t));
+    noteWritingArea({frame, frame, int(W) - 2 * frame, int(H) - 2 * frame});
     if (!a.caption.empty()) {
         drawCaption(c, a, a.caption, W / 2, std::min(22.0f, H * 0.12f) + t, W * 0.8f, 26, 16,
                     colorOption(a, "ink", darker(border, 0.3f)));
@@ -297,8 +302,10 @@ void building(Canvas& c, const Asset& a) {
     // the hub hangs there (the pub's duel sign).
     const bool lowSign = a.option("sign") == "low";
     if (!lowSign) c.fillRoundRect(W * 0.4f, H * 0.66f, W * 0.2f, H * 0.34f, 4, darker(wall, 0.55f));
-    // Sign board carrying the caption.
-    float signH = H * 0.2f, signY = lowSign ? H - signH - 6 : roofH + 6;
+    // Sign board carrying the caption. sign=high lifts it into the gable, clear of the head of
+    // the keeper the hub stands before the door (the smiths).
+    float signH = H * 0.2f;
+    float signY = lowSign ? H - signH - 6 : a.option("sign") == "high" ? roofH - 8 : roofH + 6;
     c.fillRoundRect(W * 0.12f, signY, W * 0.76f, signH, 4, rgb(0x5a3a1a));
     std::string icon = a.option("icon");
     if (!icon.empty() && a.option("iconat") == "roof") {
@@ -483,8 +490,7 @@ void toggle(Canvas& c, const Asset& a) {
     c.fillRoundRect(2, 2, W - 4, H - 4, 8, base);
     float s = H * 0.5f;
     drawIcon(c, a.option("icon", "music"), W / 2 - s / 2, 4, s, kWhite);
-    drawCaption(c, a, a.caption + (on ? " ON" : " OFF"), W / 2, H * 0.77f, W - 6, H * 0.4f,
-                H * 0.26f);
+    drawCaption(c, a, a.caption, W / 2, H * 0.77f, W - 6, H * 0.4f, H * 0.26f);
     if (!on) c.line(W * 0.3f, 6, W * 0.7f, 4 + s, 3, rgb(0xe03030));
 }
 
@@ -495,6 +501,7 @@ void tutorialPage(Canvas& c, const Asset& a) {
     Rgba paper = rgb(0xf4e6c4);
     c.fillRoundRect(0, 0, W, H, 14, rgb(0x7a5230));
     c.fillRoundRect(4, 4, W - 8, H - 8, 11, paper);
+    noteWritingArea({4, 4, int(W) - 8, int(H) - 8});
     c.fillRoundRect(10, 10, W - 20, 34, 8, rgb(0xb0783c));
     std::string title = a.option("title", "Tutorial");
     for (char& ch : title) {

@@ -152,8 +152,11 @@ const std::string& facePath(const FontFiles& fonts, Face face) {
                                     : fonts.latin;
 }
 
-// Runs one job; the returned lines go into manifest.txt.
-bool run(const Job& job, const Options& o, std::vector<std::string>& listed, std::string& error) {
+// Runs one job; the returned lines go into manifest.txt, and into words.txt one line per line
+// of text a picture carries ("words NAME x y w h", pixels from the top left) and the part
+// inside its frame where it has one ("inside NAME x y w h").
+bool run(const Job& job, const Options& o, std::vector<std::string>& listed,
+         std::vector<std::string>& worded, std::string& error) {
     const Asset& a = *job.asset;
     fs::path target = fs::path(o.out) / a.name;
     std::error_code ec;
@@ -161,10 +164,25 @@ bool run(const Job& job, const Options& o, std::vector<std::string>& listed, std
     switch (job.kind) {
         case Kind::Picture: {
             Canvas canvas(a.size.width, a.size.height);
+            TextRecord text;
+            recordText(&text);
             job.draw(canvas, a);
+            recordText(nullptr);
+            if (!text.missing.empty()) {
+                char hex[16];
+                std::snprintf(hex, sizeof hex, "U+%04X", unsigned(text.missing.front()));
+                error = describe(a, std::string("the caption's face has no glyph for ") + hex);
+                return false;
+            }
             if (!savePng(canvas, target.string(), &error)) return false;
             listed.push_back(a.name + " " + std::to_string(a.size.width) + "x" +
                              std::to_string(a.size.height));
+            auto line = [&](const char* what, const TextBox& b) {
+                return std::string(what) + " " + a.name + " " + std::to_string(b.x) + " " +
+                       std::to_string(b.y) + " " + std::to_string(b.w) + " " + std::to_string(b.h);
+            };
+            for (const TextBox& b : text.words) worded.push_back(line("words", b));
+            for (const TextBox& b : text.areas) worded.push_back(line("inside", b));
             return true;
         }
         case Kind::Sound: {
@@ -246,6 +264,9 @@ int main(int argc, char** argv) {
     setFontFiles(options.fonts);
     std::error_code ec;
     fs::create_directories(options.out, ec);
+    // The language folders hold only captioned copies, all of them made here: a caption taken
+    // out of the manifest must not leave its old copy for the game to find.
+    for (const char* language : {"ko", "ja"}) fs::remove_all(fs::path(options.out) / language, ec);
 
     // Bigger pictures first, so no thread is left with one large job at the end.
     std::vector<size_t> order(jobs.size());
@@ -258,6 +279,7 @@ int main(int argc, char** argv) {
                      [&](size_t x, size_t y) { return cost(x) > cost(y); });
 
     std::vector<std::vector<std::string>> listed(jobs.size());
+    std::vector<std::vector<std::string>> worded(jobs.size());
     std::vector<std::string> errors;
     std::mutex errorMutex;
     std::atomic<size_t> next{0};
@@ -269,7 +291,7 @@ int main(int argc, char** argv) {
             for (size_t k; (k = next.fetch_add(1)) < order.size();) {
                 size_t i = order[k];
                 std::string error;
-                if (!run(jobs[i], options, listed[i], error)) {
+                if (!run(jobs[i], options, listed[i], worded[i], error)) {
                     std::lock_guard<std::mutex> lock(errorMutex);
                     errors.push_back(error.empty() ? describe(*jobs[i].asset, "failed") : error);
                 }
@@ -296,6 +318,15 @@ int main(int argc, char** argv) {
     list.close();
     if (!list) {
         std::fprintf(stderr, "assetgen: cannot write manifest.txt\n");
+        return 1;
+    }
+    std::ofstream words(fs::path(options.out) / "words.txt", std::ios::binary);
+    for (const auto& lines : worded) {
+        for (const auto& line : lines) words << line << "\n";
+    }
+    words.close();
+    if (!words) {
+        std::fprintf(stderr, "assetgen: cannot write words.txt\n");
         return 1;
     }
     double seconds =

@@ -11,6 +11,10 @@ namespace {
 // A manifest line could otherwise ask for millions of files by mistake.
 constexpr size_t kMaxFilesPerLine = 20000;
 constexpr int kMaxGroups = 9;
+// Options that are not options: the caption in another language. Such a line also yields
+// "ko/NAME" (or "ja/NAME"), the same picture with that caption in that language's face,
+// which the game shows in place of NAME when it speaks that language.
+constexpr const char* kCaptionLanguages[] = {"ko", "ja"};
 
 std::string lineError(int line, const std::string& message) {
     return std::to_string(line) + ": " + message;
@@ -29,7 +33,25 @@ struct Token {
     bool quoted = false;
 };
 
-// Splits on blanks; a double-quoted token keeps its blanks and its escapes undone.
+// Reads a double-quoted text starting at line[i] (the opening quote), undoing its escapes;
+// i ends past the closing quote. False when the quote is never closed.
+bool readQuoted(std::string_view line, size_t& i, std::string& out) {
+    ++i;
+    while (i < line.size()) {
+        char c = line[i++];
+        if (c == '"') return true;
+        if (c == '\\' && i < line.size()) {
+            char e = line[i++];
+            out += e == 'n' ? '\n' : e;
+        } else {
+            out += c;
+        }
+    }
+    return false;
+}
+
+// Splits on blanks; a double-quoted token keeps its blanks and its escapes undone, and so
+// does a quoted value after "key=" (ko="…").
 std::optional<std::vector<Token>> tokenize(std::string_view line, std::string& error) {
     std::vector<Token> tokens;
     size_t i = 0;
@@ -39,31 +61,22 @@ std::optional<std::vector<Token>> tokenize(std::string_view line, std::string& e
             continue;
         }
         Token token;
+        bool closed = true;
         if (line[i] == '"') {
             token.quoted = true;
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                char c = line[i++];
-                if (c == '"') {
-                    closed = true;
-                    break;
-                }
-                if (c == '\\' && i < line.size()) {
-                    char e = line[i++];
-                    token.text += e == 'n' ? '\n' : e;
-                } else {
-                    token.text += c;
-                }
-            }
-            if (!closed) {
-                error = "unterminated caption";
-                return std::nullopt;
-            }
+            closed = readQuoted(line, i, token.text);
         } else {
             while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) {
+                if (line[i] == '"' && !token.text.empty() && token.text.back() == '=') {
+                    closed = readQuoted(line, i, token.text);
+                    break;
+                }
                 token.text += line[i++];
             }
+        }
+        if (!closed) {
+            error = "unterminated caption";
+            return std::nullopt;
         }
         tokens.push_back(std::move(token));
     }
@@ -333,14 +346,38 @@ ParseResult parseManifest(std::string_view text) {
             }
             asset.caption = caption ? substitute(*caption, asset.values) : "";
 
-            auto [it, inserted] = firstLineOf.emplace(asset.name, lineNumber);
-            if (!inserted) {
-                result.error =
-                    lineError(lineNumber, "'" + asset.name + "' was already listed on line " +
-                                              std::to_string(it->second));
+            std::vector<std::pair<std::string, std::string>> translations;
+            for (const char* language : kCaptionLanguages) {
+                auto translated = asset.options.find(language);
+                if (translated == asset.options.end()) continue;
+                translations.emplace_back(language, translated->second);
+                asset.options.erase(translated);
+            }
+            std::vector<Asset> variants;
+            for (const auto& [language, translatedCaption] : translations) {
+                Asset variant = asset;
+                variant.name = language + "/" + asset.name;
+                variant.caption = translatedCaption;
+                variant.options["font"] = language;
+                variants.push_back(std::move(variant));
+            }
+            if (!variants.empty() && !caption) {
+                result.error = lineError(lineNumber,
+                                         "a caption in another language needs the "
+                                         "English caption");
                 return result;
             }
-            result.assets.push_back(std::move(asset));
+            variants.insert(variants.begin(), std::move(asset));
+            for (Asset& made : variants) {
+                auto [it, inserted] = firstLineOf.emplace(made.name, lineNumber);
+                if (!inserted) {
+                    result.error =
+                        lineError(lineNumber, "'" + made.name + "' was already listed on line " +
+                                                  std::to_string(it->second));
+                    return result;
+                }
+                result.assets.push_back(std::move(made));
+            }
 
             // Odometer step: the last group turns fastest.
             for (size_t g = groupCount; g-- > 0;) {

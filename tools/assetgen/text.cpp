@@ -19,6 +19,31 @@ struct ThreadFonts {
     int sizes[3] = {0, 0, 0};
 };
 thread_local ThreadFonts tFonts;
+thread_local TextRecord* tRecord = nullptr;
+
+// The code points of a UTF-8 text; a broken sequence gives U+FFFD.
+std::vector<uint32_t> codePoints(const std::string& text) {
+    std::vector<uint32_t> out;
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int extra = c < 0x80         ? 0
+                          : (c >> 5) == 6  ? 1
+                          : (c >> 4) == 14 ? 2
+                          : (c >> 3) == 30 ? 3
+                                           : -1;
+        if (extra < 0 || i + size_t(extra) >= text.size() + (extra == 0 ? 1 : 0)) {
+            out.push_back(0xfffd);
+            ++i;
+            continue;
+        }
+        uint32_t cp = extra == 0 ? c : c & (0x3f >> extra);
+        for (int k = 1; k <= extra; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + size_t(k)]) & 0x3f);
+        out.push_back(cp);
+        i += size_t(extra) + 1;
+    }
+    return out;
+}
 
 TTF_Font* fontFor(Face face, int pixelSize) {
     int index = static_cast<int>(face);
@@ -67,6 +92,28 @@ void stamp(Canvas& canvas, SDL_Surface* surface, int x, int y, Rgba color) {
     SDL_UnlockSurface(surface);
 }
 
+// Where the glyphs of a rendering have ink, grown by the outline; false for a blank line.
+bool inkBox(SDL_Surface* surface, int x, int y, int outline, TextBox& box) {
+    int left = surface->w, right = -1, top = surface->h, bottom = -1;
+    SDL_LockSurface(surface);
+    for (int row = 0; row < surface->h; ++row) {
+        const auto* line = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(surface->pixels) + row * surface->pitch);
+        for (int col = 0; col < surface->w; ++col) {
+            if ((line[col] >> 24) < 64) continue;
+            left = std::min(left, col);
+            right = std::max(right, col);
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+        }
+    }
+    SDL_UnlockSurface(surface);
+    if (right < 0) return false;
+    box = {x + left - outline, y + top - outline, right - left + 1 + 2 * outline,
+           bottom - top + 1 + 2 * outline};
+    return true;
+}
+
 SDL_Surface* renderWhite(TTF_Font* font, const std::string& line) {
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
@@ -80,6 +127,14 @@ SDL_Surface* renderWhite(TTF_Font* font, const std::string& line) {
 }
 
 }  // namespace
+
+void recordText(TextRecord* sink) {
+    tRecord = sink;
+}
+
+void noteWritingArea(TextBox inside) {
+    if (tRecord) tRecord->areas.push_back(inside);
+}
 
 void setFontFiles(const FontFiles& files) {
     gFontFiles = files;
@@ -118,6 +173,11 @@ bool drawText(Canvas& canvas, const std::string& text, float cx, float cy, float
         if (fits || size <= 5) break;
         size = std::max(5, int(float(size) * 0.9f));
     }
+    if (tRecord) {
+        for (uint32_t cp : codePoints(text))
+            if (cp != '\n' && cp != ' ' && !TTF_GlyphIsProvided32(font, cp))
+                tRecord->missing.push_back(cp);
+    }
     float top = cy - float(lineSkip) * float(lines.size()) / 2.0f;
     for (size_t n = 0; n < lines.size(); ++n) {
         if (lines[n].empty()) continue;
@@ -126,6 +186,8 @@ bool drawText(Canvas& canvas, const std::string& text, float cx, float cy, float
         int x = int(cx - float(surface->w) / 2.0f + 0.5f);
         int y = int(top + float(lineSkip) * float(n) + 0.5f);
         int o = style.outlineWidth;
+        TextBox box;
+        if (tRecord && inkBox(surface, x, y, o, box)) tRecord->words.push_back(box);
         for (int dy = -o; o > 0 && dy <= o; ++dy) {
             for (int dx = -o; dx <= o; ++dx) {
                 if (dx || dy) stamp(canvas, surface, x + dx, y + dy, style.outline);

@@ -4,6 +4,7 @@
 // one SDL_ttf font must not be used from two threads at once.
 
 #include <string>
+#include <vector>
 
 #include "canvas.h"
 
@@ -35,6 +36,22 @@ struct TextStyle {
 // maxWidth × maxHeight. False when the font could not be opened.
 bool drawText(Canvas& canvas, const std::string& text, float cx, float cy, float maxWidth,
               float maxHeight, TextStyle style);
+
+// The inked box of one line of text, in pixels from the picture's top-left corner.
+struct TextBox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+// What this thread's drawText calls and framed looks tell about one picture: each line of text
+// drawn (the game's layout check reads them to know where a picture carries words), the part
+// inside the frame where texts written on it belong, and any character the face lacks.
+struct TextRecord {
+    std::vector<TextBox> words;
+    std::vector<TextBox> areas;
+    std::vector<uint32_t> missing;  // code points drawn as the font's empty box
+};
+// From now on this thread records into `sink` (null stops).
+void recordText(TextRecord* sink);
+void noteWritingArea(TextBox inside);
 
 // One glyph rendered in white at a pixel size, with the font's metrics, for the bitmap font.
 struct RenderedGlyph {

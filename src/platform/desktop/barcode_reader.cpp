@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/desktop/picture_header.h"
+#include "platform/desktop/png_decode.h"
 
 namespace desktop {
 namespace {
@@ -57,12 +58,12 @@ BarcodeReading readImage(const ZXing::ImageView& image) {
 // own look at the contents, so a file with a GIF header could still reach its drawing decoder,
 // which leaks on damaged files, and bypass the size check made for the GIF.
 SDL_Surface* decodeAs(PictureFormat format, const std::string& path) {
+    if (format == PictureFormat::Png) return decodePngFile(path);
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return nullptr;
     SDL_Surface* decoded = nullptr;
     switch (format) {
-        case PictureFormat::Png:
-            decoded = IMG_LoadPNG_RW(file);
+        case PictureFormat::Png:  // decoded above
             break;
         case PictureFormat::Jpeg:
             decoded = IMG_LoadJPG_RW(file);

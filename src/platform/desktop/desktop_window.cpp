@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "platform/desktop/camera_overlay.h"
+#include "platform/desktop/frame_fingerprint.h"
 #include "platform/desktop/key_map.h"
 #include "platform/desktop/purchase_overlay.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/events.h"
 #include "platform/engine/label.h"
 #include "platform/engine/services.h"
 #include "platform/engine/texture.h"
@@ -116,6 +118,7 @@ DesktopWindow::~DesktopWindow() {
     engine::setAudioSink(nullptr);
     audio_.reset();
     painter_.reset();
+    painted_.reset();  // its texture belongs to the renderer
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -167,6 +170,7 @@ bool DesktopWindow::open(int scale, std::string& error) {
 
 bool DesktopWindow::makeRenderer() {
     painter_.reset();
+    painted_.reset();
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ =
@@ -177,6 +181,8 @@ bool DesktopWindow::makeRenderer() {
     SDL_GetRendererInfo(renderer_, &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     drawer_ = std::make_unique<SceneDrawer>(renderer_);
+    painted_.reset();
+    if (rendererDrawsInSoftware(info)) painted_ = std::make_unique<PaintedFrame>(renderer_);
     painter_ = std::make_unique<OverlayPainter>(renderer_);
     updateView();
     return true;
@@ -273,17 +279,25 @@ int DesktopWindow::run(engine::Application& app) {
             continue;
         }
         int ticks = pacer.advance(elapsed);
-        for (int i = 0; i < ticks && !director.hasEnded(); ++i) input_->tick();
+        for (int i = 0; i < ticks && !director.hasEnded(); ++i) {
+            const Uint64 tickStart = SDL_GetPerformanceCounter();
+            input_->tick();
+            stats_.addTick(double(SDL_GetPerformanceCounter() - tickStart) / frequency);
+        }
         noticeSceneChange();
         if (bannerTicks_ > 0 && (bannerTicks_ -= ticks) <= 0) dirty_ = true;
-        if (ticks > 0 || dirty_) {
-            draw();
-            dirty_ = false;
+        if (stats_.advance(double(SDL_GetPerformanceCounter()) / frequency) && statsShown_) {
+            engine::EventLog::instance().record(engine::EventKind::Frame,
+                                                FrameStats::logLine(stats_.last()));
+            dirty_ = true;
         }
-        // Nothing changes before the next tick; without vsync to hold the loop, sleep until
-        // then (waking early for input).
-        if (!vsync_ || ticks == 0) {
-            int wait = int(std::floor(pacer.untilNextTick() * 1000));
+        const bool drew = (ticks > 0 || dirty_) && drawIfChanged();
+        // Nothing changes before the next tick; unless vsync held the loop in presenting a
+        // frame, sleep until then (waking early for input). Rounded up: the last fraction of
+        // a millisecond would otherwise be spent polling in a loop, and a tick begun up to a
+        // millisecond late keeps its time in the pacer.
+        if (!vsync_ || !drew) {
+            int wait = int(std::ceil(pacer.untilNextTick() * 1000));
             if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
         }
     }
@@ -299,7 +313,16 @@ int DesktopWindow::run(engine::Application& app) {
     return 0;
 }
 
+void DesktopWindow::setStatsShown(bool shown) {
+    statsShown_ = shown;
+    dirty_ = true;
+}
+
 void DesktopWindow::handle(const SDL_Event& event, engine::Application& app) {
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) {
+        setStatsShown(!statsShown_);
+        return;
+    }
     switch (event.type) {
         case SDL_QUIT:
             quit_ = true;
@@ -481,17 +504,45 @@ void DesktopWindow::openPurchase(int pack) {
     showOverlay(std::make_unique<PurchaseOverlay>(*host_, pack));
 }
 
+bool DesktopWindow::drawIfChanged() {
+    const engine::Node* scene = engine::Director::instance().runningScene();
+    const uint64_t fingerprint = scene ? frameFingerprint(*scene) : 0;
+    const bool changed = dirty_ || fingerprint != drawnFingerprint_;
+    dirty_ = false;
+    if (!changed) return false;
+    drawnFingerprint_ = fingerprint;
+    draw();
+    return true;
+}
+
+void DesktopWindow::drawStats() {
+    const std::string line = FrameStats::shownLine(stats_.last());
+    painter_->setView(view_);
+    painter_->fill(2, engine::kDesignHeight - 14, 7.0f + 4.2f * float(line.size()), 12,
+                   SDL_Color{0, 0, 0, 170});
+    painter_->text(line, 6, engine::kDesignHeight - 12, 8, SDL_Color{255, 255, 160, 255});
+}
+
 void DesktopWindow::draw() {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    ++framesDrawn_;
     updateView();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    if (engine::Node* scene = engine::Director::instance().runningScene())
+    const engine::Node* scene = engine::Director::instance().runningScene();
+    if (painted_)
+        painted_->show(scene, view_);
+    else if (scene)
         drawer_->draw(*scene, view_);
     if (overlay_) {
         painter_->setView(view_);
         overlay_->draw(*painter_);
     }
     if (bannerTicks_ > 0) drawBanner();
+    if (statsShown_) drawStats();
+    // Presenting waits for the display where vsync is on: the figure is the drawing's own.
+    stats_.addDraw(double(SDL_GetPerformanceCounter() - start) /
+                   double(SDL_GetPerformanceFrequency()));
     SDL_RenderPresent(renderer_);
 }
 

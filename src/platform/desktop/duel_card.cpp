@@ -1,13 +1,14 @@
 #include "platform/desktop/duel_card.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
 #include <algorithm>
 #include <memory>
+
+#include "platform/desktop/png_file.h"
 
 namespace desktop {
 namespace {
@@ -105,11 +106,7 @@ bool writeDuelCard(const DuelCard& card, const std::filesystem::path& fontFolder
         "Rank " + std::to_string(card.rank) + "   " + std::to_string(card.code);
     if (!blitText(surface.get(), latin, kDetailSize, detail, textTop + kNameSize + 14, error))
         return false;
-    if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return writePngFile(surface.get(), file.string(), error);
 }
 
 }  // namespace desktop

@@ -7,12 +7,29 @@
 #include <system_error>
 
 #include "platform/engine/events.h"
+#include "platform/store/output_file.h"
 
 namespace desktop {
 namespace {
 
 constexpr size_t kMaxCodeDigits = 18;
 constexpr int64_t kMaxRank = 0x7fffffff;  // the game keeps a rank's low 32 bits
+// A leaderboard of a million friends fits; a larger file is no list of ours.
+constexpr size_t kMaxListBytes = 64u << 20;
+
+// A list a player may have replaced by a FIFO or a device is read only as a regular file,
+// so looking for friends never waits on one. False when there is no such file to read.
+bool readListFile(const std::filesystem::path& file, std::istringstream& in) {
+    std::string text, error;
+    if (!storage::readRegularFile(file.string(), kMaxListBytes, text, error)) {
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec))
+            engine::log(file.filename().string() + " cannot be read: " + error + " (skipped)");
+        return false;
+    }
+    in.str(std::move(text));
+    return true;
+}
 
 bool allDigits(const std::string& word) {
     if (word.empty()) return false;
@@ -81,7 +98,8 @@ bool LocalLeaderboard::submitDuelCode(double code) {
 }
 
 std::optional<int64_t> LocalLeaderboard::submittedCode() const {
-    std::ifstream in(codeFile());
+    std::istringstream in;
+    if (!readListFile(codeFile(), in)) return std::nullopt;
     std::string word;
     int64_t code = 0;
     if (!(in >> word) || !readWhole(word, code)) return std::nullopt;
@@ -91,8 +109,8 @@ std::optional<int64_t> LocalLeaderboard::submittedCode() const {
 OpponentList LocalLeaderboard::load() {
     OpponentList list;
     for (const std::filesystem::path& file : {opponentsFile(), cardsFile()}) {
-        std::ifstream in(file);
-        if (!in) continue;
+        std::istringstream in;
+        if (!readListFile(file, in)) continue;
         OpponentList part = parseOpponents(in);
         for (const std::string& problem : part.problems)
             engine::log(file.filename().string() + " " + problem + " (skipped)");
@@ -112,6 +130,11 @@ bool LocalLeaderboard::rememberCard(const Opponent& opponent) {
         if (o.code == opponent.code) return true;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
+    // Appending to a FIFO or a device would wait for a reader, or write into it.
+    const auto kind = std::filesystem::status(cardsFile(), ec).type();
+    if (kind != std::filesystem::file_type::regular &&
+        kind != std::filesystem::file_type::not_found)
+        return false;
     std::ofstream out(cardsFile(), std::ios::app);
     // One line of the list's own form; a name never carries a line break into it.
     std::string name = opponent.name.empty() ? "Friend" : opponent.name;
@@ -130,8 +153,8 @@ std::optional<Opponent> LocalLeaderboard::nextOpponent() {
 }
 
 int64_t LocalLeaderboard::playerRank() {
-    std::ifstream in(opponentsFile());
-    if (!in) return 1;
+    std::istringstream in;
+    if (!readListFile(opponentsFile(), in)) return 1;
     int64_t lowest = 0;
     for (const Opponent& o : parseOpponents(in).opponents) lowest = std::max(lowest, o.rank);
     return std::min(lowest + 1, kMaxRank);

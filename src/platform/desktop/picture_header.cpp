@@ -1,10 +1,14 @@
 #include "platform/desktop/picture_header.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
+
+#include "platform/store/output_file.h"
 
 namespace desktop {
 namespace {
@@ -88,6 +92,14 @@ bool JpegSize(std::ifstream& in, const std::vector<uint8_t>& h, long& w, long& h
 
 bool ReadPictureSize(const std::string& path, PictureFormat& format, long& width, long& height,
                      std::string& problem) {
+    // A FIFO or a device would hold the reader forever; only a regular file is read.
+    std::string why;
+    const int checked = storage::openRegularFile(path, why);
+    if (checked < 0) {
+        problem = why == "it is not a regular file" ? why : "the file cannot be opened";
+        return false;
+    }
+    ::close(checked);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         problem = "the file cannot be opened";

@@ -1,6 +1,7 @@
 #include "platform/engine/action_manager.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/engine/node.h"
 
@@ -71,13 +72,22 @@ void ActionManager::step(double dt) {
 }
 
 void ActionManager::sweep() {
+    // Most ticks end no action: then nothing moves and nothing is allocated.
+    if (std::all_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive; }))
+        return;
     // Destroying an action can destroy its callbacks' captures, which may start or stop
-    // actions again; move the dead ones out before they die.
+    // actions again; move the dead ones out before they die. The living keep their order.
     std::vector<std::unique_ptr<Action>> dead;
-    auto keep = std::stable_partition(entries_.begin(), entries_.end(),
-                                      [](const Entry& e) { return e.alive; });
-    for (auto it = keep; it != entries_.end(); ++it) dead.push_back(std::move(it->action));
-    entries_.erase(keep, entries_.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (!entries_[i].alive) {
+            dead.push_back(std::move(entries_[i].action));
+            continue;
+        }
+        if (kept != i) entries_[kept] = std::move(entries_[i]);
+        ++kept;
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
 }
 
 void ActionManager::clear() {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/engine/services.h"
+
 namespace engine {
 
 TextureCache& TextureCache::instance() {
@@ -14,6 +16,7 @@ TextureCache& TextureCache::instance() {
 void TextureCache::setAssetFolder(const std::string& folder) {
     folder_ = folder;
     textures_.clear();
+    probes_.clear();
 }
 
 std::string TextureCache::pathFor(const std::string& name) const {
@@ -21,18 +24,47 @@ std::string TextureCache::pathFor(const std::string& name) const {
     return folder_ + "/" + name;
 }
 
+const char* TextureCache::languageFolder() {
+    switch (language()) {
+        case Language::Korean:
+            return "ko";
+        case Language::Japanese:
+            return "ja";
+        case Language::English:
+            break;
+    }
+    return nullptr;
+}
+
 TexturePtr TextureCache::get(const std::string& name) {
     if (name.empty()) return nullptr;
-    auto it = textures_.find(name);
+    // A picture with words has a copy per language in a folder of that language's name; one
+    // without words has only the shared file. The texture keeps the name it was asked by.
+    const char* variant = languageFolder();
+    std::string variantName = variant ? std::string(variant) + "/" + name : std::string();
+    const std::string& key = variant ? variantName : name;
+    auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
-    std::string path = pathFor(name);
-    int w = 0, h = 0;
-    bool found = readPngSize(path, w, h);
-    requested_[name] = found;
-    if (!found) return nullptr;
-    auto texture = std::make_shared<Texture>(name, path, w, h);
-    textures_.emplace(name, texture);
+    std::string file = variant ? variantName : name;
+    Probe p = probe(file);
+    if (!p.found && variant) {
+        file = name;
+        p = probe(file);
+    }
+    requested_[name] = p.found;
+    if (!p.found) return nullptr;
+    auto texture = std::make_shared<Texture>(name, pathFor(file), p.width, p.height);
+    textures_.emplace(key, texture);
     return texture;
+}
+
+TextureCache::Probe TextureCache::probe(const std::string& name) {
+    auto it = probes_.find(name);
+    if (it != probes_.end()) return it->second;
+    Probe p;
+    p.found = readPngSize(pathFor(name), p.width, p.height);
+    probes_.emplace(name, p);
+    return p;
 }
 
 bool TextureCache::exists(const std::string& name) {
@@ -41,6 +73,12 @@ bool TextureCache::exists(const std::string& name) {
 
 void TextureCache::release(const std::string& name) {
     textures_.erase(name);
+    probes_.erase(name);
+    if (const char* variant = languageFolder()) {
+        const std::string variantName = std::string(variant) + "/" + name;
+        textures_.erase(variantName);
+        probes_.erase(variantName);
+    }
 }
 
 void TextureCache::releaseUnused() {
@@ -58,6 +96,7 @@ void TextureCache::reloadAll() {
 
 void TextureCache::clear() {
     textures_.clear();
+    probes_.clear();
 }
 
 bool readPngSize(const std::string& path, int& width, int& height) {

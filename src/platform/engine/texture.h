@@ -32,7 +32,8 @@ private:
 
 using TexturePtr = std::shared_ptr<Texture>;
 
-// Looks pictures up in the asset folder. A missing or unreadable file yields no texture.
+// Looks pictures up in the asset folder, in the current language's copy where the folder has
+// one ("ko/NAME", "ja/NAME"). A missing or unreadable file yields no texture.
 class TextureCache {
 public:
     static TextureCache& instance();
@@ -56,8 +57,21 @@ public:
     void forgetRequests() { requested_.clear(); }
 
 private:
+    // What a look at a picture's file found. Kept when unused textures are let go, so a
+    // screen built again (a simulated battle after battle) reads no file; forgotten with the
+    // texture on release and clear, whose callers may have changed the file.
+    struct Probe {
+        bool found = false;
+        int width = 0;
+        int height = 0;
+    };
+    Probe probe(const std::string& name);
+    // "ko" or "ja" for the languages whose captioned pictures have their own copies.
+    static const char* languageFolder();
+
     std::string folder_ = "assets";
     std::unordered_map<std::string, TexturePtr> textures_;
+    std::unordered_map<std::string, Probe> probes_;
     std::unordered_map<std::string, bool> requested_;
 };
 

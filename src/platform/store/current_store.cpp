@@ -1,6 +1,7 @@
 #include "platform/store/current_store.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace storage {
 namespace {
@@ -27,6 +28,18 @@ bool& troubleShown() {
     return shown;
 }
 
+// Held while a store is closed or dropped, so a stop from another thread never closes one
+// that is being destroyed.
+std::mutex& closingMutex() {
+    static auto* mutex = new std::mutex();
+    return *mutex;
+}
+
+SettingsStore*& releasedSlot() {
+    static SettingsStore* released = nullptr;
+    return released;
+}
+
 uint64_t& generationSlot() {
     static uint64_t generation = 0;
     return generation;
@@ -41,10 +54,39 @@ SettingsStore& current() {
 }
 
 void setCurrent(std::unique_ptr<SettingsStore> store) {
+    std::lock_guard guard(closingMutex());
     auto& slot = storeSlot();
     if (slot) slot->sync();
     slot = std::move(store);
     ++generationSlot();
+}
+
+std::unique_ptr<SettingsStore> releaseCurrent() {
+    std::lock_guard guard(closingMutex());
+    auto& slot = storeSlot();
+    std::unique_ptr<SettingsStore> released = std::move(slot);
+    if (!released) released = SettingsStore::inMemory();
+    slot = SettingsStore::inMemory();
+    ++generationSlot();
+    releasedSlot() = released.get();
+    return released;
+}
+
+std::string closeReleased(std::unique_ptr<SettingsStore> store) {
+    std::lock_guard guard(closingMutex());
+    if (releasedSlot() == store.get()) releasedSlot() = nullptr;
+    return store ? store->close() : std::string();
+}
+
+std::string closeOnStop() {
+    std::lock_guard guard(closingMutex());
+    std::string failure;
+    for (SettingsStore* store : {storeSlot().get(), releasedSlot()}) {
+        if (!store) continue;
+        const std::string why = store->close();
+        if (failure.empty()) failure = why;
+    }
+    return failure;
 }
 
 uint64_t currentGeneration() {
@@ -52,6 +94,7 @@ uint64_t currentGeneration() {
 }
 
 std::string closeCurrent() {
+    std::lock_guard guard(closingMutex());
     auto& slot = storeSlot();
     if (!slot) return {};
     std::string failure = slot->close();

@@ -14,6 +14,16 @@ namespace storage {
 SettingsStore& current();
 // Replaces the store; the old one is synced first so nothing it accepted is lost.
 void setCurrent(std::unique_ptr<SettingsStore> store);
+// Hands the current store over to the caller (as it is: not synced or closed, its file and
+// lock kept) and puts a fresh in-memory one in its place. Until the caller hands it back
+// with closeReleased, closeOnStop closes it too.
+std::unique_ptr<SettingsStore> releaseCurrent();
+// Closes a store releaseCurrent handed out (see SettingsStore::close) and destroys it.
+std::string closeReleased(std::unique_ptr<SettingsStore> store);
+// For a stop from another thread (a signal): closes the current store and any released one
+// where they stand, without replacing or destroying either, so the game's thread never meets
+// a store that is gone. The process is to end right after.
+std::string closeOnStop();
 // Counts the replacements, so a caller can tell that the store it began with is gone even
 // when a new one happens to sit at the old one's address.
 uint64_t currentGeneration();

@@ -37,9 +37,10 @@ std::map<std::pair<dev_t, ino_t>, SaveLock::Entry*>& registry() {
 
 int openForLocking(const std::string& path, bool create) {
     // O_NOFOLLOW is not used: a save reached through a symbolic link is still a save.
-    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0600);
+    // O_NONBLOCK: a FIFO in the save's place must not hold the program before it is refused.
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | (create ? O_CREAT : 0), 0600);
     if (fd < 0 && (errno == EACCES || errno == EROFS))
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return -1;
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

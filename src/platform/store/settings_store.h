@@ -52,8 +52,10 @@ public:
     static std::unique_ptr<SettingsStore> inMemory();
 
     // Copies the save at `savePath` whole to `target` (replaced only once the copy is
-    // complete). Safe while another process plays on the save. Empty, or why it failed.
-    static std::string exportSave(const std::string& savePath, const std::string& target);
+    // complete; only a regular file is replaced). Safe while another process plays on the
+    // save. Empty, or why it failed; `targetFailed` set when the copy could not be written.
+    static std::string exportSave(const std::string& savePath, const std::string& target,
+                                  bool* targetFailed = nullptr);
 
     virtual ~SettingsStore() = default;
 
@@ -101,7 +103,8 @@ public:
 //  - usable: a store on the file (problem empty).
 //  - the file cannot be written (read-only, a folder, a missing folder): an in-memory store
 //    holding what could be read, whose saveFailure() names the problem once anything
-//    changes; reported once through storage::report, `refused` false.
+//    changes; reported once through storage::report, `refused` false. While saving fails it
+//    tries the file again after its ticks (see ReopeningStore).
 //  - the file is not a whole save of ours (not a database, another program's database, a
 //    failed integrity check) or another process owns it: `refused` is true, `problem` is
 //    the one line to show, the store is empty and in memory, and the file is left byte for

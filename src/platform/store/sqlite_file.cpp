@@ -1,12 +1,21 @@
 #include "platform/store/sqlite_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cassert>
+#include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/store/output_file.h"
+#include "platform/store/save_file_look.h"
 
 namespace storage {
 namespace {
@@ -14,6 +23,7 @@ namespace {
 // Someone else's process (a command-line `save set-int` next to the running game) may hold
 // the write lock for a moment; the writer thread waits for it rather than failing.
 constexpr int kBusyTimeoutMs = 2000;
+constexpr size_t kExpectedKeys = 2048;
 
 // Statements that live only for one step, finalized on every path.
 class Statement {
@@ -108,11 +118,101 @@ std::string firstFinding(const std::string& report) {
     return "the integrity check failed";
 }
 
+// Whether the tables are exactly the ones this program makes: one table of keys and values
+// whose key is its primary key (the upsert needs it), without rowids. A table of that name
+// with another shape, a view, or any other table is another program's.
+bool schemaIsOurs(sqlite3* db, std::string& error) {
+    {
+        Statement objects(db, "SELECT type, name FROM sqlite_master");
+        if (!objects.prepared()) return false;
+        int rows = 0;
+        bool settings = false;
+        while (objects.step() == SQLITE_ROW) {
+            ++rows;
+            const auto* type = sqlite3_column_text(objects.raw(), 0);
+            const auto* name = sqlite3_column_text(objects.raw(), 1);
+            settings = type && name &&
+                       std::string(reinterpret_cast<const char*>(type)) == "table" &&
+                       std::string(reinterpret_cast<const char*>(name)) == "settings";
+        }
+        if (rows != 1 || !settings) {
+            error = "its tables are not a saved game's";
+            return false;
+        }
+    }
+    {
+        Statement shape(db,
+                        "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND "
+                        "name = 'settings'");
+        if (!shape.prepared() || shape.step() != SQLITE_ROW ||
+            sqlite3_column_int(shape.raw(), 0) != 1) {
+            error = "its settings table is not a saved game's";
+            return false;
+        }
+    }
+    struct Column {
+        const char* name;
+        const char* type;
+        int notNull, primaryKey;
+    };
+    static constexpr Column kColumns[] = {{"key", "TEXT", 1, 1}, {"value", "", 0, 0}};
+    Statement columns(db,
+                      "SELECT name, type, \"notnull\", pk FROM pragma_table_info('settings') "
+                      "ORDER BY cid");
+    size_t seen = 0;
+    while (columns.raw() != nullptr && columns.step() == SQLITE_ROW) {
+        const auto text = [&](int column) {
+            const auto* bytes = sqlite3_column_text(columns.raw(), column);
+            return bytes ? std::string(reinterpret_cast<const char*>(bytes)) : std::string();
+        };
+        if (seen >= std::size(kColumns) || text(0) != kColumns[seen].name ||
+            text(1) != kColumns[seen].type ||
+            sqlite3_column_int(columns.raw(), 2) != kColumns[seen].notNull ||
+            sqlite3_column_int(columns.raw(), 3) != kColumns[seen].primaryKey) {
+            error = "its settings table is not a saved game's";
+            return false;
+        }
+        ++seen;
+    }
+    if (seen != std::size(kColumns)) {
+        error = "its settings table is not a saved game's";
+        return false;
+    }
+    return true;
+}
+
+// What the file's header alone says, before any connection is made: a FIFO or device is
+// never opened, another program's marked database never reaches SQLite.
+FileProblem judgeByLook(const SaveFileLook& look, std::string& error) {
+    using Kind = SaveFileLook::Kind;
+    switch (look.kind) {
+        case Kind::Missing:
+        case Kind::Empty:
+            break;
+        case Kind::Unreadable:
+            error = look.error;
+            return FileProblem::CannotOpen;
+        case Kind::NotAFile:
+        case Kind::NotDatabase:
+            error = look.error;
+            return FileProblem::NotOurs;
+        case Kind::Database:
+            if (!mayBeOurs(look)) {
+                error = "another program's database";
+                return FileProblem::NotOurs;
+            }
+            break;
+    }
+    error = hardLinkProblem(look);
+    return error.empty() ? FileProblem::None : FileProblem::HardLinked;
+}
+
 // The checks every save passes before anything reads from or writes to it: a real read
-// (opening is lazy), our table, and SQLite's quick check, which costs well under a
+// (opening is lazy), our tables, and SQLite's quick check, which costs well under a
 // millisecond on a save of a few hundred keys and catches a file cut short. `fresh` is set
-// for a file with no tables at all, which becomes a new save.
-FileProblem checkSave(sqlite3* db, bool& fresh, std::string& error) {
+// for a missing or empty file, which becomes a new save; a database without tables is one
+// only when it carries our mark.
+FileProblem checkSave(sqlite3* db, const SaveFileLook& look, bool& fresh, std::string& error) {
     {
         Statement tables(db, "SELECT count(*) FROM sqlite_master");
         if (!tables.prepared() || tables.step() != SQLITE_ROW) {
@@ -121,15 +221,19 @@ FileProblem checkSave(sqlite3* db, bool& fresh, std::string& error) {
         }
         fresh = sqlite3_column_int(tables.raw(), 0) == 0;
     }
-    if (fresh) return FileProblem::None;
-    {
-        Statement probe(db, "SELECT key, value FROM settings LIMIT 0");
-        if (!probe.prepared()) {
-            const FileProblem problem = problemOf(db);
+    if (fresh) {
+        if (look.kind != SaveFileLook::Kind::Database || look.applicationId == kSaveApplicationId)
+            return FileProblem::None;
+        fresh = false;
+        error = "a database without a saved game's tables";
+        return FileProblem::NotOurs;
+    }
+    if (!schemaIsOurs(db, error)) {
+        if (error.empty()) {
             error = messageOf(db);
-            // A database without our table is another program's.
-            return problem == FileProblem::CannotOpen ? FileProblem::NotOurs : problem;
+            return problemOf(db) == FileProblem::CannotOpen ? FileProblem::NotOurs : problemOf(db);
         }
+        return FileProblem::NotOurs;
     }
     Statement check(db, "PRAGMA quick_check(1)");
     if (!check.prepared()) {
@@ -149,25 +253,36 @@ FileProblem checkSave(sqlite3* db, bool& fresh, std::string& error) {
 bool loadValues(sqlite3* db, std::unordered_map<std::string, SettingsStore::Value>& values,
                 std::string& error) {
     values.clear();
+    // Held once for the whole read: every call below would otherwise lock and unlock the
+    // connection's mutex on its own, which costs as much as reading the row.
+    sqlite3_mutex* mutex = sqlite3_db_mutex(db);
+    sqlite3_mutex_enter(mutex);
     Statement load(db, "SELECT key, value FROM settings");
     if (!load.prepared()) {
         error = messageOf(db);
+        sqlite3_mutex_leave(mutex);
         return false;
     }
+    // A saved game has some 1,600 keys: one table of buckets for all of them, not a dozen
+    // grown on the way.
+    values.reserve(kExpectedKeys);
+    sqlite3_stmt* row = load.raw();
     int rc;
     while ((rc = load.step()) == SQLITE_ROW) {
-        const unsigned char* key = sqlite3_column_text(load.raw(), 0);
+        const unsigned char* key = sqlite3_column_text(row, 0);
+        if (!key) continue;
+        const auto size = static_cast<size_t>(sqlite3_column_bytes(row, 0));
         SettingsStore::Value value;
-        if (key && readColumn(load.raw(), 1, value)) {
-            const auto size = static_cast<size_t>(sqlite3_column_bytes(load.raw(), 0));
-            values.emplace(std::string(reinterpret_cast<const char*>(key), size), std::move(value));
-        }
+        readColumn(row, 1, value);
+        values.emplace(std::string(reinterpret_cast<const char*>(key), size), std::move(value));
     }
     if (rc != SQLITE_DONE) {
         values.clear();
         error = messageOf(db);
+        sqlite3_mutex_leave(mutex);
         return false;
     }
+    sqlite3_mutex_leave(mutex);
     return true;
 }
 
@@ -178,25 +293,196 @@ bool useWal(sqlite3* db) {
     return runOnce(db, "PRAGMA journal_mode=WAL") && runOnce(db, "PRAGMA synchronous=NORMAL");
 }
 
-// A connection for copies and looks, which never writes a value; null (with the reason) when
-// the file cannot be opened. A read-only connection cannot remove the WAL and its index when
-// it closes, so the sole user of a save reads through a writable one, which does.
-sqlite3* openReader(const std::string& path, bool owner, std::string& error) {
-    for (const int flags : {SQLITE_OPEN_READWRITE, SQLITE_OPEN_READONLY}) {
-        if (flags == SQLITE_OPEN_READWRITE && !owner) continue;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(plainFilePath(path).c_str(), &db, flags, nullptr) == SQLITE_OK) {
-            sqlite3_busy_timeout(db, kBusyTimeoutMs);
-            return db;
-        }
-        error = messageOf(db);
-        sqlite3_close(db);
+const std::string& markStatement() {
+    static const std::string sql =
+        "PRAGMA application_id = " + std::to_string(static_cast<int32_t>(kSaveApplicationId));
+    return sql;
+}
+
+// A new save's table and mark land in one transaction, before the file leaves its rollback
+// journal, so a killed first start leaves an empty file or a whole new save.
+bool createSave(sqlite3* db) {
+    if (!runOnce(db, "BEGIN IMMEDIATE")) return false;
+    if (runOnce(db, markStatement().c_str()) &&
+        runOnce(db,
+                "CREATE TABLE IF NOT EXISTS settings ("
+                "key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID") &&
+        runOnce(db, "COMMIT"))
+        return true;
+    runOnce(db, "ROLLBACK");
+    return false;
+}
+
+sqlite3* connect(const std::string& path, int flags, std::string& error) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        return db;
     }
+    error = messageOf(db);
+    sqlite3_close(db);
     return nullptr;
 }
 
-// Copies database `from` whole into `to` in one step, so `to` changes completely or not at
-// all.
+// A URI that opens the file as one that cannot change while it is read, so SQLite needs no
+// shared-memory index beside it: the one way to read a WAL-mode save on a read-only folder
+// or mount.
+std::string immutableUri(const std::string& path) {
+    std::error_code ec;
+    const std::string absolute = std::filesystem::absolute(path, ec).string();
+    std::string uri = "file:";
+    for (const unsigned char c : ec ? path : absolute) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Committed changes may wait in a WAL beside the file; an immutable read would miss them.
+bool walHoldsPages(const std::string& path) {
+    struct stat info {};
+    return stat((path + "-wal").c_str(), &info) == 0 && info.st_size > 0;
+}
+
+// A connection to a checked save: `db` null when it cannot be used, with why.
+struct Checked {
+    std::unique_ptr<SqliteFile> owner;  // closes `db`
+    sqlite3* db = nullptr;
+    bool fresh = false;
+    bool immutable = false;  // read-only because nothing beside the file can be written
+    FileProblem problem = FileProblem::None;
+    std::string error;
+};
+
+}  // namespace
+
+// Looks at the file, judges it, and only then connects with `flags`. A database without our
+// mark is judged through a read-only connection first when it uses a rollback journal, so
+// that not even a hot journal of another program is rolled back by us.
+static Checked connectChecked(const std::string& path, const SaveFileLook& look, int flags,
+                              std::unique_ptr<SqliteFile> (*wrap)(sqlite3*)) {
+    Checked result;
+    result.problem = judgeByLook(look, result.error);
+    if (result.problem != FileProblem::None) return result;
+    const std::string name = plainFilePath(path);
+    if (look.kind == SaveFileLook::Kind::Database && look.applicationId == 0 && !look.walMode) {
+        sqlite3* probe = connect(name, SQLITE_OPEN_READONLY, result.error);
+        if (!probe) {
+            result.problem = FileProblem::CannotOpen;
+            return result;
+        }
+        bool fresh = false;
+        result.problem = checkSave(probe, look, fresh, result.error);
+        sqlite3_close(probe);
+        if (result.problem != FileProblem::None) return result;
+    }
+    result.db = connect(name, flags, result.error);
+    if (!result.db && (flags & SQLITE_OPEN_READWRITE)) {
+        result.error.clear();
+        result.db = connect(name, SQLITE_OPEN_READONLY, result.error);
+    }
+    if (!result.db) {
+        result.problem = FileProblem::CannotOpen;
+        return result;
+    }
+    result.owner = wrap(result.db);
+    result.problem = checkSave(result.db, look, result.fresh, result.error);
+    if (result.problem == FileProblem::CannotOpen && look.walMode && !walHoldsPages(path)) {
+        std::string error;
+        sqlite3* db = connect(immutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+        if (db) {
+            result.owner = wrap(db);
+            result.db = db;
+            result.immutable = true;
+            result.error.clear();
+            result.problem = checkSave(db, look, result.fresh, result.error);
+        }
+    }
+    if (result.problem != FileProblem::None) {
+        result.owner.reset();
+        result.db = nullptr;
+    }
+    return result;
+}
+
+std::unique_ptr<SqliteFile> SqliteFile::wrap(sqlite3* db) {
+    return std::unique_ptr<SqliteFile>(new SqliteFile(db));
+}
+
+SqliteFile::Opened SqliteFile::open(const std::string& path) {
+    Opened result;
+    if (path.empty()) {
+        result.problem = FileProblem::CannotOpen;
+        result.error = "no file name";
+        return result;
+    }
+    const SaveFileLook look = lookAtSaveFile(path);
+    // Nothing is written, and the journal is left as it is, before the checks have passed.
+    Checked checked =
+        connectChecked(path, look, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &SqliteFile::wrap);
+    result.problem = checked.problem;
+    result.error = checked.error;
+    if (!checked.db) return result;
+    sqlite3* db = checked.db;
+    std::unique_ptr<SqliteFile> file = std::move(checked.owner);
+
+    const bool readOnly = checked.immutable || sqlite3_db_readonly(db, "main") == 1;
+    if (!readOnly) {
+        if ((checked.fresh && !createSave(db)) || !useWal(db)) {
+            result.problem = problemOf(db);
+            result.error = messageOf(db);
+            return result;
+        }
+    }
+    if (!checked.fresh && !loadValues(db, result.values, result.error)) {
+        result.problem = problemOf(db);
+        return result;
+    }
+    if (readOnly) {
+        result.problem = FileProblem::ReadOnly;
+        result.error =
+            checked.immutable ? "its folder or file system is read-only" : "the file is read-only";
+        return result;
+    }
+    file->marked_ = checked.fresh || look.applicationId == kSaveApplicationId;
+    if (!file->prepareWrites(result.error)) {
+        result.problem = FileProblem::CannotOpen;
+        result.values.clear();
+        return result;
+    }
+    result.file = std::move(file);
+    return result;
+}
+
+SqliteFile::Opened SqliteFile::read(const std::string& path, bool owner) {
+    Opened result;
+    if (path.empty()) {
+        result.problem = FileProblem::CannotOpen;
+        result.error = "no file name";
+        return result;
+    }
+    const SaveFileLook look = lookAtSaveFile(path);
+    if (look.kind == SaveFileLook::Kind::Missing) return result;
+    // A read-only connection cannot remove the WAL and its index when it closes, so the sole
+    // user of a save reads through a writable one, which does.
+    Checked checked = connectChecked(
+        path, look, owner ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, &SqliteFile::wrap);
+    result.problem = checked.problem;
+    result.error = checked.error;
+    if (checked.db && !checked.fresh && !loadValues(checked.db, result.values, result.error))
+        result.problem = problemOf(checked.db);
+    return result;
+}
+
+namespace {
+
+// Copies database `from` whole into the new database `to`.
 bool copyDatabase(sqlite3* from, sqlite3* to, std::string& error) {
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
     if (!backup) {
@@ -214,148 +500,77 @@ bool copyDatabase(sqlite3* from, sqlite3* to, std::string& error) {
 
 }  // namespace
 
-SqliteFile::Opened SqliteFile::open(const std::string& path) {
-    Opened result;
-    if (path.empty()) {
-        result.problem = FileProblem::CannotOpen;
-        result.error = "no file name";
-        return result;
+std::string SqliteFile::exportTo(const std::string& from, const std::string& to, bool owner,
+                                 bool& targetFailed) {
+    targetFailed = false;
+    const SaveFileLook look = lookAtSaveFile(from);
+    if (look.kind == SaveFileLook::Kind::Missing || look.kind == SaveFileLook::Kind::Empty)
+        return "there is no saved game to export";
+    Checked source = connectChecked(
+        from, look, owner ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, &SqliteFile::wrap);
+    if (!source.db) {
+        if (source.problem == FileProblem::Damaged)
+            return "the saved game is damaged (" + source.error + ")";
+        if (source.problem == FileProblem::CannotOpen)
+            return "cannot read the saved game (" + source.error + ")";
+        return "it is not a glyphwarden saved game (" + source.error + ")";
     }
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(plainFilePath(path).c_str(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        result.problem = FileProblem::CannotOpen;
-        result.error = messageOf(db);
-        sqlite3_close(db);
-        return result;
-    }
-    std::unique_ptr<SqliteFile> file(new SqliteFile(db));
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (source.fresh) return "there is no saved game to export";
 
-    // Nothing is written before the checks have passed.
-    bool fresh = false;
-    result.problem = checkSave(db, fresh, result.error);
-    if (result.problem != FileProblem::None) return result;
-
-    const bool readOnly = sqlite3_db_readonly(db, "main") == 1;
-    if (!readOnly) {
-        if (!useWal(db) ||
-            (fresh && !runOnce(db,
-                               "CREATE TABLE IF NOT EXISTS settings ("
-                               "key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"))) {
-            result.problem = problemOf(db);
-            result.error = messageOf(db);
-            return result;
-        }
-    }
-    if (!fresh && !loadValues(db, result.values, result.error)) {
-        result.problem = problemOf(db);
-        return result;
-    }
-    if (readOnly) {
-        result.problem = FileProblem::ReadOnly;
-        result.error = "the file is read-only";
-        return result;
-    }
-    if (!file->prepareWrites(result.error)) {
-        result.problem = FileProblem::CannotOpen;
-        result.values.clear();
-        return result;
-    }
-    result.file = std::move(file);
-    return result;
-}
-
-SqliteFile::Opened SqliteFile::read(const std::string& path, bool owner) {
-    Opened result;
-    std::error_code ignored;
-    if (!path.empty() && !std::filesystem::exists(path, ignored)) return result;
-    sqlite3* db = path.empty() ? nullptr : openReader(path, owner, result.error);
-    if (!db) {
-        result.problem = FileProblem::CannotOpen;
-        if (result.error.empty()) result.error = "no file name";
-        return result;
-    }
-    std::unique_ptr<SqliteFile> file(new SqliteFile(db));
-    bool fresh = false;
-    result.problem = checkSave(db, fresh, result.error);
-    if (result.problem == FileProblem::None && !fresh &&
-        !loadValues(db, result.values, result.error))
-        result.problem = problemOf(db);
-    return result;
-}
-
-std::string SqliteFile::exportTo(const std::string& from, const std::string& to, bool owner) {
+    // The copy is the save's own kind of file: private, marked, one plain file, and it
+    // replaces the target only once it is whole on the disk.
+    targetFailed = true;
+    PartialFile partial(to, 0600);
+    if (!partial.ok()) return "cannot write \"" + to + "\" (" + partial.error() + ")";
     std::string error;
-    std::error_code missing;
-    if (!std::filesystem::exists(from, missing)) return "there is no saved game to export";
-    sqlite3* source = openReader(from, owner, error);
-    if (!source) return "cannot read the saved game (" + error + ")";
-    std::unique_ptr<SqliteFile> sourceFile(new SqliteFile(source));
-    bool fresh = false;
-    if (checkSave(source, fresh, error) != FileProblem::None || fresh)
-        return fresh ? "there is no saved game to export"
-                     : "the saved game is damaged (" + error + ")";
-
-    namespace fs = std::filesystem;
-    const fs::path target(to);
-    std::error_code ec;
-    if (fs::is_directory(target, ec)) return "\"" + to + "\" is a folder";
-    const fs::path partial = target.string() + ".partial";
-    fs::remove(partial, ec);
-    sqlite3* copy = nullptr;
-    bool copied =
-        sqlite3_open_v2(plainFilePath(partial.string()).c_str(), &copy,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
-        copyDatabase(source, copy, error);
+    sqlite3* copy = connect(plainFilePath(partial.path()), SQLITE_OPEN_READWRITE, error);
+    bool copied = copy && copyDatabase(source.db, copy, error);
+    // A backup keeps the source's journal mode and, from a save made before the mark, no mark.
+    if (copied)
+        copied =
+            runOnce(copy, "PRAGMA journal_mode=DELETE") && runOnce(copy, markStatement().c_str());
     if (copy && !copied && error.empty()) error = messageOf(copy);
-    // A backup keeps the source's journal mode; the copy is one plain file.
-    if (copied) copied = runOnce(copy, "PRAGMA journal_mode=DELETE");
-    if (copy && !copied && error.empty()) error = messageOf(copy);
-    sqlite3_close(copy);
-    if (copied) {
-        fs::rename(partial, target, ec);
-        if (!ec) return {};
-        error = ec.message();
+    if (copy && sqlite3_close(copy) != SQLITE_OK && copied) {
+        copied = false;
+        error = "the copy did not close";
     }
-    fs::remove(partial, ec);
+    if (copied && partial.commit()) {
+        targetFailed = false;
+        return {};
+    }
+    if (error.empty()) error = partial.error();
     return "cannot write \"" + to + "\" (" + error + ")";
 }
 
 bool SqliteFile::importFrom(const std::string& from, bool owner,
                             std::unordered_map<std::string, SettingsStore::Value>& values,
                             std::string& error) {
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(from, ignored)) {
+    const SaveFileLook look = lookAtSaveFile(from);
+    if (look.kind == SaveFileLook::Kind::Missing || look.kind == SaveFileLook::Kind::Unreadable ||
+        look.kind == SaveFileLook::Kind::NotAFile) {
         error = "\"" + from + "\" is not a file";
         return false;
     }
-    sqlite3* source = openReader(from, owner, error);
-    if (!source) return false;
-    std::unique_ptr<SqliteFile> sourceFile(new SqliteFile(source));
-    bool fresh = false;
-    const FileProblem problem = checkSave(source, fresh, error);
-    if (problem != FileProblem::None || fresh) {
-        error = fresh ? "\"" + from + "\" holds no saved game"
-                : problem == FileProblem::Damaged
-                    ? "\"" + from + "\" is damaged (" + error + ")"
-                    : "\"" + from + "\" is not a glyphwarden saved game (" + error + ")";
-        return false;
-    }
     std::unordered_map<std::string, SettingsStore::Value> imported;
-    if (!loadValues(source, imported, error)) return false;
-
-    // The backup replaces every page in one write transaction; it cannot run while our own
-    // statements hold the file.
-    finalizeWrites();
-    const bool copied = copyDatabase(source, db_, error);
-    std::string reopenError;
-    const bool ready = useWal(db_) && prepareWrites(reopenError);
-    if (!copied) return false;
-    if (!ready) {
-        error = reopenError.empty() ? messageOf(db_) : reopenError;
-        return false;
+    {
+        // A copy carries no WAL of its own that matters, and hard links to it split nothing
+        // of ours: only its contents are judged.
+        SaveFileLook content = look;
+        content.links = 1;
+        Checked source = connectChecked(
+            from, content, owner ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, &SqliteFile::wrap);
+        if (!source.db || source.fresh) {
+            error = source.fresh ? "\"" + from + "\" holds no saved game"
+                    : source.problem == FileProblem::Damaged
+                        ? "\"" + from + "\" is damaged (" + source.error + ")"
+                        : "\"" + from + "\" is not a glyphwarden saved game (" + source.error + ")";
+            return false;
+        }
+        if (!loadValues(source.db, imported, error)) return false;
     }
+    // The whole candidate has been read and judged; the save changes in one transaction,
+    // which either holds the new game whole or leaves the old one as it was.
+    if (!replaceAll(imported, error)) return false;
     values = std::move(imported);
     return true;
 }
@@ -367,7 +582,7 @@ SqliteFile::~SqliteFile() {
 }
 
 void SqliteFile::finalizeWrites() {
-    for (sqlite3_stmt** statement : {&begin_, &upsert_, &commit_, &rollback_}) {
+    for (sqlite3_stmt** statement : {&begin_, &upsert_, &commit_, &rollback_, &mark_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -384,6 +599,7 @@ bool SqliteFile::prepareWrites(std::string& error) {
          "ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
         {&commit_, "COMMIT"},
         {&rollback_, "ROLLBACK"},
+        {&mark_, markStatement().c_str()},
     };
     for (const auto& statement : statements) {
         if (sqlite3_prepare_v3(db_, statement.sql, -1, SQLITE_PREPARE_PERSISTENT, statement.slot,
@@ -395,26 +611,55 @@ bool SqliteFile::prepareWrites(std::string& error) {
     return true;
 }
 
+bool SqliteFile::writeValue(const std::string& key, const SettingsStore::Value& value) {
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const int* number = std::get_if<int>(&value)) {
+        sqlite3_bind_int(upsert_, 2, *number);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    const int rc = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    return rc == SQLITE_DONE;
+}
+
+// A save made before saves were marked gains the mark with its first change, inside that
+// change's transaction.
+bool SqliteFile::markInTransaction() {
+    if (marked_) return true;
+    const int rc = sqlite3_step(mark_);
+    sqlite3_reset(mark_);
+    return rc == SQLITE_DONE;
+}
+
 bool SqliteFile::commit(const StoreChanges& changes, std::string& error) {
     assert(upsert_);
     if (sqlite3_step(begin_) != SQLITE_DONE) return fail(error);
     sqlite3_reset(begin_);
-    for (const auto& [key, value] : changes) {
-        sqlite3_bind_text(upsert_, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
-        if (const int* number = std::get_if<int>(&value)) {
-            sqlite3_bind_int(upsert_, 2, *number);
-        } else {
-            const std::string& text = std::get<std::string>(value);
-            sqlite3_bind_text(upsert_, 2, text.data(), static_cast<int>(text.size()),
-                              SQLITE_STATIC);
-        }
-        const int rc = sqlite3_step(upsert_);
-        sqlite3_reset(upsert_);
-        if (rc != SQLITE_DONE) return fail(error);
-    }
+    for (const auto& [key, value] : changes)
+        if (!writeValue(*key, value)) return fail(error);
     sqlite3_clear_bindings(upsert_);
+    if (!markInTransaction()) return fail(error);
     if (sqlite3_step(commit_) != SQLITE_DONE) return fail(error);
     sqlite3_reset(commit_);
+    marked_ = true;
+    return true;
+}
+
+bool SqliteFile::replaceAll(const std::unordered_map<std::string, SettingsStore::Value>& values,
+                            std::string& error) {
+    assert(upsert_);
+    if (sqlite3_step(begin_) != SQLITE_DONE) return fail(error);
+    sqlite3_reset(begin_);
+    if (!runOnce(db_, "DELETE FROM settings")) return fail(error);
+    for (const auto& [key, value] : values)
+        if (!writeValue(key, value)) return fail(error);
+    sqlite3_clear_bindings(upsert_);
+    if (!markInTransaction()) return fail(error);
+    if (sqlite3_step(commit_) != SQLITE_DONE) return fail(error);
+    sqlite3_reset(commit_);
+    marked_ = true;
     return true;
 }
 
@@ -424,6 +669,7 @@ bool SqliteFile::fail(std::string& error) {
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
     sqlite3_reset(commit_);
+    sqlite3_reset(mark_);
     if (!sqlite3_get_autocommit(db_)) {
         sqlite3_step(rollback_);
         sqlite3_reset(rollback_);

@@ -26,7 +26,8 @@ enum class FileProblem {
     None,
     CannotOpen,  // a folder, a missing folder, no permission: nothing there to read
     ReadOnly,    // a save of ours that this process may only read
-    NotOurs,     // not a database, or another program's database
+    NotOurs,     // not a regular file, not a database, or another program's database
+    HardLinked,  // a save of ours with more than one name
     Damaged,     // a database of ours that fails its integrity check
 };
 
@@ -43,10 +44,13 @@ public:
         std::string error;  // why `file` is null
     };
 
-    // Opens or creates the file and reads every key. A file that is not a database, a
-    // database without our table, or one that fails SQLite's quick check is not written to
-    // at all and yields no values. A read-only file still yields its values (with `file`
-    // null) so the caller can show them.
+    // Opens or creates the file and reads every key. Only a missing or empty file becomes a
+    // new save. A file that is not a database, a database that is not exactly a save of ours
+    // (another program's mark, or without the mark any table but ours), one that fails
+    // SQLite's quick check, or one with more than one name is not written to at all, its
+    // journal mode included, and yields no values. A read-only file, or one on a read-only
+    // folder or mount, still yields its values (with `file` null) so the caller can show
+    // them. A save made before saves were marked gains the mark with its first commit.
     static Opened open(const std::string& path);
 
     // Reads a save without changing it (a missing file reads as empty). `owner`: no other
@@ -56,8 +60,11 @@ public:
 
     // Copies the save at `from` whole into `to` (created or replaced) through a connection
     // of its own, so a running game's latest commit is in the copy. The copy is written
-    // beside `to` and renamed over it only when complete. Empty on success, else why not.
-    static std::string exportTo(const std::string& from, const std::string& to, bool owner);
+    // beside `to` and renamed over it only when complete; only a regular file is replaced.
+    // Empty on success, else why not; `targetFailed` tells a copy that could not be written
+    // from a save that could not be read.
+    static std::string exportTo(const std::string& from, const std::string& to, bool owner,
+                                bool& targetFailed);
 
     ~SqliteFile();
     SqliteFile(const SqliteFile&) = delete;
@@ -66,8 +73,9 @@ public:
     // Commits every change in one transaction, or none of them (and says why).
     bool commit(const StoreChanges& changes, std::string& error);
 
-    // Replaces this save's contents by the save at `from`, in one step: a file that is not
-    // a whole save of ours is refused and nothing changes. On success `values` holds the new
+    // Replaces this save's contents by the save at `from`, in one transaction: the whole
+    // candidate is judged and read first, and a file that is not a whole save of ours is
+    // refused before the save is touched. On success `values` holds the new
     // contents. `owner` as for read().
     bool importFrom(const std::string& from, bool owner,
                     std::unordered_map<std::string, SettingsStore::Value>& values,
@@ -75,7 +83,12 @@ public:
 
 private:
     explicit SqliteFile(sqlite3* db) : db_(db) {}
+    static std::unique_ptr<SqliteFile> wrap(sqlite3* db);
     bool prepareWrites(std::string& error);
+    bool writeValue(const std::string& key, const SettingsStore::Value& value);
+    bool markInTransaction();
+    bool replaceAll(const std::unordered_map<std::string, SettingsStore::Value>& values,
+                    std::string& error);
     void finalizeWrites();
     bool fail(std::string& error);
 
@@ -84,6 +97,8 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* mark_ = nullptr;
+    bool marked_ = false;  // the file carries our application id
 };
 
 }  // namespace storage

@@ -32,6 +32,15 @@ float Share(float hp, float hpMax) {
     return hpMax > 0 ? hp / hpMax : 0.0f;
 }
 
+// The enemy's name on one line, narrower than its bar: a two-line name (Japanese goblin archer,
+// ゴブリン/アーチャー) reached down onto the "Lv." written 52 under the top.
+constexpr float kEnemyNameRoom = 230;
+std::string OneLine(std::string name) {
+    for (char& c : name)
+        if (c == '\n') c = ' ';
+    return name;
+}
+
 std::string LevelText(int level) {
     return NumberedText("Lv.%d", level);
 }
@@ -78,8 +87,9 @@ void BattleInterface::CreateBars() {
     } else {
         party_name.reset(CreateLocalizedText(layer_, MessageText(kHeroMessage, lang), 17, 0.5f,
                                              {0, 1}, 255, {3, H - 18}, kLabelZ));
-        enemy_name.reset(CreateLocalizedText(layer_, monsters_->monsters[0].name, 17, 0.5f, {1, 1},
-                                             255, {W - 3, H - 18}, kLabelZ));
+        enemy_name.reset(CreateLocalizedText(layer_, OneLine(monsters_->monsters[0].name), 17, 0.5f,
+                                             {1, 1}, 255, {W - 3, H - 18}, kLabelZ));
+        FitToWidth(enemy_name.get(), kEnemyNameRoom);
     }
     const uint8_t levelOpacity = duel ? 0 : 255;
     party_level.reset(ImageFont::Create(layer_, LevelText(duel ? 20 : chardata_info.level),
@@ -186,7 +196,12 @@ void BattleInterface::RefreshPartyLabels() {
 void BattleInterface::RefreshEnemyLabels() {
     if (b_isPVP != 0) return;
     const MonsterSlot& m = monsters_->monsters[shown_slot];
-    if (engine::Label* n = enemy_name.get()) n->setText(m.name);
+    if (engine::Label* n = enemy_name.get()) {
+        // Back to the size it was made at before it is fitted again.
+        n->setScale(n->fontKind() == engine::Label::FontKind::Bitmap ? 0.5f : 1.0f);
+        n->setText(OneLine(m.name));
+        FitToWidth(n, kEnemyNameRoom);
+    }
     if (engine::Label* l = enemy_level.get()) l->setText(LevelText(m.level));
     RebuildEnemyMarks();
 }

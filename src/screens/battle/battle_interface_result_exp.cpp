@@ -17,7 +17,10 @@
 namespace {
 
 constexpr int kMarkZ = 49;
-constexpr float kMarkOffsetX = 130;
+// The LEVEL UP! mark stands over the bar's right part, inside the panel: at the bar's end
+// (130 along, 0 up) it hung over the panel's right edge.
+constexpr float kMarkOffsetX = 60;
+constexpr float kMarkOffsetY = 24;
 constexpr double kPulse = 0.2;
 constexpr float kPulseScale = 1, kLevelScale = 0.5f;
 constexpr double kMarkBounce = 0.5;
@@ -64,7 +67,7 @@ void BattleResult::ShowLevelUp() {
     }
     engine::Sprite* bar = result_exp_bar.get();
     if (bar == nullptr) return;
-    const engine::Vec2 at{bar->positionX() + kMarkOffsetX, bar->positionY()};
+    const engine::Vec2 at{bar->positionX() + kMarkOffsetX, bar->positionY() + kMarkOffsetY};
     AnimationManager* animations = AnimationManager::get_instance();
     const char* files[2] = {"result_levelup0.png", "result_levelup1.png"};
     for (int i = 0; i < 2; ++i) {

@@ -38,7 +38,9 @@ void BattleResult::ResultLevelAndBar(engine::Vec2 levelAt, engine::Vec2 barAt) {
 void BattleResult::CreateWinResult() {
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
-    result_panel.reset(Place("result_win.png", kCentre, {W / 2, H / 2 + 130}, 255, 61));
+    // 20 under the panel's top edge: on the edge, the banner's words hung half over the
+    // backdrop.
+    result_panel.reset(Place("result_win.png", kCentre, {W / 2, H / 2 + 110}, 255, 61));
     if (engine::Sprite* panel = result_panel.get()) {
         panel->setScale(kBannerStartScale);
         panel->runAction(engine::ScaleTo(kBannerSettle, 1));

@@ -118,14 +118,8 @@ private:
     void MessageStep();
     void WalkStatuses(int b, int k);
 
-    // Damage helpers: the target of a blow, whichever side it stands on.
-    struct Target;
-    Target PartyTarget(int b);
-    Target EnemyTarget(int a);
-    void ApplyCritical(const struct CriticalRule& rule, ActorState& attacker, int attackerAttack,
-                       Target& target);
-    void ApplyProperty(int property, int attackerAttack, Target& target);
-    void ApplyStatus(const struct StatusStep& step, int attackerAttack, Target& target);
+    // What a blow shows: its burst, sounds, marks and number (the rules are battle/blow_rules).
+    friend class BlowShown;
     void ShowNumber(engine::Vec2 at, float value);
 
     // Endings.

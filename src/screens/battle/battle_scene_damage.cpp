@@ -2,6 +2,7 @@
 
 #include "actors/character_manager.h"
 #include "actors/monster_manager.h"
+#include "battle/blow_rules.h"
 #include "battle/combat_log.h"
 #include "battle/critical_rules.h"
 #include "battle/damage_rules.h"
@@ -17,52 +18,9 @@
 
 namespace {
 
-constexpr int kDash = 1;
-constexpr int kGreatShot = 3;
-constexpr float kDashMultiplier = 2.0f;
-constexpr float kGreatShotMultiplier = 1.5f;
 constexpr float kSplashReach = 50;
 constexpr float kNumberRow = 150;
 constexpr int kCriticalMark = 1;
-
-const char* MonsterHitSound(int attackKind) {
-    switch (attackKind) {
-        case 1:
-        case 4:
-        case 7:
-            return "dmg1.wav";
-        case 2:
-            return "dmg2.wav";
-        case 3:
-        case 13:
-        case 14:
-        case 15:
-            return "dmg3.wav";
-        case 11:
-            return "dmg11.wav";
-        case 12:
-            return "dmg12.wav";
-        default:
-            return nullptr;
-    }
-}
-
-const char* WeaponHitSound(int weaponClass) {
-    switch (weaponClass) {
-        case 1:
-            return "dmg1.wav";
-        case 2:
-            return "dmg2.wav";
-        case 3:
-            return "dmg3.wav";
-        default:
-            return nullptr;
-    }
-}
-
-bool PushesKnockback(int critKind) {
-    return critKind == 7 || critKind == 14 || critKind == 15;
-}
 
 CEffect* MakeStatusEffect(StatusMark mark, engine::Node* body, engine::Vec2 at) {
     switch (mark) {
@@ -98,37 +56,68 @@ CEffect* MakeStatusEffect(StatusMark mark, engine::Node* body, engine::Vec2 at) 
 
 }  // namespace
 
-// The target of a blow, whichever side it stands on.
-struct BattleScene::Target {
-    FightingValues* values;
-    ActorState* state;
-    StatusList* effects;
-    engine::Node* body;
-    bool party;          // resisted by armour and helmet, marks placed as on a knight
-    bool monster_rules;  // resisted by the boss property
-    int armour_property = 0;
-    int helmet_property = 0;
-    int boss_property = 0;
-    int is_large = 0;
+// The screen's side of a blow: the pictures and sounds each step of the rules calls for, on
+// the struck actor's body, and the status marks into its list.
+class BlowShown : public BlowView {
+public:
+    BlowShown(BattleScene& scene, engine::Node* body, StatusList& statuses, engine::Vec2 at,
+              bool partySide)
+        : scene_(scene), body_(body), statuses_(statuses), at_(at), party_side_(partySide) {}
+
+    // The burst of the striker's kind and size; the marks are placed as on a knight.
+    void SetBurst(int kind, int size) {
+        burst_kind_ = kind;
+        burst_size_ = size;
+    }
+    void SetMarksAsOnKnight(bool knight, int isLarge) {
+        marks_as_knight_ = knight;
+        is_large_ = isLarge;
+    }
+
+    void Burst() override {
+        scene_.DamagedEffect(burst_kind_, burst_size_, {at_.x + Side(15), at_.y});
+    }
+    void Sound(const char* file) override { scene_.Sound(file); }
+    void CriticalMark() override {
+        scene_.effects_->AddEffect(
+            new C_Df_Critical(&scene_, {at_.x + Side(20), at_.y + 80}, kCriticalMark));
+    }
+    void Mark(const PlacedMark& mark) override {
+        if (body_ == nullptr) return;
+        const bool high = IsHighMark(mark.mark);
+        engine::Vec2 at;
+        if (marks_as_knight_) {
+            at = {38, high ? 48.0f : 0.0f};
+        } else {
+            const float large = static_cast<float>(is_large_);
+            at = {48 + 12 * large, high ? 30 + 35 * large : 0.0f};
+        }
+        StatusEffect status;
+        status.effect.reset(MakeStatusEffect(mark.mark, body_, at));
+        if (!status.effect) return;
+        if (mark.burns) {
+            status.kind = StatusEffect::Kind::Burn;
+            status.amount = mark.amount;
+        }
+        statuses_.push_back(std::move(status));
+    }
+    void Number(float damage) override {
+        scene_.ShowNumber({at_.x + Side(15), kNumberRow}, damage);
+    }
+
+private:
+    // A party fighter is struck from the right, a monster from the left.
+    float Side(float d) const { return party_side_ ? -d : d; }
+
+    BattleScene& scene_;
+    engine::Node* body_;
+    StatusList& statuses_;
+    engine::Vec2 at_;
+    bool party_side_;
+    int burst_kind_ = 0, burst_size_ = 0;
+    bool marks_as_knight_ = false;
+    int is_large_ = 0;
 };
-
-BattleScene::Target BattleScene::PartyTarget(int b) {
-    FighterRecord& f = characters_->fighters[b];
-    Target t{&f.stats, &f, &f.effects, f.body(), true, false};
-    t.armour_property = f.stats.armour_property;
-    t.helmet_property = f.stats.helmet_property;
-    return t;
-}
-
-BattleScene::Target BattleScene::EnemyTarget(int a) {
-    MonsterSlot& m = monsters_->monsters[a];
-    // The duel enemy takes the monsters' rules (its boss property is 0) but wears its marks
-    // where a knight wears them.
-    Target t{&m, &m, &m.effects, monsters_->Body(a), duel_, true};
-    t.boss_property = m.boss_property;
-    t.is_large = m.is_large;
-    return t;
-}
 
 void BattleScene::DamagedEffect(int kind, int size, engine::Vec2 point) {
     ::DamagedEffect(this, kind, size, point);
@@ -136,63 +125,6 @@ void BattleScene::DamagedEffect(int kind, int size, engine::Vec2 point) {
 
 void BattleScene::ShowNumber(engine::Vec2 at, float value) {
     effects_->AddEffect(new C_Df_Font(this, at, static_cast<int>(value)));
-}
-
-void BattleScene::ApplyStatus(const StatusStep& step, int attackerAttack, Target& t) {
-    const bool resisted = t.monster_rules
-                              ? MonsterResists(step, t.boss_property)
-                              : PartyResists(step, t.armour_property, t.helmet_property);
-    if (resisted) return;
-    if (step.sound != nullptr) Sound(step.sound);
-    switch (step.timer) {
-        case StatusTimer::Stun:
-            t.state->stun_timer = step.ticks;
-            break;
-        case StatusTimer::Freeze:
-            t.state->freeze_timer = step.ticks;
-            break;
-        case StatusTimer::GuardBreak:
-            t.state->guard_break_timer = step.ticks;
-            break;
-        case StatusTimer::Curse:
-            t.state->curse_timer = step.ticks;
-            break;
-        case StatusTimer::None:
-            break;
-    }
-    if (step.mark == StatusMark::None || t.body == nullptr) return;
-    const bool high = IsHighMark(step.mark);
-    engine::Vec2 at;
-    if (t.party) {
-        at = {38, high ? 48.0f : 0.0f};
-    } else {
-        const float large = static_cast<float>(t.is_large);
-        at = {48 + 12 * large, high ? 30 + 35 * large : 0.0f};
-    }
-    StatusEffect status;
-    status.effect.reset(MakeStatusEffect(step.mark, t.body, at));
-    if (!status.effect) return;
-    if (IsBurningMark(step.mark)) {
-        status.kind = StatusEffect::Kind::Burn;
-        status.amount = BurnAmountOf(step.burn, attackerAttack, t.values->defence);
-    }
-    t.effects->push_back(std::move(status));
-}
-
-void BattleScene::ApplyCritical(const CriticalRule& rule, ActorState& attacker, int attackerAttack,
-                                Target& t) {
-    if (rule.status.mark != StatusMark::None || rule.status.timer != StatusTimer::None) {
-        ApplyStatus(rule.status, attackerAttack, t);
-        return;
-    }
-    if (rule.sound != nullptr) Sound(rule.sound);
-    if (rule.hastes_attacker) attacker.haste_timer = kHasteTicks;
-}
-
-void BattleScene::ApplyProperty(int property, int attackerAttack, Target& t) {
-    const StatusStep* step = PropertyStatusOf(property);
-    if (step == nullptr) return;
-    if (RollProperty(rules_, property)) ApplyStatus(*step, attackerAttack, t);
 }
 
 void BattleScene::MeleeDamageCount(int a, int b) {
@@ -233,119 +165,50 @@ void BattleScene::RangeDamageCount(int a, int b, int side) {
 void BattleScene::CharacterDamage(int T, int a, int b) {
     FighterRecord& f = characters_->fighters[b];
     MonsterSlot& m = monsters_->monsters[a];
-    const std::string name = combat_log::PartyName(b);
-    const std::string by = combat_log::EnemyName(a, duel_);
-    const int critKind = duel_ ? m.crit_effect : m.attack_kind;
-    const int property = duel_ ? m.weapon_property : m.boss_property;
-    const engine::Vec2 at = characters_->Position(b);
-
-    if (f.skill_mode == kDash) {
-        f.knockback_speed = kPushBackSpeed;
-        f.motion_state = kMotionPushBack;
-        combat_log::Hit(name, by, T, 0, 0, 0, f.stats.hp);
-        PlayerDieCheck(b);
-        return;
-    }
-    if (T == kHitClash || T == kHitRanged)
-        DamagedEffect(m.attack_kind, (m.group - 1) / 2 + 1, {at.x - 15, at.y});
-
-    float e = 1.0f;
-    int crit = 0;
-    Target target = PartyTarget(b);
-    if (m.crit_ready == 0) {
-        if (const char* sound = MonsterHitSound(m.attack_kind)) Sound(sound);
-    } else if (T != kHitPush) {
-        effects_->AddEffect(new C_Df_Critical(this, {at.x - 20, at.y + 80}, kCriticalMark));
-        const CriticalRule& rule = CriticalRuleOf(critKind);
-        e = rule.multiplier;
-        crit = critKind;
-        ApplyCritical(rule, m, m.attack, target);
-    }
-    if (T == kHitRanged || T == kHitClash) ApplyProperty(property, m.attack, target);
-    f.motion_state = T;
-
-    float damage = 0;
-    if (T == kHitPush) {
-        f.knockback_speed = kPushBackSpeed;
-    } else {
-        BlowInput blow;
-        blow.attack = m.attack;
-        blow.multiplier = e;
-        blow.spread = SpreadDraw();
-        blow.target_defence = f.stats.defence;
-        blow.target_curse_timer = f.curse_timer;
-        blow.target_guard_break_timer = f.guard_break_timer;
-        blow.skips_defence = m.crit_ready != 0 && critKind == kCritPenetration;
-        blow.target_hard = f.stats.armour_property == kPropertyStrong ||
-                           f.stats.helmet_property == kPropertyStrong;
-        damage = DamageOnFighter(blow);
-        f.knockback_speed = KnockbackSpeedFor(damage, f.stats.hp_max);
-        f.stats.hp = HpAfterDamage(f.stats.hp, damage);
-        ShowNumber({at.x - 15, kNumberRow}, damage);
-        if (T == kHitRanged && m.crit_ready != 0 && PushesKnockback(critKind))
-            f.knockback_speed *= 2;
-    }
-    combat_log::Hit(name, by, T, crit, 0, damage, f.stats.hp);
+    Striker monster;
+    monster.state = &m;
+    monster.attack = m.attack;
+    monster.crit_kind = duel_ ? m.crit_effect : m.attack_kind;
+    monster.property = duel_ ? m.weapon_property : m.boss_property;
+    monster.attack_kind = m.attack_kind;
+    Struck fighter;
+    fighter.values = &f.stats;
+    fighter.state = &f;
+    fighter.armour_property = f.stats.armour_property;
+    fighter.helmet_property = f.stats.helmet_property;
+    fighter.hard =
+        f.stats.armour_property == kPropertyStrong || f.stats.helmet_property == kPropertyStrong;
+    BlowShown shown(*this, f.body(), f.effects, characters_->Position(b), true);
+    shown.SetBurst(m.attack_kind, (m.group - 1) / 2 + 1);
+    shown.SetMarksAsOnKnight(true, 0);
+    const BlowOutcome o = BlowOnParty(T, monster, fighter, f.skill_mode, rules_, shown);
+    combat_log::Hit(combat_log::PartyName(b), combat_log::EnemyName(a, duel_), o.kind, o.crit,
+                    o.skill, o.damage, o.hp);
     PlayerDieCheck(b);
 }
 
 void BattleScene::MonsterDamage(int T, int a, int b) {
     FighterRecord& f = characters_->fighters[b];
     MonsterSlot& m = monsters_->monsters[a];
-    const int skill = f.skill_mode;
-    const engine::Vec2 at = monsters_->Position(a);
-    if (T == kHitClash || T == kHitRanged)
-        DamagedEffect(f.stats.weapon_class, f.stats.weapon_rank, {at.x + 15, at.y});
-
-    float e = 1.0f;
-    int crit = 0;
-    Target target = EnemyTarget(a);
-    if (skill == kDash) {
-        Sound("cri1.wav");
-        e = kDashMultiplier;
-    } else if (skill == kGreatShot) {
-        Sound("cri3.wav");
-        e = kGreatShotMultiplier;
-    } else if (f.crit_ready == 0) {
-        if (const char* sound = WeaponHitSound(f.stats.weapon_class)) Sound(sound);
-    } else if (T != kHitPush) {
-        effects_->AddEffect(new C_Df_Critical(this, {at.x + 20, at.y + 80}, kCriticalMark));
-        const CriticalRule& rule = CriticalRuleOf(f.stats.crit_effect);
-        e = rule.multiplier;
-        crit = f.stats.crit_effect;
-        ApplyCritical(rule, f, f.stats.attack, target);
-    }
-    if (T == kHitRanged || T == kHitClash)
-        ApplyProperty(f.stats.weapon_property, f.stats.attack, target);
-    // A breathing monster walks on through blows; only a breath itself is broken off.
-    if (!IsBreathAttackKind(m.attack_kind) || m.motion_state == kMotionAttack) m.motion_state = T;
-
-    float damage = 0;
-    if (T == kHitRanged || T == kHitClash) {
-        BlowInput blow;
-        blow.attack = f.stats.attack;
-        blow.multiplier = e;
-        blow.spread = SpreadDraw();
-        blow.daily = rules_.Daily_AttackCheck(m_DailyKind, m_DailyEffect);
-        blow.target_defence = m.defence;
-        blow.target_curse_timer = m.curse_timer;
-        blow.target_guard_break_timer = m.guard_break_timer;
-        blow.skips_defence = f.crit_ready != 0 && f.stats.crit_effect == kCritPenetration;
-        blow.target_hard = m.boss_property == kPropertyStrong;
-        damage = DamageOnMonster(blow);
-        m.knockback_speed = KnockbackSpeedFor(damage, m.hp_max);
-        m.hp = HpAfterDamage(m.hp, damage);
-        ShowNumber({at.x + 15, kNumberRow}, damage);
-        if (T == kHitRanged && f.crit_ready != 0 && PushesKnockback(f.stats.crit_effect))
-            m.knockback_speed *= 2;
-    } else if (T == kHitPush) {
-        m.knockback_speed = kPushBackSpeed;
-    }
-    if (skill == kDash) {
-        m.knockback_speed *= 2;
-        f.skill_mode = 0;
-    }
-    combat_log::Hit(combat_log::EnemyName(a, duel_), combat_log::PartyName(b), T, crit, skill,
-                    damage, m.hp);
+    Striker fighter;
+    fighter.state = &f;
+    fighter.attack = f.stats.attack;
+    fighter.crit_kind = f.stats.crit_effect;
+    fighter.property = f.stats.weapon_property;
+    fighter.weapon_class = f.stats.weapon_class;
+    Struck monster;
+    monster.values = &m;
+    monster.state = &m;
+    monster.monster_rules = true;
+    monster.boss_property = m.boss_property;
+    monster.hard = m.boss_property == kPropertyStrong;
+    monster.breathes = IsBreathAttackKind(m.attack_kind);
+    BlowShown shown(*this, monsters_->Body(a), m.effects, monsters_->Position(a), false);
+    shown.SetBurst(f.stats.weapon_class, f.stats.weapon_rank);
+    // The duel enemy wears its marks where a knight wears them.
+    shown.SetMarksAsOnKnight(duel_, m.is_large);
+    const BlowOutcome o = BlowOnEnemy(T, fighter, f.skill_mode, monster, rules_, shown);
+    combat_log::Hit(combat_log::EnemyName(a, duel_), combat_log::PartyName(b), o.kind, o.crit,
+                    o.skill, o.damage, o.hp);
     MonsterDieCheck(a);
 }

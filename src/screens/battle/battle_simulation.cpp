@@ -1,6 +1,9 @@
 #include "screens/battle/battle_simulation.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cstdlib>
+#include <iterator>
 
 #include "actors/character_manager.h"
 #include "economy/item_manager.h"
@@ -53,22 +56,41 @@ BattleSimulation::~BattleSimulation() {
 }
 
 void BattleSimulation::Start(long seed) {
+    assert(setup_.keep || !setup_.in_place);
     seed_ = seed;
     engine::Director::instance().reset();
     ItemManager::releaseinstance();
     DataManager::releaseinstance();
     ResetGameState();
-    storage::setCurrent(StoreWith(setup_.saved_game));
+    if (!setup_.in_place)
+        storage::setCurrent(StoreWith(loaded_ ? loaded_->saved_game : setup_.saved_game));
     if (setup_.clock) engine::WallClock::instance().setFixed(*setup_.clock);
     engine::EventLog::instance().clear();
     srand48(seed);
-    LoadSavedGameAtStart();
+    LoadSavedGame();
     gold_before_ = DataManager::get_instance()->GLoad();
     ApplyPartyChanges(setup_.party);
     d_BtGameSpeed = setup_.speed;
     PrepareBattle(setup_.request);
     if (setup_.before_scene) setup_.before_scene();
     engine::Director::instance().runWithScene(BattleScene::scene());
+}
+
+void BattleSimulation::LoadSavedGame() {
+    if (loaded_) {
+        chardata_info = loaded_->knight;
+        soldata_info = loaded_->mercenary;
+        std::copy(loaded_->inventory.begin(), loaded_->inventory.end(), itemi_info);
+        std::copy(loaded_->box.begin(), loaded_->box.end(), items_info);
+        return;
+    }
+    LoadSavedGameAtStart();
+    if (setup_.keep) return;
+    loaded_ = LoadedGame{storage::current().snapshot(),
+                         chardata_info,
+                         soldata_info,
+                         {std::begin(itemi_info), std::end(itemi_info)},
+                         {std::begin(items_info), std::end(items_info)}};
 }
 
 bool BattleSimulation::Ended() const {
@@ -112,7 +134,7 @@ SimulatedBattle BattleSimulation::Finish() {
     }
     result.level_after = chardata_info.level;
     result.exp_after = chardata_info.exp;
-    if (setup_.keep) setup_.saved_game = storage::current().snapshot();
+    if (setup_.keep && !setup_.in_place) setup_.saved_game = storage::current().snapshot();
     engine::Director::instance().reset();
     return result;
 }

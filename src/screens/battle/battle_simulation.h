@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/store/settings_store.h"
 #include "screens/battle/battle_setup.h"
@@ -13,9 +14,10 @@
 
 // Whole battles run headless at full speed with the real battle scene, each played through
 // its result (the reward, the EXP bar and the save): no window, no sound device, no saved game
-// written. Each battle starts from the same saved game (kept in memory) and its own seed, so a
-// run repeats exactly with the same seed and a fixed clock; with `keep` each battle starts
-// from the saved game the one before it left, as if the player had fought them in turn.
+// written. Each battle starts from the same saved game (kept in memory, and loaded into the
+// game's records once for the whole run) and its own seed, so a run repeats exactly with the
+// same seed and a fixed clock; with `keep` each battle starts from the saved game the one
+// before it left, as if the player had fought them in turn, and loads it again.
 
 // Changes to the party of the saved game; unset parts stay as saved.
 struct PartyChanges {
@@ -31,6 +33,9 @@ struct SimulationSetup {
     std::map<std::string, storage::SettingsStore::Value> saved_game;  // empty: a new game
     std::optional<int64_t> clock;  // the fixed wall clock each battle starts at
     bool keep = false;             // each battle starts from what the last one saved
+    // With keep: the battles play on the saved game storage::current() holds, in place, and
+    // leave it there; saved_game is not used and no copy of the save is made.
+    bool in_place = false;
     // Runs after the encounter is set up and before the scene is built (tests change the
     // slots or the party here).
     std::function<void()> before_scene;
@@ -80,9 +85,21 @@ public:
     }
 
 private:
+    // What the start-up's load of the saved game left, taken from the first battle of a run
+    // without keep: every battle starts from the same save at the same clock, so each later
+    // one starts from this instead of loading the save again.
+    struct LoadedGame {
+        std::map<std::string, storage::SettingsStore::Value> saved_game;
+        KnightRecord knight;
+        MercenaryRecord mercenary;
+        std::vector<ItemRecord> inventory, box;
+    };
+    void LoadSavedGame();
+
     SimulationSetup setup_;
     long seed_ = 0;
     int gold_before_ = 0;
+    std::optional<LoadedGame> loaded_;
 };
 
 // Puts the party changes into the loaded records: the knight's level, his worn items (the

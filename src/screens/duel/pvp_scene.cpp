@@ -31,6 +31,16 @@ constexpr int kSearchingRow = 42;
 constexpr int kTextZ = 41;
 constexpr int kItemZ = 10;
 constexpr int kSearchingZ = 11;
+// The room for the searching text centred 110 right of the middle: to the VS picture's edge.
+constexpr float kSearchingRoom = 2 * (110 - 45 - 4);
+// Each knight's name stands in his half of the frame, from 215 out of the middle to the VS.
+constexpr float kNameRoom = 215 - 45 - 6;
+// The two lines of the rank and the name under them stand 7 and 6 lower than 115 and 94
+// above the middle, the three items 4 higher than from the middle down: the rank crossed the
+// frame's top and the last item its bottom.
+constexpr float kRankAbove = 108;
+constexpr float kNameAbove = 88;
+constexpr float kFirstItemAbove = 4;
 constexpr double kTouchDelay = 1.0;
 constexpr int kItemKinds[3] = {1, 2, 3};
 
@@ -92,7 +102,7 @@ void PVPScene::showRank(Side& side, int rank, int wins, bool opponent) {
     if (side.rank != nullptr) side.rank->removeFromParent();
     side.rank = ImageFont::Create(
         this, DuelRankText(rank, wins), kFontList[kLangEnglish], {opponent ? 1.0f : 0.0f, 0.5f},
-        255, {opponent ? W / 2 + 215 : W / 2 - 215, H / 2 + 115}, 0.5f, kTextZ);
+        255, {opponent ? W / 2 + 215 : W / 2 - 215, H / 2 + kRankAbove}, 0.5f, kTextZ);
     if (side.rank != nullptr) side.rank->setColor(kRankBlue);
 }
 
@@ -101,9 +111,11 @@ void PVPScene::showName(Side& side, bool opponent) {
     const float W = wh.x, H = wh.y;
     if (side.name != nullptr) side.name->removeFromParent();
     const std::string name = opponent ? data_->YourIDLoad() : data_->MYIDLoad();
-    side.name = ImageLabel::Create(this, name, NameFont(), 14, {opponent ? 1.0f : 0.0f, 0.5f}, 255,
-                                   {opponent ? W / 2 + 215 : W / 2 - 215, H / 2 + 94}, kTextZ);
+    side.name =
+        ImageLabel::Create(this, name, NameFont(), 14, {opponent ? 1.0f : 0.0f, 0.5f}, 255,
+                           {opponent ? W / 2 + 215 : W / 2 - 215, H / 2 + kNameAbove}, kTextZ);
     if (side.name != nullptr) side.name->setColor(kNameYellow);
+    FitToWidth(side.name, kNameRoom);
 }
 
 void PVPScene::showPlayerName() {
@@ -118,7 +130,7 @@ void PVPScene::showSide(Side& side, const KnightLoadout& items, bool opponent) {
     const float markX = opponent ? W / 2 + 20 : W / 2 - 205;
     const float nameX = opponent ? W / 2 + 40 : W / 2 - 180;
     for (int i = 0; i < 3; ++i) {
-        const float y = H / 2 - 20.0f * i;
+        const float y = H / 2 + kFirstItemAbove - 20.0f * i;
         const std::string mark =
             i == 0 ? WeaponMarkFile(worn[i]->property) : ArmourMarkFile(worn[i]->property);
         side.marks[i] =
@@ -153,6 +165,8 @@ void PVPScene::showSearching() {
     searching_ =
         CreateLocalizedText(this, MessageText(kSearchingRow, DeviceWH::WhatLang()), 20, 0.5f,
                             {0.5f, 0.5f}, 255, {wh.x / 2 + 110, wh.y / 2 + 40}, kSearchingZ);
+    // Between the VS picture and the frame's right edge; the Japanese text ran onto the VS.
+    FitToWidth(searching_, kSearchingRoom);
 }
 
 void PVPScene::showOpponent() {

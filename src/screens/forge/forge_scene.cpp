@@ -12,6 +12,7 @@
 #include "ui/device_wh.h"
 #include "ui/image_draw.h"
 #include "ui/image_loading.h"
+#include "ui/ink_colours.h"
 #include "ui/item_popups.h"
 #include "ui/localized_text.h"
 #include "ui/screen_navigation.h"
@@ -129,6 +130,8 @@ void ForgeScene::buildList() {
         speech_ =
             CreateLocalizedText(this, MessageText(constants_.speechRow, DeviceWH::WhatLang()),
                                 kSpeechSize, kSpeechScale, {0, 1}, 255, {frameX - 160, H - 50}, 2);
+        // The words stand on the list's parchment: dark ink, as the shop's merchant speaks.
+        Ink(speech_.get());
         fitSpeech(kSpeechRightOfFrameCentre + 160);
     }
 }

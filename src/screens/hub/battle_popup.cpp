@@ -1,5 +1,6 @@
 #include "screens/hub/battle_popup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -35,7 +36,25 @@ constexpr float kPreviewScale = 4;
 constexpr float kSettleRise = 90;
 constexpr float kBossMarkBelow = 30;
 
+// The three monsters stand this far apart; each plate's values start 5 right of the monster's
+// middle and have up to its right edge (45 right of it) less a margin.
+constexpr float kMonsterSpacing = 120;
+constexpr float kPlateValueRoom = 36;
+
 const char* kDailyKindText[4] = {"", "GOLDx", "EXPx", "ATKx"};
+
+// A large monster's feet reach down over the name written above it: the name moves down
+// under them, as far as the top of the monster's plate.
+void ClearOfMonster(engine::Label* name, const engine::Sprite* monster,
+                    const engine::Sprite* plate) {
+    if (name == nullptr || monster == nullptr) return;
+    const engine::Rect feet = monster->boundingBox();
+    const engine::Rect box = name->boundingBox();
+    const float overlap = box.maxY() - feet.minY();
+    if (overlap <= 0) return;
+    const float floor = plate != nullptr ? plate->boundingBox().maxY() : box.minY() - overlap;
+    name->setPositionY(name->positionY() - std::min(overlap, box.minY() - floor));
+}
 
 std::string Decimal(const char* pattern, float value) {
     char text[32];
@@ -152,6 +171,8 @@ void BattlePopup::buildMonsterLabels() {
         l.name = CreateLocalizedText(hub_, m.name, 17, 0.5f, {0.5f, 0.5f}, 255, {p.x, p.y + 40},
                                      kPopupZ);
         if (l.name != nullptr) l.name->setColor(kYellow);
+        FitToWidth(l.name.get(), kMonsterSpacing - 8);  // clear of the next monster's name
+        ClearOfMonster(l.name.get(), s, l.info.get());
         l.property = CreateLocalizedText(hub_, WeaponPropertyName(m.boss_property, lang), 17, 0.5f,
                                          {0.5f, 0.5f}, 255, {p.x, p.y + 15}, kPopupZ);
         if (l.property != nullptr) {
@@ -164,6 +185,9 @@ void BattlePopup::buildMonsterLabels() {
             Number(hub_, Decimal("%.0f", m.hp_max), {0, 0.5f}, {p.x + 5, p.y - 20}, 0.5f, kPopupZ);
         l.attack = Number(hub_, NumberedText("%d", m.attack), {0, 0.5f}, {p.x + 5, p.y - 39}, 0.5f,
                           kPopupZ);
+        // Five-digit values of the late stages are shrunk onto their plate.
+        for (engine::Label* value : {l.level.get(), l.hp.get(), l.attack.get()})
+            FitToWidth(value, kPlateValueRoom);
     }
 }
 

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kAllClearedRow = 34;
+// The all-cleared text stays inside the popup's frame (the Korean one reached it).
+constexpr float kAllClearedRoom = 440;
 
 }  // namespace
 
@@ -66,6 +68,7 @@ void ChapterPopup::BuildAllCleared(engine::Layer* parent) {
     pieces_.allCleared = CreateLocalizedText(
         parent, MessageText(kAllClearedRow, DeviceWH::WhatLang()), 17, 0.5f, {0.5f, 0.5f}, 255,
         {hubpopup::W() / 2, hubpopup::H() / 2 + 40}, hubpopup::kPopupZ);
+    FitToWidth(pieces_.allCleared.get(), kAllClearedRoom);
 }
 
 void ChapterPopup::Refresh() {

@@ -15,7 +15,9 @@
 
 namespace {
 
-constexpr int kDailyZ = 5;
+// Above the info bar (z 10): the popup is taller than the room under the bar, and its frame
+// hid beneath it.
+constexpr int kDailyZ = 12;
 
 }  // namespace
 

@@ -75,15 +75,17 @@ void ForgeJobPopup::Open(engine::Node* parent, int kind) {
 
     ImageDraw(background_, NumberedText("Rank_%d.png", ItemRank(kind, job.row)), {0.5f, 0.5f}, 255,
               {150, 153}, 10);
+    // The name and the property stand 10 lower than their rows: the property crossed the
+    // popup's top frame and the two lines ran into each other.
     CreateLocalizedText(background_, ItemName(kind, job.row, lang), 17, 0.5f, {0.5f, 0.5f}, 255,
-                        {150, 210}, 11);
+                        {150, 200}, 11);
     if (engine::Sprite* item = ImageDraw(background_, NumberedText(ItemPicture(kind), job.row + 1),
                                          {0.5f, 0.5f}, 255, {150, 162}, 11))
         item->setScale(item->scale() * 2);
     const char* property = kind == kItemWeapon ? WeaponPropertyName(job.property, lang)
                                                : ArmourPropertyName(job.property, lang);
     if (engine::Label* p =
-            CreateLocalizedText(background_, property, 17, 0.5f, {0.5f, 0.5f}, 255, {150, 225}, 11))
+            CreateLocalizedText(background_, property, 17, 0.5f, {0.5f, 0.5f}, 255, {150, 215}, 11))
         p->setColor(kYellow);
     ImageFont::Create(background_, NumberedText("+%d", job.result_enhance), kFontList[kLangEnglish],
                       {1, 0.5f}, 255, {186, 114}, 0.5f, 11);

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int kBadgeZ = 2;
+// The shop's and the pub's badges hang on the roof's corner, as the library's does: 65 above
+// the foot they covered the first letters of the sign and the duel sign's end.
+constexpr float kRoofBadgeHeight = 105;
 
 bool Visible(const engine::Sprite* button) {
     return button != nullptr && button->opacity() == 255;
@@ -33,7 +36,7 @@ void HubBadgeSigns::Remove(HubBadge b) {
 
 void HubBadgeSigns::PlaceAll(const HubBuildings& buildings) {
     if (engine::Sprite* shop = buildings.Button(kShopButton); Visible(shop) && ShopBadgeDue()) {
-        Place(kShopBadge, {shop->positionX() - 37, shop->positionY() + 65});
+        Place(kShopBadge, {shop->positionX() - 37, shop->positionY() + kRoofBadgeHeight});
     }
     if (engine::Sprite* books = buildings.Button(kCollectionsButton); Visible(books)) {
         const engine::Vec2 p = books->position();
@@ -50,7 +53,7 @@ void HubBadgeSigns::PlaceAll(const HubBuildings& buildings) {
         }
     }
     if (engine::Sprite* pub = buildings.Button(kPubButton); Visible(pub) && PubBadgeDue()) {
-        Place(kPubBadge, {pub->positionX() - 37, pub->positionY() + 65});
+        Place(kPubBadge, {pub->positionX() - 37, pub->positionY() + kRoofBadgeHeight});
     }
 }
 

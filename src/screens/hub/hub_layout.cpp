@@ -31,10 +31,11 @@ constexpr HubKeeperPlace kKeepers[kHubKeepers] = {
     {kCollectionsKeeper, "mnpc_collections1.png", {kCentre - 110, kLowerRow}},
 };
 
+// Above the walkers (z 2) and the fairy (z 3), which passed over the costs.
 constexpr ApSignPlace kSigns[kApSigns] = {
-    {kScanButton, "FREE", {kCentre + 216, kUpperRow}, {kCentre + 216, 176}, 2},
-    {kRandomDungeonButton, "-5", {kCentre + 110, kUpperRow}, {kCentre + 110, 176}, 1},
-    {kCampaignButton, "-30", {kCentre + 4, kUpperRow}, {kCentre + 4, 176}, 1},
+    {kScanButton, "FREE", {kCentre + 216, kUpperRow}, {kCentre + 216, 176}, 4},
+    {kRandomDungeonButton, "-5", {kCentre + 110, kUpperRow}, {kCentre + 110, 176}, 4},
+    {kCampaignButton, "-30", {kCentre + 4, kUpperRow}, {kCentre + 4, 176}, 4},
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr int kChickenTurnTicks = 240;
 void HubWalkers::Place(engine::Layer* parent) {
     const float W = DeviceWH::WH().x;
     const char* files[2] = {"cat1.png", "chicken1.png"};
-    const float rows[2] = {kLowerRow, kUpperRow};
+    const float rows[2] = {kLowerRow, kUpperWalkRow};
     for (int i = 0; i < 2; ++i) {
         Walker& w = walkers_[i];
         const float x = float(lrand48() % long(W));
@@ -51,7 +51,8 @@ void HubWalkers::Walk(int frameCount, int tickCount) {
                 x = W + kWrapMargin;
             w.sprite->setPositionX(x);
             if (wrapped)
-                w.sprite->setPositionY(w.sprite->positionY() == kLowerRow ? kUpperRow : kLowerRow);
+                w.sprite->setPositionY(w.sprite->positionY() == kLowerRow ? kUpperWalkRow
+                                                                          : kLowerRow);
         }
         if (tickCount % turns[i] == 0) {
             // An odd draw walks left as drawn, an even one right, mirrored.

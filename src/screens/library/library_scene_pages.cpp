@@ -1,5 +1,7 @@
 // The library's two pages: the quests with their boxes and timer, and the collection list.
 
+#include <algorithm>
+
 #include "content/messages.h"
 #include "content/monsters.h"
 #include "content/numbered_text.h"
@@ -28,6 +30,12 @@ constexpr uint8_t kInactiveOpacity = 254;
 constexpr uint8_t kPlateOpacity = 160;
 constexpr float kPlatePadding = 8;
 constexpr float kQuestTextWidth = 92;  // the quests stand 100 apart
+constexpr float kQuestTextSize = 15;
+constexpr float kQuestTextScale = 0.5f;
+// The quest's text (up to three lines) centred this far above the middle, clear of the timer
+// below it; the wanted monster above it fits this box, under the tabs.
+constexpr float kQuestTextAbove = 9;
+constexpr engine::Size kWantedBox{96, 54};
 // The timer's bottom edge below the screen's middle, and the librarian's words' centre: the
 // kill counts take two lines of the game's fonts above the timer, so it stands clear of them.
 constexpr float kTimerDrop = 40;
@@ -51,13 +59,6 @@ engine::Sprite* PlateBehind(engine::Node* parent, const engine::Label* label, in
 void FitWidth(engine::Label* label, float width) {
     const float shown = label->boundingBox().size.width;
     if (shown > width) label->setScale(label->scaleX() * width / shown);
-}
-
-// A monster's name on one line: the quest page has room for one name line above the count.
-std::string OneLine(std::string name) {
-    for (char& c : name)
-        if (c == '\n') c = ' ';
-    return name;
 }
 
 }  // namespace
@@ -90,17 +91,26 @@ void LibraryScene::showQuestPage() {
         const QuestRecord& q = quest_info[k];
         QuestPieces& p = quests_[k];
         const float x = X - 100 + 100.0f * k;
-        p.monster = ImageDraw(pageRoot_, NumberedText("mob%d_%d_1.png", q.group, q.number + 1),
-                              {0.5f, 0.5f}, 255, {x, H / 2 + 36}, 1);
-        if (p.monster != nullptr) p.monster->setFlipX(true);
-        const std::string name = OneLine(RowName(MonsterRow(q.group, q.number), lang));
-        p.label = CreateLocalizedText(pageRoot_, QuestKillText(name, q.kills, q.kills_needed), 12,
-                                      0.4f, {0.5f, 0.5f}, 255, {x, H / 2 + 7}, 2);
+        // The name (on the lines the tables give it) and the count at the page's size; the
+        // wanted monster stands on the plate behind them, shrunk to the room above it.
+        const std::string name = RowName(MonsterRow(q.group, q.number), lang);
+        p.label = CreateLocalizedText(pageRoot_, QuestKillText(name, q.kills, q.kills_needed),
+                                      kQuestTextSize, kQuestTextScale, {0.5f, 0.5f}, 255,
+                                      {x, H / 2 + kQuestTextAbove}, 2);
         if (p.label != nullptr) {
             p.label->setColor(kQuestYellow);
             FitWidth(p.label, kQuestTextWidth);
         }
         p.plate = PlateBehind(pageRoot_, p.label, 1);
+        const float feet = p.plate != nullptr ? p.plate->boundingBox().maxY() + 2 : H / 2 + 12;
+        p.monster = ImageDraw(pageRoot_, NumberedText("mob%d_%d_1.png", q.group, q.number + 1),
+                              {0.5f, 0}, 255, {x, feet}, 1);
+        if (p.monster != nullptr) {
+            p.monster->setFlipX(true);
+            const engine::Size size = p.monster->contentSize();
+            p.monster->setScale(
+                std::min({1.0f, kWantedBox.width / size.width, kWantedBox.height / size.height}));
+        }
         const bool ready = QuestRewardReady(q);
         p.button = ImageDraw(pageRoot_, ready ? "button_rewardget.png" : "button_rewardgetoff.png",
                              {0.5f, 0.5f}, ready ? 255 : kInactiveOpacity, {x, 37}, 1);

@@ -36,7 +36,8 @@ constexpr int kEmptyBoxSpeechRow = 21;
 // The merchant's words stand on the list's parchment: dark ink, as the popups write.
 constexpr engine::Color3 kInkOnParchment{64, 40, 24};
 constexpr float kTabOffsets[ShopScene::kTabs] = {-135, -45, 45, 135};
-constexpr int kBoxCounterZ = 11;
+// Under the item popups' dimmer (z 9): the counter is the screen's, not the popup's.
+constexpr int kBoxCounterZ = 8;
 
 const char* TabFile(int tab) {
     static const char* const kFiles[ShopScene::kTabs] = {"shop_tap1.png", "shop_tap2.png",

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine_fixture.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/services.h"
 #include "platform/engine/sprite.h"
 
 using namespace engine;
@@ -151,3 +154,76 @@ TEST_F(SceneTest, UnusedTexturesAreDroppedAndKeptOnesSurviveARestore) {
     cache.reloadAll();
     EXPECT_EQ(kept->texture()->backendData, nullptr);
 }
+
+// A screen built again after its textures were let go reads no picture's file: the sizes
+// (and the pictures found missing) are kept until the cache is cleared or the one picture
+// released, the two ways callers say a file may have changed.
+TEST_F(SceneTest, LetGoTexturesKeepTheirSizesUntilReleasedOrCleared) {
+    auto& cache = TextureCache::instance();
+    struct Step {
+        const char* what;
+        void (*forget)(TextureCache&);
+        Size seen;
+        bool missingFound;
+    };
+    const Step steps[] = {
+        {"unused let go", [](TextureCache& c) { c.releaseUnused(); }, {10, 10}, false},
+        {"released", [](TextureCache& c) { c.release("frame_a.png"); }, {30, 5}, false},
+        {"cleared", [](TextureCache& c) { c.clear(); }, {30, 5}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        cache.clear();
+        writePngHeader("frame_a.png", 10, 10);
+        std::filesystem::remove(folder_ / "late.png");
+        ASSERT_EQ(cache.get("frame_a.png")->size(), (Size{10, 10}));
+        EXPECT_EQ(cache.get("late.png"), nullptr);
+        writePngHeader("frame_a.png", 30, 5);
+        writePngHeader("late.png", 4, 4);
+        step.forget(cache);
+        EXPECT_EQ(cache.get("frame_a.png")->size(), step.seen);
+        EXPECT_EQ(cache.get("late.png") != nullptr, step.missingFound);
+    }
+}
+
+namespace {
+
+// A captioned picture has a copy per language in "ko/" and "ja/"; a picture without words has
+// only the shared file, which every language falls back to. Switching the language between
+// two lookups must not hand out the other language's copy from the cache.
+TEST_F(SceneTest, PicturesComeInTheLanguagesCopyWhereTheFolderHasOne) {
+    std::filesystem::create_directories(folder_ / "ko");
+    std::filesystem::create_directories(folder_ / "ja");
+    writePngHeader("button.png", 100, 44);
+    writePngHeader("ko/button.png", 101, 44);
+    writePngHeader("ja/button.png", 102, 44);
+    struct Case {
+        Language lang;
+        const char* name;
+        int width;
+        const char* file;
+    };
+    const Case cases[] = {
+        {Language::Korean, "button.png", 101, "ko/button.png"},
+        {Language::English, "button.png", 100, "button.png"},
+        {Language::Japanese, "button.png", 102, "ja/button.png"},
+        {Language::Korean, "box40x20.png", 40, "box40x20.png"},
+        {Language::Japanese, "box40x20.png", 40, "box40x20.png"},
+        {Language::Korean, "button.png", 101, "ko/button.png"},
+    };
+    for (const Case& c : cases) {
+        setLanguage(c.lang);
+        auto sprite = Sprite::create(c.name);
+        ASSERT_TRUE(sprite) << c.name;
+        EXPECT_EQ(sprite->texture()->name(), c.name);
+        EXPECT_EQ(sprite->texture()->width(), c.width) << c.file;
+        EXPECT_EQ(sprite->texture()->path(), (folder_ / c.file).string());
+    }
+    setLanguage(Language::Korean);
+    EXPECT_FALSE(Sprite::create("ko/missing.png"));
+    EXPECT_FALSE(Sprite::create("missing.png"));
+    EXPECT_FALSE(TextureCache::instance().requested().at("missing.png"));
+    setLanguage(Language::English);
+}
+
+}  // namespace

@@ -36,7 +36,9 @@ TEST_F(StoreBackup, AnExportWhileTheGameRunsHoldsItsLatestChange) {
     EXPECT_EQ(exported.at("gold"), storage::SettingsStore::Value(900));
     EXPECT_EQ(exported.at("name"), storage::SettingsStore::Value(std::string("Ari")));
     EXPECT_FALSE(fs::exists(copy + "-wal")) << "the copy is one file";
-    EXPECT_FALSE(fs::exists(copy + ".partial"));
+    for (const auto& entry : fs::directory_iterator(folder_.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".partial"), std::string::npos)
+            << "the partial copy is gone: " << entry.path();
 }
 
 TEST_F(StoreBackup, AnExportReplacesAnOlderBackupAndRefusesAFolder) {

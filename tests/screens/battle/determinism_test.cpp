@@ -1,10 +1,12 @@
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <sstream>
 
 #include "app/commands.h"
 #include "app/options.h"
 #include "battle_fixture.h"
+#include "economy/saved_game_start.h"
 
 namespace battletest {
 namespace {
@@ -139,6 +141,61 @@ TEST_F(BattleTest, TheSimulatorRefusesBadOptionsWithOneLine) {
         EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << e;
         EXPECT_TRUE(out.str().empty());
     }
+}
+
+}  // namespace
+}  // namespace battletest
+
+namespace battletest {
+namespace {
+
+struct RunOfBattles {
+    std::vector<std::string> logs;
+    std::vector<std::map<std::string, storage::SettingsStore::Value>> saves;
+    std::vector<int> boxed_kinds;
+};
+
+// The save is loaded into the game's records once a run: every later battle must start
+// exactly where a battle run alone would, down to what the load itself changed.
+TEST_F(BattleTest, EveryBattleOfARunStartsFromTheSavedGameAsLoadedAlone) {
+    // A saved game the load changes: a boxed item more than a day old is thrown away and
+    // the fresh one behind it moves up.
+    storage::setCurrent(storage::SettingsStore::inMemory());
+    engine::WallClock::instance().setFixed(kMidJulyNoon);
+    LoadSavedGameAtStart();
+    items_info[0] = itemi_info[1];
+    items_info[0].stamp = kMidJulyNoon - 90'000;
+    items_info[1] = itemi_info[2];
+    items_info[1].stamp = kMidJulyNoon - 100;
+    const int freshKind = items_info[1].kind;
+    ASSERT_NE(freshKind, 0);
+    DataManager::get_instance()->WSSave(0);
+    DataManager::get_instance()->WSSave(1);
+    setup.saved_game = storage::current().snapshot();
+    setup.party.level = 6;
+    auto play = [this](long first, int battles) {
+        RunOfBattles run;
+        BattleSimulation sim(setup);
+        for (long seed = first; seed < first + battles; ++seed) {
+            const SimulatedBattle b = sim.Run(seed);
+            std::string log = b.outcome + " " + std::to_string(b.gold) + "\n";
+            for (const std::string& line : Lines()) log += line + "\n";
+            run.logs.push_back(log);
+            run.saves.push_back(storage::current().snapshot());
+            run.boxed_kinds.push_back(items_info[0].kind);
+        }
+        return run;
+    };
+    const RunOfBattles together = play(11, 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const RunOfBattles alone = play(11 + i, 1);
+        EXPECT_EQ(together.logs[size_t(i)], alone.logs[0]);
+        EXPECT_EQ(together.saves[size_t(i)], alone.saves[0]);
+        EXPECT_EQ(together.boxed_kinds[size_t(i)], freshKind);
+        EXPECT_NE(together.logs[size_t(i)].find("end outcome="), std::string::npos);
+    }
+    EXPECT_NE(together.logs[0], together.logs[1]);  // the seeds do differ
 }
 
 }  // namespace

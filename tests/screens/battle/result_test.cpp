@@ -137,7 +137,7 @@ TEST_F(ResultTest, TheWinPanelPutsEveryPieceInItsPlace) {
     EXPECT_FLOAT_EQ(hud().result_panel->scale(), 2) << "the banner settles from twice its size";
     Ticks(20);
     EXPECT_FLOAT_EQ(hud().result_panel->scale(), 1);
-    ExpectPieces({{"result_win.png", {284, 290}, 61},
+    ExpectPieces({{"result_win.png", {284, 270}, 61},
                   {"middleland.png", {284, 160}, 48},
                   {"win_background.png", {284, 180}, 49},
                   {"button_resultmainmenu.png", {284, 48}, 49},
@@ -415,7 +415,8 @@ TEST_F(ResultTest, TwoLevelsInOneAnimationLeaveTheRestInTheBar) {
     for (const char* mark : {"result_levelup0.png", "result_levelup1.png"}) {
         const engine::Sprite* s = FindSprite(scene(), mark);
         ASSERT_NE(s, nullptr) << mark;
-        EXPECT_FLOAT_EQ(s->positionX(), 344 + 130);
+        EXPECT_FLOAT_EQ(s->positionX(), 344 + 60) << "inside the panel";
+        EXPECT_FLOAT_EQ(s->positionY(), 98 + 24);
     }
 }
 

@@ -54,7 +54,7 @@ TEST_F(HubTest, BadgesShowOnlyOverVisibleButtons) {
     h = enterHub();
     ASSERT_NE(h->Badge(kShopBadge), nullptr);
     EXPECT_NEAR(h->Badge(kShopBadge)->positionX(), 284 - 220 - 37, 0.01);
-    EXPECT_NEAR(h->Badge(kShopBadge)->positionY(), 162 + 65, 0.01);
+    EXPECT_NEAR(h->Badge(kShopBadge)->positionY(), 162 + 105, 0.01) << "on the roof, off the sign";
 }
 
 TEST_F(HubTest, ALevelUpIsAnnouncedOnEntryAndAfterAHint) {

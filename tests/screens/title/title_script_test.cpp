@@ -33,7 +33,7 @@ protected:
         ScriptHooks hooks;
         hooks.background = [this] { app_->applicationDidEnterBackground(); };
         hooks.foreground = [this] { app_->applicationWillEnterForeground(); };
-        hooks.screenshot = frameCaptureFunction(1);
+        hooks.screenshot = frameCaptureFunction(1, "");
         return runScript(script.lines, hooks, error);
     }
 
@@ -59,7 +59,7 @@ TEST_F(TitleScriptTest, EveryPictureOfTheTitleExists) {
 }
 
 TEST_F(TitleScriptTest, AScriptShowsTheTitleTakesAScreenshotAndLeavesOnATap) {
-    if (!frameCaptureFunction(1)) GTEST_SKIP() << "this build has no renderer for screenshots";
+    if (!frameCaptureFunction(1, "")) GTEST_SKIP() << "this build has no renderer for screenshots";
     app_->applicationDidFinishLaunching();
     const std::filesystem::path shot = folder_ / "title.png";
     std::string error;
