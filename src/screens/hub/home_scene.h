@@ -27,10 +27,11 @@ class ImageLoading;
 class ItemManager;
 class MonsterManager;
 
-// The village every scene returns to. It shows the keepers, the buttons the tutorial has
-// unlocked, the info bar, badges, forge timers, walkers and fairies; one layer takes every
-// touch and the back key through two values: the button a touch began on and the popup
-// that is open. Every visit builds a new hub from the saved game.
+// The village every scene returns to. It builds the village from its pieces (the buildings,
+// badges, forges, walkers, fairies and popups are classes of their own), unlocks buttons as
+// the tutorial goes, and dispatches: one layer takes every touch and the back key through
+// two values, the button a touch began on and the popup that is open. Every visit builds a
+// new hub from the saved game.
 class HomeScene : public engine::Layer {
 public:
     static std::unique_ptr<engine::Scene> scene();
