@@ -78,6 +78,7 @@ int runDesktop(const GlobalOptions& options) {
     desktopHost.setOverlays(&window);
     desktopHost.setCameraPipeline(desktop::cameraPipelineFor(options.cameraPipeline));
     window.setHost(&desktopHost);
+    window.setStatsShown(options.stats);
     host::setBridge(&desktopHost);
     storage::setTroubleScreen([&window](const std::string& line) {
         window.showBanner(SaveTroubleHeadline(SaveTrouble::StoppedSaving, engine::language()) +

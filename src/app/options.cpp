@@ -44,6 +44,8 @@ constexpr const char* kOptionsHelp =
     "                   that plays the same game again\n"
     "  --camera PIPE    the GStreamer pipeline the camera reads (default: v4l2src); one\n"
     "                   with no appsink gets \"! videoconvert ! appsink\" added\n"
+    "  --stats          show frames per second, draw and tick times in the window (F3\n"
+    "                   switches them) and log them once a second as 'frame' lines\n"
     "  --help           this text; COMMAND --help or help COMMAND explains a command\n"
     "  --version        the program's version\n"
     "\n"
@@ -75,7 +77,7 @@ bool readNonEmpty(const char* what, const std::string& value, std::string& into,
     return true;
 }
 
-const std::array<OptionRule, 10> kOptionRules{{
+const std::array<OptionRule, 11> kOptionRules{{
     {"--save", true,
      [](const std::string& v, GlobalOptions& o, std::string& e) {
          return readNonEmpty("--save", v, o.savePath, e);
@@ -123,6 +125,11 @@ const std::array<OptionRule, 10> kOptionRules{{
              e = "--scale takes 1-8, not " + EchoWord(v);
              return false;
          }
+         return true;
+     }},
+    {"--stats", false,
+     [](const std::string&, GlobalOptions& o, std::string&) {
+         o.stats = true;
          return true;
      }},
     {"--record", true,

@@ -17,6 +17,7 @@ struct GlobalOptions {
     std::string scriptFile;             // --script
     int scale = 0;                      // --scale; 0 = not given
     std::string recordFile;             // --record: the desktop session as a script
+    bool stats = false;                 // --stats: frame figures in the window and the log
     std::string cameraPipeline;         // --camera; empty = the first video device
     std::vector<std::string> command;   // the command and its words
 };

@@ -1,6 +1,7 @@
 #include "platform/desktop/bitmap_text.h"
 
 #include "platform/desktop/quad_painter.h"
+#include "platform/desktop/scene_drawer.h"
 #include "platform/engine/bitmap_font.h"
 #include "platform/engine/texture.h"
 
@@ -27,7 +28,7 @@ std::string pageAssetName(const std::string& fntFile, const std::string& page) {
     return fntFile.substr(0, slash + 1) + page;
 }
 
-void drawBitmapLabel(SDL_Renderer* renderer, RendererTextures& textures, const engine::Label& label,
+void drawBitmapLabel(SceneDrawer& drawer, const engine::Label& label,
                      const engine::Affine& toPixels, SDL_Color color) {
     if (label.text().empty()) return;
     auto& cache = engine::TextureCache::instance();
@@ -40,9 +41,9 @@ void drawBitmapLabel(SDL_Renderer* renderer, RendererTextures& textures, const e
     engine::Size box = label.contentSize();
     float shiftX = (box.width - text.width) * align;
 
-    std::vector<SDL_Texture*> pages(font->pages().size(), nullptr);
+    std::vector<engine::TexturePtr> pages(font->pages().size());
     for (size_t i = 0; i < pages.size(); ++i)
-        pages[i] = textures.get(cache.get(pageAssetName(label.fontFile(), font->pages()[i])));
+        pages[i] = cache.get(pageAssetName(label.fontFile(), font->pages()[i]));
 
     Quad quad;
     quad.toPixels = toPixels;
@@ -51,7 +52,7 @@ void drawBitmapLabel(SDL_Renderer* renderer, RendererTextures& textures, const e
         const engine::BitmapGlyph* g = placed.glyph;
         if (!g || g->width <= 0 || g->height <= 0) continue;
         if (g->page < 0 || size_t(g->page) >= pages.size() || !pages[size_t(g->page)]) continue;
-        quad.texture = pages[size_t(g->page)];
+        const engine::TexturePtr& page = pages[size_t(g->page)];
         quad.source = {float(g->x), float(g->y), float(g->width), float(g->height)};
         quad.width = float(g->width);
         quad.height = float(g->height);
@@ -60,7 +61,7 @@ void drawBitmapLabel(SDL_Renderer* renderer, RendererTextures& textures, const e
         float bottom = box.height - placed.y - float(g->height);
         engine::Affine offset{1, 0, 0, 1, left, bottom};
         quad.toPixels = toPixels * offset;
-        paintQuad(renderer, quad);
+        drawer.paintPicture(page, quad);
     }
 }
 

@@ -2,15 +2,19 @@
 
 #include <SDL.h>
 
-#include "platform/desktop/renderer_textures.h"
+#include <string>
+
+#include "platform/engine/geometry.h"
 #include "platform/engine/label.h"
 
 namespace desktop {
 
+class SceneDrawer;
+
 // Draws a bitmap-font label glyph by glyph from the font's page pictures, laid out by the
 // same font metrics the engine measured the label with. A font or page that cannot be read
 // draws nothing.
-void drawBitmapLabel(SDL_Renderer* renderer, RendererTextures& textures, const engine::Label& label,
+void drawBitmapLabel(SceneDrawer& drawer, const engine::Label& label,
                      const engine::Affine& toPixels, SDL_Color color);
 
 // The asset name of a page picture: pages are named relative to the .fnt file's folder.

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "platform/desktop/camera_overlay.h"
+#include "platform/desktop/frame_fingerprint.h"
 #include "platform/desktop/key_map.h"
 #include "platform/desktop/purchase_overlay.h"
 #include "platform/engine/audio.h"
+#include "platform/engine/events.h"
 #include "platform/engine/label.h"
 #include "platform/engine/services.h"
 #include "platform/engine/texture.h"
@@ -119,6 +121,7 @@ DesktopWindow::~DesktopWindow() {
     engine::setAudioSink(nullptr);
     audio_.reset();
     painter_.reset();
+    painted_.reset();  // its texture belongs to the renderer
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -170,6 +173,7 @@ bool DesktopWindow::open(int scale, std::string& error) {
 
 bool DesktopWindow::makeRenderer() {
     painter_.reset();
+    painted_.reset();
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ =
@@ -180,6 +184,8 @@ bool DesktopWindow::makeRenderer() {
     SDL_GetRendererInfo(renderer_, &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     drawer_ = std::make_unique<SceneDrawer>(renderer_);
+    painted_.reset();
+    if (rendererDrawsInSoftware(info)) painted_ = std::make_unique<PaintedFrame>(renderer_);
     painter_ = std::make_unique<OverlayPainter>(renderer_);
     updateView();
     return true;
@@ -269,6 +275,7 @@ void DesktopWindow::begin(engine::Application& app) {
 bool DesktopWindow::frame() {
     auto& director = engine::Director::instance();
     if (quit_ || director.hasEnded()) return false;
+    const double frequency = double(SDL_GetPerformanceFrequency());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         handle(event, *app_);
@@ -280,7 +287,7 @@ bool DesktopWindow::frame() {
         dirty_ = dirty_ || redraw || !overlay_;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsed = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
+    const double elapsed = double(now - lastCounter_) / frequency;
     lastCounter_ = now;
     if (background_) {
         // A minimised game is suspended, as on a phone: no ticks and no catching up later.
@@ -294,16 +301,24 @@ bool DesktopWindow::frame() {
         return true;
     }
     int ticks = pacer_.advance(elapsed);
-    for (int i = 0; i < ticks && !director.hasEnded(); ++i) input_->tick();
+    for (int i = 0; i < ticks && !director.hasEnded(); ++i) {
+        const Uint64 tickStart = SDL_GetPerformanceCounter();
+        input_->tick();
+        stats_.addTick(double(SDL_GetPerformanceCounter() - tickStart) / frequency);
+    }
     noticeSceneChange();
     if (bannerTicks_ > 0 && (bannerTicks_ -= ticks) <= 0) dirty_ = true;
-    if (ticks > 0 || dirty_) {
-        draw();
-        dirty_ = false;
+    if (stats_.advance(double(SDL_GetPerformanceCounter()) / frequency) && statsShown_) {
+        engine::EventLog::instance().record(engine::EventKind::Frame,
+                                            FrameStats::logLine(stats_.last()));
+        dirty_ = true;
     }
-    // Nothing changes before the next tick; without vsync to hold the loop, sleep until
-    // then (waking early for input).
-    if (!vsync_ || ticks == 0) waitForEvents(int(std::floor(pacer_.untilNextTick() * 1000)));
+    const bool drew = (ticks > 0 || dirty_) && drawIfChanged();
+    // Nothing changes before the next tick; unless vsync held the loop in presenting a
+    // frame, sleep until then (waking early for input). Rounded up: the last fraction of
+    // a millisecond would otherwise be spent polling in a loop, and a tick begun up to a
+    // millisecond late keeps its time in the pacer.
+    if (!vsync_ || !drew) waitForEvents(int(std::ceil(pacer_.untilNextTick() * 1000)));
     return true;
 }
 
@@ -329,7 +344,16 @@ void DesktopWindow::finish() {
     app_ = nullptr;
 }
 
+void DesktopWindow::setStatsShown(bool shown) {
+    statsShown_ = shown;
+    dirty_ = true;
+}
+
 void DesktopWindow::handle(const SDL_Event& event, engine::Application& app) {
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) {
+        setStatsShown(!statsShown_);
+        return;
+    }
     switch (event.type) {
         case SDL_QUIT:
             quit_ = true;
@@ -511,17 +535,45 @@ void DesktopWindow::openPurchase(int pack) {
     showOverlay(std::make_unique<PurchaseOverlay>(*host_, pack));
 }
 
+bool DesktopWindow::drawIfChanged() {
+    const engine::Node* scene = engine::Director::instance().runningScene();
+    const uint64_t fingerprint = scene ? frameFingerprint(*scene) : 0;
+    const bool changed = dirty_ || fingerprint != drawnFingerprint_;
+    dirty_ = false;
+    if (!changed) return false;
+    drawnFingerprint_ = fingerprint;
+    draw();
+    return true;
+}
+
+void DesktopWindow::drawStats() {
+    const std::string line = FrameStats::shownLine(stats_.last());
+    painter_->setView(view_);
+    painter_->fill(2, engine::kDesignHeight - 14, 7.0f + 4.2f * float(line.size()), 12,
+                   SDL_Color{0, 0, 0, 170});
+    painter_->text(line, 6, engine::kDesignHeight - 12, 8, SDL_Color{255, 255, 160, 255});
+}
+
 void DesktopWindow::draw() {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    ++framesDrawn_;
     updateView();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    if (engine::Node* scene = engine::Director::instance().runningScene())
+    const engine::Node* scene = engine::Director::instance().runningScene();
+    if (painted_)
+        painted_->show(scene, view_);
+    else if (scene)
         drawer_->draw(*scene, view_);
     if (overlay_) {
         painter_->setView(view_);
         overlay_->draw(*painter_);
     }
     if (bannerTicks_ > 0) drawBanner();
+    if (statsShown_) drawStats();
+    // Presenting waits for the display where vsync is on: the figure is the drawing's own.
+    stats_.addDraw(double(SDL_GetPerformanceCounter() - start) /
+                   double(SDL_GetPerformanceFrequency()));
     SDL_RenderPresent(renderer_);
 }
 

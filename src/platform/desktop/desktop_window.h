@@ -8,9 +8,11 @@
 
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/frame_stats.h"
 #include "platform/desktop/game_input.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/overlay.h"
+#include "platform/desktop/painted_frame.h"
 #include "platform/desktop/scene_drawer.h"
 #include "platform/desktop/truetype_text.h"
 #include "platform/desktop/window_memory.h"
@@ -48,6 +50,12 @@ public:
     // Lays labels out by the headless measure of text instead of the fonts' own, as a
     // recorded session must for its headless replay to place everything where it was.
     void setHeadlessTextLayout(bool headless) { headlessTextLayout_ = headless; }
+    // Shows the frame figures over the game and logs them once a second as "frame" events
+    // (F3 in the window switches them on and off).
+    void setStatsShown(bool shown);
+    // Frames drawn since the window opened: a frame that would look like the one on screen
+    // is not drawn again.
+    long framesDrawn() const { return framesDrawn_; }
 
     // Launches the game and plays until the window is closed or the game ends. Returns the
     // program's exit code.
@@ -87,12 +95,16 @@ private:
     void showOverlay(std::unique_ptr<Overlay> overlay);
     void draw();
     void drawBanner();
+    void drawStats();
+    // Draws when anything the player would see changed; true when it drew.
+    bool drawIfChanged();
     void updateView();
     engine::Vec2 viewPoint(int windowX, int windowY) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneDrawer> drawer_;
+    std::unique_ptr<PaintedFrame> painted_;  // instead of drawer_ on SDL's software renderer
     std::unique_ptr<OverlayPainter> painter_;
     ViewTransform view_;
     bool vsync_ = false;
@@ -123,6 +135,11 @@ private:
 
     std::string banner_;
     int bannerTicks_ = 0;  // ticks the banner stays up
+
+    uint64_t drawnFingerprint_ = 0;  // of the scene in the frame on screen
+    long framesDrawn_ = 0;
+    bool statsShown_ = false;
+    FrameStats stats_;
 };
 
 }  // namespace desktop

@@ -9,7 +9,8 @@ namespace desktop {
 // One textured rectangle: the part `source` (texels, origin top-left) of a texture shown on
 // the node-space rectangle (0, 0, width, height), y up, mapped to pixels by `toPixels`.
 struct Quad {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;       // drawn through a renderer
+    const SDL_Surface* pixels = nullptr;  // or straight into a surface (ARGB8888)
     SDL_FRect source{};
     float width = 0;
     float height = 0;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/desktop/bitmap_text.h"
+#include "platform/desktop/pixel_painter.h"
 #include "platform/desktop/quad_painter.h"
+#include "platform/desktop/texture_pixels.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
 
@@ -27,15 +29,42 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer)
     : renderer_(renderer), textures_(renderer), trueType_(renderer, fonts_) {}
 
+SceneDrawer::SceneDrawer(SDL_Surface* target)
+    : target_(target), textures_(nullptr), trueType_(nullptr, fonts_) {}
+
 void SceneDrawer::draw(const engine::Node& root, const ViewTransform& view) {
     textDensity_ = std::clamp(std::ceil(view.pixelsPerPoint - 1e-3f), 1.0f, 8.0f);
     // Nothing may spill past the design screen into a letterbox bar.
     view.screenPixels(clip_.x, clip_.y, clip_.w, clip_.h);
-    SDL_RenderSetClipRect(renderer_, &clip_);
+    setClip();
     drawNode(root, view.designToPixels());
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
     textures_.sweep();
     trueType_.endFrame();
+}
+
+void SceneDrawer::setClip() {
+    if (renderer_) SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+void SceneDrawer::paint(const Quad& quad) {
+    if (target_)
+        paintQuadPixels(target_, clip_, quad);
+    else
+        paintQuad(renderer_, quad);
+}
+
+void SceneDrawer::paintPicture(const engine::TexturePtr& texture, Quad& quad) {
+    if (!texture) return;
+    if (target_) {
+        const TexturePixels* pixels = pixelsOf(*texture);
+        if (!pixels) return;
+        quad.pixels = pixels->surface;
+    } else {
+        quad.texture = textures_.get(texture);
+        if (!quad.texture) return;
+    }
+    paint(quad);
 }
 
 void SceneDrawer::drawNode(const engine::Node& node, const engine::Affine& parentToPixels) {
@@ -69,8 +98,6 @@ void SceneDrawer::drawSelf(const engine::Node& node, const engine::Affine& toPix
 void SceneDrawer::drawSprite(const engine::Node& node, const engine::Affine& toPixels) {
     const auto& sprite = static_cast<const engine::Sprite&>(node);
     Quad quad;
-    quad.texture = textures_.get(sprite.texture());
-    if (!quad.texture) return;
     engine::Rect r = sprite.textureRect();
     quad.source = {r.origin.x, r.origin.y, r.size.width, r.size.height};
     quad.width = sprite.contentSize().width;
@@ -81,17 +108,17 @@ void SceneDrawer::drawSprite(const engine::Node& node, const engine::Affine& toP
     quad.color = tintOf(node);
     quad.blend =
         sprite.blendMode() == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    paintQuad(renderer_, quad);
+    paintPicture(sprite.texture(), quad);
 }
 
 void SceneDrawer::drawLabel(const engine::Node& node, const engine::Affine& toPixels) {
     const auto& label = static_cast<const engine::Label&>(node);
     if (label.fontKind() == engine::Label::FontKind::Bitmap) {
-        drawBitmapLabel(renderer_, textures_, label, toPixels, tintOf(node));
+        drawBitmapLabel(*this, label, toPixels, tintOf(node));
         return;
     }
     TrueTypeText::Picture picture = trueType_.picture(label, textDensity_);
-    if (!picture.texture) return;
+    if (!picture.texture && !picture.surface) return;
     float width = float(picture.pixelWidth) / picture.density;
     float height = float(picture.pixelHeight) / picture.density;
     engine::Size box = label.contentSize();
@@ -104,12 +131,13 @@ void SceneDrawer::drawLabel(const engine::Node& node, const engine::Affine& toPi
     float bottom = label.box().height > 0 ? box.height - height : (box.height - height) / 2;
     Quad quad;
     quad.texture = picture.texture;
+    quad.pixels = picture.surface;
     quad.source = {0, 0, float(picture.pixelWidth), float(picture.pixelHeight)};
     quad.width = width;
     quad.height = height;
     quad.toPixels = toPixels * engine::Affine{1, 0, 0, 1, left, bottom};
     quad.color = tintOf(node);
-    paintQuad(renderer_, quad);
+    paint(quad);
 }
 
 void SceneDrawer::drawClipped(const engine::Node& node, const engine::Affine& toPixels) {
@@ -120,11 +148,11 @@ void SceneDrawer::drawClipped(const engine::Node& node, const engine::Affine& to
     SDL_Rect outer = clip_;
     clip_ = intersect(outer, own);
     if (clip_.w > 0 && clip_.h > 0) {
-        SDL_RenderSetClipRect(renderer_, &clip_);
+        setClip();
         for (const auto& child : node.children()) drawNode(*child, toPixels);
     }
     clip_ = outer;
-    SDL_RenderSetClipRect(renderer_, &clip_);
+    setClip();
 }
 
 }  // namespace desktop

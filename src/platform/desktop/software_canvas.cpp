@@ -14,26 +14,18 @@ SoftwareCanvas::SoftwareCanvas(int scale) : scale_(scale < 1 ? 1 : scale) {
         error_ = std::string("cannot make a frame: ") + SDL_GetError();
         return;
     }
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) {
-        error_ = std::string("cannot make a software renderer: ") + SDL_GetError();
-        return;
-    }
-    drawer_ = std::make_unique<SceneDrawer>(renderer_);
+    drawer_ = std::make_unique<SceneDrawer>(surface_);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {
-    drawer_.reset();  // its textures belong to the renderer
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    drawer_.reset();
     if (surface_) SDL_FreeSurface(surface_);
 }
 
 void SoftwareCanvas::render(const engine::Node* root) {
-    if (!renderer_) return;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (!drawer_) return;
+    SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, 0, 0, 0, 255));
     if (root) drawer_->draw(*root, ViewTransform::forScale(scale_));
-    SDL_RenderFlush(renderer_);
 }
 
 bool SoftwareCanvas::savePng(const std::string& path, std::string& error) const {

@@ -9,7 +9,7 @@
 
 namespace desktop {
 
-// A frame of the design screen in memory, drawn by SDL's software renderer: screenshots and
+// A frame of the design screen in memory, painted straight into its pixels: screenshots and
 // tests need no display. The canvas is 568 × 320 pixels times `scale`.
 class SoftwareCanvas {
 public:
@@ -18,7 +18,7 @@ public:
     SoftwareCanvas(const SoftwareCanvas&) = delete;
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
-    bool ok() const { return renderer_ != nullptr; }
+    bool ok() const { return drawer_ != nullptr; }
     const std::string& error() const { return error_; }
 
     // Clears to opaque black, draws the tree (nothing when null) and finishes the frame.
@@ -35,7 +35,6 @@ public:
 private:
     int scale_;
     SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneDrawer> drawer_;
     std::string error_;
 };

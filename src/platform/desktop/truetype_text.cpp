@@ -61,9 +61,14 @@ SDL_Surface* renderOutlinedTextSurface(TTF_Font* font, const std::string& text, 
     return edge;
 }
 
+void TrueTypeText::release(Picture& picture) {
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
+    if (picture.surface) SDL_FreeSurface(picture.surface);
+    picture = {};
+}
+
 TrueTypeText::~TrueTypeText() {
-    for (auto& [key, entry] : cache_)
-        if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
+    for (auto& [key, entry] : cache_) release(entry.picture);
 }
 
 TrueTypeText::Picture TrueTypeText::picture(const engine::Label& label, float density) {
@@ -87,10 +92,17 @@ TrueTypeText::Picture TrueTypeText::picture(const engine::Label& label, float de
     const int edge = InkKey(label) == 1 ? 0 : std::max(1, int(std::lround(density)));
     if (SDL_Surface* surface =
             renderOutlinedTextSurface(font, label.text(), wrap, label.alignment(), edge)) {
-        entry.picture.texture = makeNearestTexture(renderer_, surface);
         entry.picture.pixelWidth = surface->w;
         entry.picture.pixelHeight = surface->h;
-        SDL_FreeSurface(surface);
+        if (renderer_) {
+            entry.picture.texture = makeNearestTexture(renderer_, surface);
+            SDL_FreeSurface(surface);
+        } else if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            entry.picture.surface = surface;
+        } else {
+            entry.picture.surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(surface);
+        }
     }
     cache_.emplace(key, entry);
     return entry.picture;
@@ -100,7 +112,7 @@ void TrueTypeText::endFrame() {
     ++frame_;
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastFrame > kUnusedFrames) {
-            if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+            release(it->second.picture);
             it = cache_.erase(it);
         } else {
             ++it;

@@ -23,7 +23,8 @@ SDL_Surface* renderOutlinedTextSurface(TTF_Font* font, const std::string& text, 
 
 // The pictures of TrueType labels for one renderer. Text is rasterised at the screen's pixel
 // density, not in design points, so it stays sharp in a scaled window; a picture nobody drew
-// for a few seconds is dropped.
+// for a few seconds is dropped. Without a renderer the pictures stay surfaces, for drawing
+// straight into pixels.
 class TrueTypeText {
 public:
     TrueTypeText(SDL_Renderer* renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
@@ -33,6 +34,7 @@ public:
 
     struct Picture {
         SDL_Texture* texture = nullptr;  // white text with a dark edge; tint with colour and alpha
+        SDL_Surface* surface = nullptr;  // the same in ARGB8888, when there is no renderer
         int pixelWidth = 0;
         int pixelHeight = 0;
         float density = 1;  // texture pixels per design point
@@ -41,6 +43,7 @@ public:
     void endFrame();
 
 private:
+    static void release(Picture& picture);
     struct Entry {
         Picture picture;
         uint64_t lastFrame = 0;

@@ -25,6 +25,8 @@ const char* EventLog::kindName(EventKind kind) {
             return "battle";
         case EventKind::Store:
             return "store";
+        case EventKind::Frame:
+            return "frame";
     }
     return "?";
 }

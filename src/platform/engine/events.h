@@ -10,8 +10,9 @@ namespace engine {
 
 // Everything observable that is not a picture: debug lines, sounds, music calls, host calls
 // and the battle's combat log, each stamped with the tick it happened in. Tests read it;
-// --log streams it. Store lines carry the saved game's digest, only when a crash test asks.
-enum class EventKind { Log, Sound, Music, Host, Battle, Store };
+// --log streams it. Store lines carry the saved game's digest, only when a crash test asks;
+// frame lines the window's figures of the last second, only while its statistics are on.
+enum class EventKind { Log, Sound, Music, Host, Battle, Store, Frame };
 
 struct Event {
     int64_t tick;

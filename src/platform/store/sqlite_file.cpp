@@ -23,6 +23,7 @@ namespace {
 // Someone else's process (a command-line `save set-int` next to the running game) may hold
 // the write lock for a moment; the writer thread waits for it rather than failing.
 constexpr int kBusyTimeoutMs = 2000;
+constexpr size_t kExpectedKeys = 2048;
 
 // Statements that live only for one step, finalized on every path.
 class Statement {
@@ -252,25 +253,36 @@ FileProblem checkSave(sqlite3* db, const SaveFileLook& look, bool& fresh, std::s
 bool loadValues(sqlite3* db, std::unordered_map<std::string, SettingsStore::Value>& values,
                 std::string& error) {
     values.clear();
+    // Held once for the whole read: every call below would otherwise lock and unlock the
+    // connection's mutex on its own, which costs as much as reading the row.
+    sqlite3_mutex* mutex = sqlite3_db_mutex(db);
+    sqlite3_mutex_enter(mutex);
     Statement load(db, "SELECT key, value FROM settings");
     if (!load.prepared()) {
         error = messageOf(db);
+        sqlite3_mutex_leave(mutex);
         return false;
     }
+    // A saved game has some 1,600 keys: one table of buckets for all of them, not a dozen
+    // grown on the way.
+    values.reserve(kExpectedKeys);
+    sqlite3_stmt* row = load.raw();
     int rc;
     while ((rc = load.step()) == SQLITE_ROW) {
-        const unsigned char* key = sqlite3_column_text(load.raw(), 0);
+        const unsigned char* key = sqlite3_column_text(row, 0);
+        if (!key) continue;
+        const auto size = static_cast<size_t>(sqlite3_column_bytes(row, 0));
         SettingsStore::Value value;
-        if (key && readColumn(load.raw(), 1, value)) {
-            const auto size = static_cast<size_t>(sqlite3_column_bytes(load.raw(), 0));
-            values.emplace(std::string(reinterpret_cast<const char*>(key), size), std::move(value));
-        }
+        readColumn(row, 1, value);
+        values.emplace(std::string(reinterpret_cast<const char*>(key), size), std::move(value));
     }
     if (rc != SQLITE_DONE) {
         values.clear();
         error = messageOf(db);
+        sqlite3_mutex_leave(mutex);
         return false;
     }
+    sqlite3_mutex_leave(mutex);
     return true;
 }
 

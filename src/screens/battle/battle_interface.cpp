@@ -37,36 +37,23 @@ void BattleInterface::releaseinstance() {
 }
 
 BattleInterface::BattleInterface(BattleScene* scene)
-    : scene_(scene),
-      layer_(scene),
-      characters_(CharacterManager::get_instance()),
-      monsters_(MonsterManager::get_instance()) {
+    : BattleResult(scene), characters_(CharacterManager::get_instance()) {
+    monsters_ = MonsterManager::get_instance();  // after the characters, as it always was
     engine::log("BattleInterface");
 }
 
 BattleInterface::~BattleInterface() {
-    for (SpriteHandle* h : {&frame, &pause_button, &heal_button, &skill_button, &skill_flash,
-                            &skill_gauge, &speed_buttons[0], &speed_buttons[1], &speed_buttons[2],
-                            &party_bar, &party_trail, &enemy_bar, &enemy_trail, &pause_abandon,
-                            &pause_resume, &pause_dimmer, &result_black, &result_panel, &result_ok})
+    for (SpriteHandle* h :
+         {&frame, &pause_button, &heal_button, &skill_button, &skill_flash, &skill_gauge,
+          &speed_buttons[0], &speed_buttons[1], &speed_buttons[2], &party_bar, &party_trail,
+          &enemy_bar, &enemy_trail, &pause_abandon, &pause_resume, &pause_dimmer})
         h->remove();
     for (LabelHandle* h : {&party_name, &party_level, &enemy_name, &enemy_level}) h->remove();
     for (SpriteHandle& h : party_marks) h.remove();
     for (SpriteHandle& h : enemy_marks) h.remove();
-    for (auto& h : result_pieces) h.remove();
+    RemoveResultPieces();
     gauge_batch.remove();
     engine::log("~BattleInterface");
-}
-
-engine::Sprite* BattleInterface::Place(const char* file, engine::Vec2 anchor, engine::Vec2 at,
-                                       uint8_t opacity, int z) {
-    if (layer_ == nullptr) return nullptr;
-    auto s = engine::Sprite::create(file);
-    if (!s) return nullptr;
-    s->setAnchorPoint(anchor);
-    s->setPosition(at);
-    s->setOpacity(opacity);
-    return layer_->addChild(std::move(s), z);
 }
 
 void BattleInterface::CreateBattleInterface() {

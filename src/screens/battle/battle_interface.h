@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_rewards.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/label.h"
 #include "platform/engine/node.h"
 #include "platform/engine/node_handle.h"
 #include "platform/engine/singleton.h"
 #include "platform/engine/sprite.h"
+#include "screens/battle/battle_interface_result.h"
 
 class BattleScene;
 class CharacterManager;
@@ -17,9 +17,9 @@ class MonsterManager;
 
 // The battle's heads-up display on the battle layer: the two hit-point bars with names,
 // levels and property marks, the pause button and popup, the three speed buttons, the heal
-// button, the skill button with its gauge, and the result panels. It reads the fighters and
-// the slots and owns no rule of the fight except the skill gauge's count.
-class BattleInterface {
+// button, the skill button with its gauge, and the result panels (battle_interface_result.h). It
+// reads the fighters and the slots and owns no rule of the fight except the skill gauge's count.
+class BattleInterface : public BattleResult {
 public:
     static BattleInterface* get_instance(BattleScene* scene);
     static BattleInterface* instance();  // null while no battle shows one
@@ -43,19 +43,6 @@ public:
     // Shows which battle speed is chosen.
     void ShowSpeed(int speed);
 
-    // --- the result (the rewards and the EXP bar are completed with the results) ----------
-    // Once at the end of a battle: fades the screen, shows the win or loss panel with its OK
-    // button and the tallies, then starts the EXP animation through the scene.
-    void CreateResultPopup(int win, int gold, int exp, int rewardSum);
-    // The reward of a won battle.
-    void WinReward(int rewardSum);
-    void CreateWinResult();
-    void CreateLoseResult();
-    // One tick of the EXP bar, run by the battle tick while the scene's EXP flag is set.
-    void ResultEXPAnimation();
-    // The boss property of the first present slot whose property is non-zero, else 0.
-    int FindMonsterProperty() const;
-
     // Bar callbacks run by the action sequences: P the party bar, E the enemy bar.
     void DMP_ColorRed();
     void DMP_ColorWhite();
@@ -68,9 +55,6 @@ public:
     void DME_HPBottomScale();
     void DME_HPBottomDirectScale();
 
-    using SpriteHandle = engine::NodeHandle<engine::Sprite>;
-    using LabelHandle = engine::NodeHandle<engine::Label>;
-
     SpriteHandle frame, pause_button, heal_button, skill_button, skill_flash, skill_gauge;
     SpriteHandle speed_buttons[3];
     SpriteHandle party_bar, party_trail, enemy_bar, enemy_trail;
@@ -79,23 +63,10 @@ public:
     SpriteHandle pause_abandon, pause_resume, pause_dimmer;
     engine::NodeHandle<engine::Node> gauge_batch;
 
-    SpriteHandle result_black, result_panel, result_ok;
-    std::vector<engine::NodeHandle<engine::Node>> result_pieces;
-    LabelHandle result_level;
-    SpriteHandle result_exp_bar, levelup_marks[2];
-
     int shown_fighter = 0;
     int shown_slot = 0;
     float remembered_hp[5] = {};  // fighters 0, 1, then slots 0-2
     int skill_gauge_count = 0;
-
-    int result_gold = 0;
-    int result_exp = 0;
-    int reward_kind = 0;
-    float reward_factor = 0;
-    GivenReward given_reward;   // what the won battle's result gave
-    int result_exp_given = 0;   // EXP that has flowed into the bar so far
-    bool result_saved = false;  // the EXP animation has ended and the scene has saved
 
     static constexpr int kSkillGaugeFull = 540;
     static constexpr int kUntouched = 100;
@@ -116,25 +87,6 @@ private:
     float PartyShare() const;
     float EnemyShare() const;
     void TintBar(SpriteHandle& bar, LabelHandle& name, engine::Color3 color);
-    engine::Sprite* Place(const char* file, engine::Vec2 anchor, engine::Vec2 at, uint8_t opacity,
-                          int z);
-    // The result (battle_interface_result*.cpp).
-    void ResultNumber(int value, engine::Vec2 at, int z);
-    engine::Node* ResultPiece(engine::Node* node);
-    engine::Sprite* ResultSprite(const char* file, engine::Vec2 anchor, engine::Vec2 at, int z);
-    engine::Node* ResultText(const std::string& text, engine::Vec2 anchor, engine::Vec2 at,
-                             float scale, int z);
-    void ResultLevelAndBar(engine::Vec2 levelAt, engine::Vec2 barAt);
-    void GiveChapterReward();
-    void GiveBattleReward();
-    void GiveItem();
-    void AdvanceChapter();
-    void ShowRewardIcon(const char* file, const std::string& text);
-    void ShowItem(int kind, int row, int property);
-    void ShowLevelUp();
 
-    engine::NodeHandle<BattleScene> scene_;
-    engine::NodeHandle<engine::Node> layer_;
     CharacterManager* characters_;
-    MonsterManager* monsters_;
 };

@@ -1,9 +1,10 @@
+#include "screens/battle/battle_interface_result.h"
+
 #include <cstdlib>
 
 #include "actors/monster_manager.h"
 #include "battle/battle_rewards.h"
 #include "platform/engine/actions.h"
-#include "screens/battle/battle_interface.h"
 #include "screens/battle/battle_scene.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
@@ -25,7 +26,25 @@ constexpr int kRewardRolls = 1000;
 
 }  // namespace
 
-void BattleInterface::CreateResultPopup(int win, int gold, int exp, int rewardSum) {
+BattleResult::BattleResult(BattleScene* scene) : scene_(scene), layer_(scene) {}
+
+void BattleResult::RemoveResultPieces() {
+    for (SpriteHandle* h : {&result_black, &result_panel, &result_ok}) h->remove();
+    for (auto& h : result_pieces) h.remove();
+}
+
+engine::Sprite* BattleResult::Place(const char* file, engine::Vec2 anchor, engine::Vec2 at,
+                                    uint8_t opacity, int z) {
+    if (layer_ == nullptr) return nullptr;
+    auto s = engine::Sprite::create(file);
+    if (!s) return nullptr;
+    s->setAnchorPoint(anchor);
+    s->setPosition(at);
+    s->setOpacity(opacity);
+    return layer_->addChild(std::move(s), z);
+}
+
+void BattleResult::CreateResultPopup(int win, int gold, int exp, int rewardSum) {
     if (result_black) return;  // one result per battle
     result_gold = gold;
     result_exp = exp;
@@ -49,7 +68,7 @@ void BattleInterface::CreateResultPopup(int win, int gold, int exp, int rewardSu
 
 // A duel is told by the battle's flag rather than by a reward sum of 0, so a walk-off
 // before any monster fell does not count as a duel won.
-void BattleInterface::WinReward(int rewardSum) {
+void BattleResult::WinReward(int rewardSum) {
     DataManager* data = DataManager::get_instance();
     if (b_isPVP != 0) {
         data->PWSave(ClampAmount(static_cast<long long>(data->PWLoad()) + 1));
@@ -65,33 +84,33 @@ void BattleInterface::WinReward(int rewardSum) {
     reward_factor = cell.factor;
 }
 
-int BattleInterface::FindMonsterProperty() const {
+int BattleResult::FindMonsterProperty() const {
     for (int k = 0; k < 3; ++k)
         if (monsters_->Present(k) && monsters_->monsters[k].boss_property != 0)
             return monsters_->monsters[k].boss_property;
     return 0;
 }
 
-engine::Node* BattleInterface::ResultPiece(engine::Node* node) {
+engine::Node* BattleResult::ResultPiece(engine::Node* node) {
     engine::NodeHandle<engine::Node> h;
     h.reset(node);
     result_pieces.push_back(h);
     return node;
 }
 
-engine::Sprite* BattleInterface::ResultSprite(const char* file, engine::Vec2 anchor,
-                                              engine::Vec2 at, int z) {
+engine::Sprite* BattleResult::ResultSprite(const char* file, engine::Vec2 anchor, engine::Vec2 at,
+                                           int z) {
     engine::Sprite* s = Place(file, anchor, at, 255, z);
     ResultPiece(s);
     return s;
 }
 
-engine::Node* BattleInterface::ResultText(const std::string& text, engine::Vec2 anchor,
-                                          engine::Vec2 at, float scale, int z) {
+engine::Node* BattleResult::ResultText(const std::string& text, engine::Vec2 anchor,
+                                       engine::Vec2 at, float scale, int z) {
     return ResultPiece(
         ImageFont::Create(layer_, text, kFontList[kLangEnglish], anchor, 255, at, scale, z));
 }
 
-void BattleInterface::ResultNumber(int value, engine::Vec2 at, int z) {
+void BattleResult::ResultNumber(int value, engine::Vec2 at, int z) {
     ResultText(std::to_string(value), {0, 0.5f}, at, 0.5f, z);
 }

@@ -3,7 +3,7 @@
 #include "content/numbered_text.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/audio.h"
-#include "screens/battle/battle_interface.h"
+#include "screens/battle/battle_interface_result.h"
 #include "screens/battle/battle_scene.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
@@ -29,7 +29,7 @@ constexpr float kMarkTurnTo = 3600;
 
 }  // namespace
 
-void BattleInterface::ResultEXPAnimation() {
+void BattleResult::ResultEXPAnimation() {
     if (result_saved) return;
     ExpBar bar{chardata_info.level, chardata_info.exp, result_exp};
     const int before = bar.remaining;
@@ -50,7 +50,7 @@ void BattleInterface::ResultEXPAnimation() {
     if (step == ExpStep::LevelUp) ShowLevelUp();
 }
 
-void BattleInterface::ShowLevelUp() {
+void BattleResult::ShowLevelUp() {
     DataManager* data = DataManager::get_instance();
     if (data->SoundStateLoad() == 0) engine::audio::playEffect("lvup.wav");
     m_isLevelup = 1;

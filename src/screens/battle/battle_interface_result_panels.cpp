@@ -5,7 +5,7 @@
 #include "battle/exp_bar.h"
 #include "content/numbered_text.h"
 #include "platform/engine/actions.h"
-#include "screens/battle/battle_interface.h"
+#include "screens/battle/battle_interface_result.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "state/record_rules.h"
@@ -26,7 +26,7 @@ constexpr int kBackdropZ = 48, kPanelZ = 49;
 
 }  // namespace
 
-void BattleInterface::ResultLevelAndBar(engine::Vec2 levelAt, engine::Vec2 barAt) {
+void BattleResult::ResultLevelAndBar(engine::Vec2 levelAt, engine::Vec2 barAt) {
     engine::Node* level = ResultText(NumberedText("Lv.%d", chardata_info.level), kRightMiddle,
                                      levelAt, kLevelScale, kPanelZ);
     result_level.reset(static_cast<engine::Label*>(level));
@@ -35,7 +35,7 @@ void BattleInterface::ResultLevelAndBar(engine::Vec2 levelAt, engine::Vec2 barAt
         bar->setScaleX(ExpBarScale(chardata_info.level, chardata_info.exp));
 }
 
-void BattleInterface::CreateWinResult() {
+void BattleResult::CreateWinResult() {
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
     // 20 under the panel's top edge: on the edge, the banner's words hung half over the
@@ -64,7 +64,7 @@ void BattleInterface::CreateWinResult() {
                        given_reward.ItemText());
 }
 
-void BattleInterface::CreateLoseResult() {
+void BattleResult::CreateLoseResult() {
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
     result_panel.reset(Place("result_lose.png", kCentre, {W / 2, H / 2 + 70}, 255, 51));

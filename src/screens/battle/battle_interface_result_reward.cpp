@@ -13,7 +13,7 @@
 #include "economy/item_tables.h"
 #include "platform/engine/actions.h"
 #include "platform/host/game_sharing.h"
-#include "screens/battle/battle_interface.h"
+#include "screens/battle/battle_interface_result.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "state/record_rules.h"
@@ -113,14 +113,14 @@ ItemLook LookOf(int kind, int row, int property, int lang) {
 
 }  // namespace
 
-void BattleInterface::ShowRewardIcon(const char* file, const std::string& text) {
+void BattleResult::ShowRewardIcon(const char* file, const std::string& text) {
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
     Appear(ResultSprite(file, kCentre, {W / 2 - 50, H / 2 + 30}, kRewardZ), kIconStartScale, 1);
     ResultText(text, kLeftMiddle, {W / 2 + 20, H / 2 + 20}, kTextScale, kRewardZ);
 }
 
-void BattleInterface::GiveChapterReward() {
+void BattleResult::GiveChapterReward() {
     DataManager* data = DataManager::get_instance();
     const int frontier = data->ChapterLoad();
     const bool first = IsFirstClear(m_PresentChapterStage, frontier);
@@ -143,7 +143,7 @@ void BattleInterface::GiveChapterReward() {
     }
 }
 
-void BattleInterface::GiveBattleReward() {
+void BattleResult::GiveBattleReward() {
     DataManager* data = DataManager::get_instance();
     ItemManager* items = ItemManager::get_instance();
     items->Total_ItemCount(0);
@@ -172,7 +172,7 @@ void BattleInterface::GiveBattleReward() {
     }
 }
 
-void BattleInterface::GiveItem() {
+void BattleResult::GiveItem() {
     const int kind = static_cast<int>(lrand48() % kItemKinds) + 1;
     const int rank = static_cast<int>(std::lround(reward_factor));
     const int rows = ItemRowsOfRank(kind, rank);
@@ -186,7 +186,7 @@ void BattleInterface::GiveItem() {
     ShowItem(kind, row, property);
 }
 
-void BattleInterface::ShowItem(int kind, int row, int property) {
+void BattleResult::ShowItem(int kind, int row, int property) {
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
     const int lang = DeviceWH::WhatLang();
@@ -219,7 +219,7 @@ void BattleInterface::ShowItem(int kind, int row, int property) {
     }
 }
 
-void BattleInterface::AdvanceChapter() {
+void BattleResult::AdvanceChapter() {
     if (b_isChapter == 0) return;
     DataManager* data = DataManager::get_instance();
     if (!IsFirstClear(m_PresentChapterStage, data->ChapterLoad())) return;

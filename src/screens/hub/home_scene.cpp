@@ -1,14 +1,13 @@
 #include "screens/hub/home_scene.h"
 
 #include "actors/monster_manager.h"
-#include "content/table_sizes.h"
 #include "economy/item_manager.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/director.h"
 #include "platform/engine/events.h"
-#include "platform/host/game_sharing.h"
 #include "platform/host/host_bridge.h"
+#include "screens/hub/collection_achievement.h"
 #include "screens/hub/hub_action_points.h"
 #include "screens/hub/hub_destinations.h"
 #include "screens/hub/hub_popup_states.h"
@@ -26,11 +25,6 @@ namespace {
 
 constexpr const char* kHubMusic = "bgm1.mp3";
 constexpr const char* kTickKey = "APCheck";
-
-// Monster kinds per group, for the collection's achievements.
-constexpr int kGroupSizes[10] = {6, 7, 8, 9, 8, 7, 6, 5, 4, 4};
-// Achievement n + 1 unlocks with at least kCollectionSteps[n] kinds, the highest step only.
-constexpr int kCollectionSteps[6] = {10, 20, 30, 40, 50, 60};
 
 }  // namespace
 
@@ -80,12 +74,12 @@ void HomeScene::init() {
         runAction(
             engine::Seq(engine::DelayTime(1.0), engine::CallFunc([this] { CTouchEnable(); })));
 
-    layoutVillage();
+    buildings_.Place();
     unlockButtons();
 
     if (items_info[0].kind != 0 && !popupOpen() && data_->TutoLoad(kKeepingBoxHint) == 0) {
         data_->TutoSave(kKeepingBoxHint, 1);
-        queuePopup(TutorialState(kKeepingBoxHint));
+        queue_.Add(TutorialState(kKeepingBoxHint));
     }
     if (data_->TutoWinLoad() > 20 && !popupOpen()) DailyCheck();
     showNextQueuedPopup();
@@ -96,8 +90,8 @@ void HomeScene::init() {
     frameCount_ = 0;
     walkers_.Place(this);
     items_->Item_FindEquip();
-    placeForgeTimers();
-    placeBadges();
+    forges_.PlaceTimers();
+    badges_.PlaceAll(buildings_);
 
     if (chardata_info.level > 2) fairies_.Appear();
     if (m_isLevelup != 0 && !popupOpen()) {
@@ -135,16 +129,13 @@ void HomeScene::Deinit() {
     unschedule(kTickKey);
     tickScheduled_ = false;
     stopAllActions();
-    forgePopup_.Close();
+    forges_.Popup().Close();
     removeAllChildren();
-    buttons_.fill(nullptr);
-    keepers_.fill(nullptr);
-    apSigns_.fill(nullptr);
-    apCosts_.fill(nullptr);
-    badges_.fill(nullptr);
-    questNotice_ = mainBackground_ = nullptr;
+    buildings_.Forget();
+    badges_.Forget();
+    mainBackground_ = nullptr;
     tutorial_.Forget();
-    forgeTimers_.Forget();
+    forges_.Timers().Forget();
     walkers_.Forget();
     fairies_.Forget();
     battlePopup_.Forget();
@@ -159,20 +150,8 @@ void HomeScene::CTouchEnable() {
 
 void HomeScene::GameCenterCheck() {
     data_->MYPvpCharInfoSet();
-    int kinds = 0;
-    for (int g = 1; g <= 10; ++g)
-        for (int i = 0; i < kGroupSizes[g - 1]; ++i)
-            if (data_->MobLvLoad(g, i) != 0) ++kinds;
-    for (int n = 5; n >= 0; --n)
-        if (kinds >= kCollectionSteps[n]) {
-            GameSharing::UnlockAchivement(n + 1);
-            break;
-        }
+    UnlockCollectionAchievement();
     host::bridge().callVoid(host::kActivityClass, "PvpDataLoad", "()V", {});
-}
-
-void HomeScene::openURL() {
-    host::bridge().callVoid(host::kActivityClass, "JniopenURL", "()V", {});
 }
 
 void HomeScene::ReviewOpen() {
@@ -181,8 +160,7 @@ void HomeScene::ReviewOpen() {
 
 engine::Sprite* HomeScene::Button(int id) const {
     if (id == kUseAPButton) return ui_->UseAPButton();
-    if (id < 0 || id >= kHubButtonIds) return nullptr;
-    return buttons_[id];
+    return buildings_.Button(id);
 }
 
 void HomeScene::leaveFor(int buttonId) {

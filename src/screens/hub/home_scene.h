@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <memory>
 
 #include "platform/engine/label.h"
@@ -11,9 +10,12 @@
 #include "screens/hub/battle_popup.h"
 #include "screens/hub/daily_check_popup.h"
 #include "screens/hub/fairy_flights.h"
-#include "screens/hub/forge_job_popup.h"
-#include "screens/hub/forge_timers.h"
+#include "screens/hub/hub_badge_signs.h"
+#include "screens/hub/hub_buildings.h"
+#include "screens/hub/hub_forges.h"
 #include "screens/hub/hub_layout.h"
+#include "screens/hub/hub_options.h"
+#include "screens/hub/hub_popup_queue.h"
 #include "screens/hub/hub_walkers.h"
 #include "screens/hub/tutorial_reveal.h"
 #include "ui/button_press.h"
@@ -25,10 +27,11 @@ class ImageLoading;
 class ItemManager;
 class MonsterManager;
 
-// The village every scene returns to. It shows the keepers, the buttons the tutorial has
-// unlocked, the info bar, badges, forge timers, walkers and fairies; one layer takes every
-// touch and the back key through two values: the button a touch began on and the popup
-// that is open. Every visit builds a new hub from the saved game.
+// The village every scene returns to. It builds the village from its pieces (the buildings,
+// badges, forges, walkers, fairies and popups are classes of their own), unlocks buttons as
+// the tutorial goes, and dispatches: one layer takes every touch and the back key through
+// two values, the button a touch began on and the popup that is open. Every visit builds a
+// new hub from the saved game.
 class HomeScene : public engine::Layer {
 public:
     static std::unique_ptr<engine::Scene> scene();
@@ -46,13 +49,8 @@ public:
     void Deinit();
     void CTouchEnable();
     void TutorialEffect(int state);
-    // The tutorial's arrow stands above the hub's popups; the options panel hides it while
-    // it is open, so the arrow does not point through the panel at a building behind it.
-    void ShowTutorialArrow(bool shown);
     void GameCenterCheck();
-    void openURL();
     void ReviewOpen();
-    static int tryIsInternetConnection() { return 0; }
 
     // The per-frame tick.
     void APCheck();
@@ -69,20 +67,20 @@ public:
     int PressedButton() const { return press_.id(); }
     int FrameCount() const { return frameCount_; }
     engine::Sprite* Button(int id) const;
-    engine::Sprite* Keeper(HubKeeper k) const { return keepers_[k]; }
-    engine::Sprite* ApSign(int i) const { return apSigns_[i]; }
-    engine::Label* ApCostLabel(int i) const { return apCosts_[i]; }
-    engine::Sprite* Badge(HubBadge b) const { return badges_[b]; }
-    engine::Sprite* QuestNotice() const { return questNotice_; }
-    engine::Sprite* ForgeTimer(int slot) const { return forgeTimers_.Sprite(slot); }
-    engine::Label* ForgeTimerLabel(int slot) const { return forgeTimers_.Label(slot); }
-    int ForgeRemainingShown(int slot) const { return forgeTimers_.RemainingShown(slot); }
+    engine::Sprite* Keeper(HubKeeper k) const { return buildings_.Keeper(k); }
+    engine::Sprite* ApSign(int i) const { return buildings_.ApSign(i); }
+    engine::Label* ApCostLabel(int i) const { return buildings_.ApCostLabel(i); }
+    engine::Sprite* Badge(HubBadge b) const { return badges_.Badge(b); }
+    engine::Sprite* QuestNotice() const { return badges_.QuestNotice(); }
+    engine::Sprite* ForgeTimer(int slot) const { return forges_.Timers().Sprite(slot); }
+    engine::Label* ForgeTimerLabel(int slot) const { return forges_.Timers().Label(slot); }
+    int ForgeRemainingShown(int slot) const { return forges_.Timers().RemainingShown(slot); }
     engine::Sprite* Cat() const { return walkers_.Cat(); }
     engine::Sprite* Chicken() const { return walkers_.Chicken(); }
     engine::Sprite* TutorialArrow() const { return tutorial_.Arrow(); }
     engine::Sprite* TransitionBackdrop() const { return battlePopup_.Backdrop(); }
     const Fairy& FairyAt(int f) const { return fairies_.At(f); }
-    const ForgeJobPopup& ForgePopup() const { return forgePopup_; }
+    const ForgeJobPopup& ForgePopup() const { return forges_.Popup(); }
     bool IsTickRunning() const { return tickScheduled_; }
 
     const BattlePopup::Pieces& BattlePopupPieces() const { return battlePopup_.pieces(); }
@@ -91,36 +89,18 @@ public:
     const DailyCheckPopup::Pieces& DailyPopupPieces() const { return daily_.pieces(); }
 
 private:
-    // --- construction and layout (home_scene.cpp, home_scene_layout.cpp) ---------------------
+    // --- construction (home_scene.cpp) --------------------------------------------------------
     void init();
-    void layoutVillage();
     void playHubMusic();
     void scheduleTick();
     void leaveFor(int buttonId);
     void enterBattle();
-    bool popupOpen() const { return popupState_ != 0 || !queuedPopups_.empty(); }
+    bool popupOpen() const { return popupState_ != 0 || !queue_.Empty(); }
 
     // --- unlocking (home_scene_tutorial.cpp) -----------------------------------------------
     void unlockButtons();
-    void reveal(int buttonId);
-    void revealWithCost(int buttonId, int signIndex);
-    void removeKeeper(HubKeeper k);
-    void rebuildScanButton(const char* file);
-    void queuePopup(int state);
-    void showPopupState(int state);
     void showNextQueuedPopup();
     void showLevelUpIfPending();
-
-    // --- badges and forge timers (home_scene_badges.cpp, home_scene_forge.cpp) ---------------
-    void placeBadges();
-    void placeBadge(HubBadge b, engine::Vec2 at);
-    void removeBadge(HubBadge b);
-    void placeForgeTimers();
-    void refreshForgeBadge(int slot);
-    void forgeButtonReleased(int slot);
-    void forgePopupReleased(int button);
-    void afterForgePaid(int slot);
-    void tickForges();
 
     // --- touches (home_scene_touch.cpp, home_scene_back.cpp) ---------------------------------
     engine::Sprite* hubButtonAt(engine::Vec2 point, int& pressed);
@@ -137,17 +117,17 @@ private:
     void goToShop(int kind);
     void battlePopupReleased(int id, engine::Sprite* sprite);
     void abandonBattlePopup();
+    // Leaves for forge `slot`'s screen or shows the popup the forges asked for.
+    void followForgeStep(int slot, ForgeStep step);
 
     // --- the tick (home_scene_tick.cpp) ----------------------------------------------------
     void fadeBattleMusic();
-    void animateKeepers();
     void takeCameraAnswer();
-    void restoreGraphics();
     void takeDroppedPicture();
 
-    // --- fairies (home_scene_fairy.cpp) ----------------------------------------------------
+    // --- fairies (home_scene_touch.cpp, fairy_gifts.h) ----------------------------------------
     bool fairyTouched(engine::Vec2 point);
-    void fairyPopupReleased(int id);
+    void fairyOfferReleased(int id);
 
     // --- daily check-in (home_scene_tick.cpp) --------------------------------------------
     void closeDailyPopup();
@@ -160,29 +140,23 @@ private:
     ItemManager* items_;
 
     ButtonPress<int> press_{0};
-    int pressedOption_ = -1;
     int popupState_ = 0;
     int frameCount_ = 0;
     int tickCount_ = 0;
     bool tickScheduled_ = false;
     bool leaving_ = false;
-    // Popups that fell due while another was open; each opens when the one before closes.
-    std::deque<int> queuedPopups_;
+    HubPopupQueue queue_;
 
-    std::array<engine::NodeHandle<engine::Sprite>, kHubButtonIds> buttons_{};
-    std::array<engine::NodeHandle<engine::Sprite>, kHubKeepers> keepers_{};
-    std::array<engine::NodeHandle<engine::Sprite>, kApSigns> apSigns_{};
-    std::array<engine::NodeHandle<engine::Label>, kApSigns> apCosts_{};
-    std::array<engine::NodeHandle<engine::Sprite>, kHubBadges> badges_{};
-    engine::NodeHandle<engine::Sprite> questNotice_;
     engine::NodeHandle<engine::Sprite> mainBackground_;
 
-    ForgeTimers forgeTimers_;
+    HubBuildings buildings_{this};
+    HubBadgeSigns badges_{this};
+    HubForges forges_{this, buildings_, badges_};
     HubWalkers walkers_;
     FairyFlights fairies_{this};
-    ForgeJobPopup forgePopup_;
 
     BattlePopup battlePopup_{this, [this] { CTouchEnable(); }};
     TutorialReveal tutorial_{this, [this] { CTouchEnable(); }};
     DailyCheckPopup daily_;
+    HubOptions options_{tutorial_};
 };

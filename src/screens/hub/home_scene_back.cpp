@@ -1,5 +1,6 @@
 // The back key closes whatever is open; on the bare village it asks whether to quit.
 
+#include "screens/hub/fairy_gifts.h"
 #include "screens/hub/home_scene.h"
 #include "screens/hub/hub_popup_states.h"
 #include "ui/common_interface.h"
@@ -20,9 +21,8 @@ void HomeScene::onBackKey() {
             popupState_ = kExitAsked;
             break;
         case kOptionsOpen:
-            if (ui_->IsOptionsOpen()) ui_->CreateOptions();
+            options_.Close();
             popupState_ = kNoPopup;
-            ShowTutorialArrow(true);
             break;
         case kBattlePopupOpen:
             // Not while the popup is still opening: its animation owns the pieces until then.
@@ -47,14 +47,14 @@ void HomeScene::onBackKey() {
         case kWeaponForgePopup:
         case kArmourForgePopup:
         case kHelmetForgePopup:
-            forgePopup_.Close();
+            forges_.Popup().Close();
             popupState_ = kNoPopup;
             break;
         case kDailyCheckOpen:
             closeDailyPopup();
             break;
         case kFairyOfferOpen:
-            if (ui_->IsFairyPopupOpen()) ui_->CreateFairyPopupYN(0);
+            AnswerFairyOffer(false);
             popupState_ = kNoPopup;
             break;
         default:

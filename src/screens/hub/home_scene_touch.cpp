@@ -3,23 +3,22 @@
 // popup.
 
 #include <optional>
-#include <string>
 
 #include "actors/monster_manager.h"
-#include "economy/item_manager.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
 #include "platform/host/host_bridge.h"
 #include "platform/host/scan_picture.h"
+#include "screens/hub/fairy_gifts.h"
 #include "screens/hub/home_scene.h"
 #include "screens/hub/hub_action_points.h"
+#include "screens/hub/hub_camera.h"
 #include "screens/hub/hub_destinations.h"
 #include "screens/hub/hub_popup_states.h"
 #include "screens/hub/tutorial_unlocks.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
-#include "ui/animation_manager.h"
 #include "ui/ap_potion.h"
 #include "ui/button_press.h"
 #include "ui/button_sound.h"
@@ -42,23 +41,6 @@ constexpr int kTouchOrder[] = {kScanButton,        kCampaignButton,    kRandomDu
                                kUseAPButton,       kOptionsButton,     kDuelButton,
                                kPubButton};
 
-bool IsYesNoState(int state) {
-    switch (state) {
-        case kRandomDungeonAsked:
-        case kMessageOK:
-        case kUsePotionAsked:
-        case kShopForAPAsked:
-        case kLevelUpShown:
-        case kFairyAPShown:
-        case kShopForGoldAsked:
-        case kExitAsked:
-        case kReviewAsked:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 // --- touch began -----------------------------------------------------------------------------
@@ -66,7 +48,7 @@ bool IsYesNoState(int state) {
 void HomeScene::onTouchBegan(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
     press_.clear();
-    pressedOption_ = CommonInterface::kOptionsNone;
+    options_.Unpress();
     if (popupState_ != kNoPopup) {
         touchBeganInPopup(point);
         return;
@@ -98,7 +80,7 @@ engine::Sprite* HomeScene::hubButtonAt(engine::Vec2 point, int& pressed) {
 void HomeScene::touchBeganInPopup(engine::Vec2 point) {
     const int state = popupState_;
     if (state == kOptionsOpen) {
-        pressedOption_ = ui_->OptionsTouchBegan(point);
+        options_.TouchBegan(point);
         return;
     }
     if (state == kBattlePopupOpen) {
@@ -112,8 +94,8 @@ void HomeScene::touchBeganInPopup(engine::Vec2 point) {
         return;
     }
     if (ForgeSlotOfPopupState(state) != 0) {
-        const int id = forgePopup_.ButtonAt(point);
-        if (id != 0) press_.press(id, forgePopup_.ButtonSprite(id));
+        const int id = forges_.Popup().ButtonAt(point);
+        if (id != 0) press_.press(id, forges_.Popup().ButtonSprite(id));
         return;
     }
     if (state == kDailyCheckOpen) {
@@ -135,11 +117,7 @@ void HomeScene::touchBeganInPopup(engine::Vec2 point) {
 void HomeScene::onTouchEnded(const engine::Touch& touch) {
     const engine::Vec2 point = Common::ComputeXY(touch.location);
     if (popupState_ == kOptionsOpen) {
-        if (ui_->OptionsTouchEnded(point, CommonInterface::OptionsButton(pressedOption_))) {
-            popupState_ = kNoPopup;
-            ShowTutorialArrow(true);
-        }
-        pressedOption_ = CommonInterface::kOptionsNone;
+        if (options_.TouchEnded(point)) popupState_ = kNoPopup;
         return;
     }
     engine::Sprite* sprite = press_.sprite();  // the battle popup tells its two arrows apart by it
@@ -155,11 +133,16 @@ void HomeScene::onTouchEnded(const engine::Touch& touch) {
 
 void HomeScene::onTouchCancelled(const engine::Touch&) {
     press_.cancel();
-    if (popupState_ == kOptionsOpen && pressedOption_ != CommonInterface::kOptionsNone)
-        if (engine::Sprite* s =
-                ui_->OptionsButtonSprite(CommonInterface::OptionsButton(pressedOption_)))
-            s->runAction(animation_->ScaleBtoS(0.2, 1.0f));
-    pressedOption_ = CommonInterface::kOptionsNone;
+    options_.TouchCancelled(popupState_ == kOptionsOpen);
+}
+
+bool HomeScene::fairyTouched(engine::Vec2 point) {
+    const int f = fairies_.FairyAt(point);
+    if (f < 0) return false;
+    PlayButtonSound();
+    fairies_.Caught(f);
+    popupState_ = OpenFairyGift(f);
+    return true;
 }
 
 void HomeScene::buttonReleased(int id) {
@@ -178,15 +161,14 @@ void HomeScene::buttonReleased(int id) {
         case kHelmetForgeButton:
         case kArmourForgeButton:
         case kWeaponForgeButton:
-            forgeButtonReleased(ForgeSlotOfButton(id));
+            followForgeStep(ForgeSlotOfButton(id), forges_.ButtonReleased(ForgeSlotOfButton(id)));
             break;
         case kUseAPButton:
             apShortagePrompt();
             break;
         case kOptionsButton:
-            ui_->CreateOptions();
+            options_.Open();
             popupState_ = kOptionsOpen;
-            ShowTutorialArrow(false);
             break;
         case kEquipmentButton:
         case kCollectionsButton:
@@ -205,13 +187,18 @@ void HomeScene::popupReleased(int id) {
     if (IsYesNoState(state))
         yesNoReleased(id);
     else if (ForgeSlotOfPopupState(state) != 0)
-        forgePopupReleased(id);
+        followForgeStep(ForgeSlotOfPopupState(state), forges_.PopupReleased(state, id));
     else if (state == kDailyCheckOpen)
         closeDailyPopup();
     else if (state == kFairyOfferOpen)
-        fairyPopupReleased(id);
+        fairyOfferReleased(id);
     else if (IsTutorialState(state))
         TutorialEffect(state);
+}
+
+void HomeScene::fairyOfferReleased(int id) {
+    AnswerFairyOffer(id == kPopupYes);
+    popupState_ = kNoPopup;
 }
 
 void HomeScene::yesNoReleased(int id) {
@@ -260,6 +247,13 @@ void HomeScene::yesNoReleased(int id) {
     }
 }
 
+void HomeScene::followForgeStep(int slot, ForgeStep step) {
+    if (step.leave)
+        leaveFor(ForgeButtonOfSlot(slot));
+    else
+        popupState_ = step.popupState;
+}
+
 void HomeScene::closeYesNo() {
     if (ui_->IsPopupYNOpen()) ui_->CreatePopupYN(0);
     popupState_ = kNoPopup;
@@ -274,12 +268,7 @@ void HomeScene::startScan() {
     }
     isLevelBarcode = ScanTier(data_->TutoWinLoad());
     barcodenum = 0;
-    // Through an action: the host may take the screen over at once.
-    runAction(engine::CallFunc([] {
-        host::bridge().callVoid(host::kActivityClass, "TakeCamera", "()V", {});
-        // A picture handed in for this scan has been read by now, or is not wanted.
-        host::WithdrawScanPicture();
-    }));
+    OpenCamera(*this);
 }
 
 void HomeScene::startCampaign() {

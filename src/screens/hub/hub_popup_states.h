@@ -41,3 +41,21 @@ inline int TutorialOfState(int state) {
     if (state == kDuelHintShown) return 16;
     return state - kFirstTutorialState;
 }
+
+// The yes/no questions and one-button messages of the common popup.
+inline bool IsYesNoState(int state) {
+    switch (state) {
+        case kRandomDungeonAsked:
+        case kMessageOK:
+        case kUsePotionAsked:
+        case kShopForAPAsked:
+        case kLevelUpShown:
+        case kFairyAPShown:
+        case kShopForGoldAsked:
+        case kExitAsked:
+        case kReviewAsked:
+            return true;
+        default:
+            return false;
+    }
+}

@@ -2,7 +2,25 @@
 
 #include <iterator>
 
+#include "screens/hub/hub_layout.h"
+
 namespace {
+
+constexpr HintReveal kReveals[] = {
+    {0, kScanButton, kScanSign},
+    {1, kEquipmentButton, -1},
+    {2, kRandomDungeonButton, kDungeonSign},
+    {3, kArmourForgeButton, -1},
+    {4, kWeaponForgeButton, -1},
+    {5, kHelmetForgeButton, -1},
+    {6, kShopButton, -1},
+    {7, kCollectionsButton, -1},
+    {8, kScanButton, kScanSign},
+    {9, kCampaignButton, kCampaignSign},
+    {10, kScanButton, kScanSign},
+    {11, kPubButton, -1},
+    {16, kDuelButton, -1},
+};
 
 constexpr TutorialUnlock kUnlocks[] = {
     {11, -1, 0, true},   // pub
@@ -44,4 +62,14 @@ int ScanTier(int wins) {
     if (wins <= 49) return 0;
     if (wins <= 399) return 1;
     return 2;
+}
+
+const HintReveal* FindReveal(int k) {
+    for (const HintReveal& r : kReveals)
+        if (r.k == k) return &r;
+    return nullptr;
+}
+
+bool IsReviewHint(int k) {
+    return k == 12 || k == 13 || k == 14;
 }

@@ -21,6 +21,17 @@ inline constexpr int kDuelHintMinWins = 39;
 // The keeping-box hint, shown once the box holds something.
 inline constexpr int kKeepingBoxHint = 15;
 
+// The button hint k opens once it has been read, and the action-point sign that goes with it
+// (-1 none); FindReveal is null for a hint that opens no button.
+struct HintReveal {
+    int k;
+    int buttonId;
+    int sign;
+};
+const HintReveal* FindReveal(int k);
+// The hints that ask for a review instead of showing a picture.
+bool IsReviewHint(int k);
+
 // The scan button's picture by the hints shown: novice, camera (hint 8), high level (hint 10).
 const char* ScanButtonFile(bool cameraShown, bool highLevelShown);
 
