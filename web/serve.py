@@ -15,8 +15,10 @@ class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
     def send_head(self):
         path = self.translate_path(self.path)
         compressed = path + ".gz"
+        # A copy older than its file is left from an earlier build: never serve it.
         if ("gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path)
-                and os.path.isfile(compressed)):
+                and os.path.isfile(compressed)
+                and os.path.getmtime(compressed) >= os.path.getmtime(path)):
             body = open(compressed, "rb")
             self.send_response(200)
             self.send_header("Content-Type", self.guess_type(path))

@@ -117,6 +117,16 @@ class Game:
         self.seconds(2)
         self.shot("battle")
         self.tap_up(568 - 55, 30)  # speed x3
+        # The window's own frame figures (F3), five seconds of the battle.
+        self.browser.key("F3", "F3", 114)
+        self.seconds(6)
+        self.shot("battle_stats")
+        stats = self.browser.evaluate("Module.ccall('gw_frame_stats', 'string', ['number'], [5])")
+        self.browser.key("F3", "F3", 114)
+        if not stats.strip():
+            raise BrowserError("F3 showed no frame figures")
+        for line in stats.strip().splitlines():
+            print(f"{self.language}: battle {line}")
         deadline = time.monotonic() + 600
         while True:
             if time.monotonic() > deadline:

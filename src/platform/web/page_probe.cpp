@@ -1,6 +1,7 @@
 // What the browser test asks the running game, since it sees only the page: how often a line
 // was logged (a scene's start, a battle's start), where a picture is shown, so it can tap a
-// button wherever the scene put it, and the saved game's fingerprint.
+// button wherever the scene put it, the window's frame figures and the saved game's
+// fingerprint.
 #include <emscripten.h>
 
 #include <cmath>
@@ -39,6 +40,21 @@ EMSCRIPTEN_KEEPALIVE const char* gw_save_digest() {
     static std::string digest;
     digest = storage::contentsDigest(storage::current().snapshot());
     return digest.c_str();
+}
+
+// The window's frame figures of the last `seconds` seconds it logged them (F3 or --stats on),
+// a line a second, oldest first.
+EMSCRIPTEN_KEEPALIVE const char* gw_frame_stats(int seconds) {
+    static std::string lines;
+    lines.clear();
+    const auto& events = engine::EventLog::instance().events();
+    int taken = 0;
+    for (auto it = events.rbegin(); it != events.rend() && taken < seconds; ++it) {
+        if (it->kind != engine::EventKind::Frame) continue;
+        lines.insert(0, it->text + "\n");
+        ++taken;
+    }
+    return lines.c_str();
 }
 
 // The middle of the first shown sprite of `picture` in design points from the top left, as
