@@ -203,6 +203,7 @@ zxing_dep() {
 }
 
 native_assets() {
+    "$root/scripts/deps.sh"  # the native build's own packages, for its asset generator
     CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} cmake --preset release >/dev/null
     CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} cmake --build --preset release -j "$jobs" \
         --target assets app_icon >/dev/null
