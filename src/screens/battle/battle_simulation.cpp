@@ -93,13 +93,22 @@ void BattleSimulation::LoadSavedGame() {
                          {std::begin(items_info), std::end(items_info)}};
 }
 
+const BattleScene* BattleSimulation::Battle() const {
+    const BattleScene* known = battle_.get();
+    if (known != nullptr && known->parent() == engine::Director::instance().runningScene())
+        return known;
+    BattleScene* found = BattleScene::running();
+    battle_ = found;
+    return found;
+}
+
 bool BattleSimulation::Ended() const {
-    const BattleScene* battle = BattleScene::running();
+    const BattleScene* battle = Battle();
     return battle == nullptr || battle->outcome().ended;
 }
 
 bool BattleSimulation::Settled() const {
-    const BattleScene* battle = BattleScene::running();
+    const BattleScene* battle = Battle();
     return battle == nullptr || battle->leave_allowed();
 }
 
@@ -112,7 +121,7 @@ SimulatedBattle BattleSimulation::Finish() {
     SimulatedBattle result;
     result.seed = seed_;
     result.outcome = "unfinished";
-    if (const BattleScene* battle = BattleScene::running()) {
+    if (const BattleScene* battle = Battle()) {
         const BattleOutcome& o = battle->outcome();
         if (o.ended) {
             result.outcome = o.outcome;

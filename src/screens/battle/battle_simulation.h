@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/node_handle.h"
 #include "platform/store/settings_store.h"
 #include "screens/battle/battle_setup.h"
 #include "state/game_state.h"
@@ -61,6 +62,8 @@ struct SimulatedBattle {
 // unfinished (the meteors end every fight long before).
 inline constexpr int64_t kSimulationTickLimit = 360000;
 
+class BattleScene;
+
 class BattleSimulation {
 public:
     explicit BattleSimulation(const SimulationSetup& setup) : setup_(setup) {}
@@ -95,8 +98,12 @@ private:
         std::vector<ItemRecord> inventory, box;
     };
     void LoadSavedGame();
+    // The battle layer of the running scene (BattleScene::running), kept from one tick to
+    // the next: finding it again among the scene's children cost a dynamic_cast a tick.
+    const BattleScene* Battle() const;
 
     SimulationSetup setup_;
+    mutable engine::NodeHandle<BattleScene> battle_;
     long seed_ = 0;
     int gold_before_ = 0;
     std::optional<LoadedGame> loaded_;
