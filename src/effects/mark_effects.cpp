@@ -20,7 +20,31 @@ constexpr float kRedRowY = 150;
 constexpr engine::Color3 kRed{255, 0, 0};
 constexpr engine::Color3 kGreen{0, 255, 0};
 
+bool passing_pictures_shown = true;
+
+// C_MoveEffect's turn, drawn first whatever else it makes.
+float DustTurn() {
+    return float(lrand48() % 360);
+}
+
 }  // namespace
+
+void ShowPassingPictures(bool shown) {
+    passing_pictures_shown = shown;
+}
+
+bool PassingPicturesShown() {
+    return passing_pictures_shown;
+}
+
+CEffect* MakePuff(engine::Node* parent, e_direction facing, engine::Vec2 p, bool haste) {
+    if (haste) return passing_pictures_shown ? new C_AccelEffect(parent, facing, p) : nullptr;
+    if (!passing_pictures_shown) {
+        (void)DustTurn();
+        return nullptr;
+    }
+    return new C_MoveEffect(parent, facing, p);
+}
 
 void CMarkEffect::RunThenEnd(engine::Node* node, engine::IntervalPtr action) {
     if (node == nullptr) {
@@ -56,7 +80,7 @@ C_Df_Critical::C_Df_Critical(engine::Node* parent, engine::Vec2 p, int k) : CMar
 
 C_MoveEffect::C_MoveEffect(engine::Node* parent, e_direction facing, engine::Vec2 p)
     : CMarkEffect(parent) {
-    const float turn = float(lrand48() % 360);
+    const float turn = DustTurn();
     PlaceSprite("dustfx.png", kCentre, {p.x, p.y - 10}, kDustZ, sprite);
     if (sprite) {
         sprite->setFlipX(facing == kFacingLeft);

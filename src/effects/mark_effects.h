@@ -43,3 +43,13 @@ class C_AccelEffect : public CMarkEffect {
 public:
     C_AccelEffect(engine::Node* parent, e_direction facing, engine::Vec2 p);
 };
+
+// The puff behind a walking actor at p: dust, or with `haste` the haste streak. Null while
+// passing pictures are off; then only what the dust takes from the game's random numbers (its
+// turn) is drawn, so the fight goes on exactly as a watched one.
+CEffect* MakePuff(engine::Node* parent, e_direction facing, engine::Vec2 p, bool haste);
+
+// Passing pictures (the puffs) are made only for a battle someone may watch; the simulator
+// turns them off, since they are a large part of an unwatched battle's work and touch no rule.
+void ShowPassingPictures(bool shown);
+bool PassingPicturesShown();
