@@ -46,6 +46,10 @@ CEffect* MakePuff(engine::Node* parent, e_direction facing, engine::Vec2 p, bool
     return new C_MoveEffect(parent, facing, p);
 }
 
+CEffect* MakeNumber(engine::Node* parent, engine::Vec2 p, int n) {
+    return passing_pictures_shown ? new C_Df_Font(parent, p, n) : nullptr;
+}
+
 void CMarkEffect::RunThenEnd(engine::Node* node, engine::IntervalPtr action) {
     if (node == nullptr) {
         SetDestroyEffect();

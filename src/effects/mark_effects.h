@@ -49,7 +49,12 @@ public:
 // turn) is drawn, so the fight goes on exactly as a watched one.
 CEffect* MakePuff(engine::Node* parent, e_direction facing, engine::Vec2 p, bool haste);
 
-// Passing pictures (the puffs) are made only for a battle someone may watch; the simulator
-// turns them off, since they are a large part of an unwatched battle's work and touch no rule.
+// The number n at p (C_Df_Font), or null while passing pictures are off; a number draws no
+// random numbers, so nothing else is done in its place.
+CEffect* MakeNumber(engine::Node* parent, engine::Vec2 p, int n);
+
+// Passing pictures (the puffs and the numbers) are made only for a battle someone may watch;
+// the simulator turns them off, since they are a large part of an unwatched battle's work and
+// touch no rule.
 void ShowPassingPictures(bool shown);
 bool PassingPicturesShown();

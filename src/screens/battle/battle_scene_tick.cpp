@@ -102,7 +102,7 @@ void BattleScene::WalkStatuses(int b, int k) {
             if (standing && s.amount != 0) {
                 const float amount = 2.0f * static_cast<float>(s.amount);
                 v.hp = HpAfterHeal(v.hp, amount, v.hp_max);
-                effects_->AddEffect(new C_Df_Font(this, {at.x + side, kHealRow}, 2 * s.amount));
+                effects_->AddEffect(MakeNumber(this, {at.x + side, kHealRow}, 2 * s.amount));
                 combat_log::Heal(name(), amount, v.hp);
                 changed = true;
             }
@@ -111,9 +111,8 @@ void BattleScene::WalkStatuses(int b, int k) {
                    v.hp > 0) {
             const float taken = BurnTick(s.amount);
             v.hp = HpAfterDamage(v.hp, taken);
-            effects_->AddEffect(
-                new C_Df_Font(this, {at.x + side, kNumberRow},
-                              static_cast<int>(static_cast<float>(s.amount) * 0.3f)));
+            effects_->AddEffect(MakeNumber(this, {at.x + side, kNumberRow},
+                                           static_cast<int>(static_cast<float>(s.amount) * 0.3f)));
             combat_log::Dot(name(), taken, v.hp);
             changed = true;
         }
