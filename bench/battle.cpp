@@ -1,12 +1,11 @@
 // The battle headless on the generated assets.
 //
 // BM_BattleTick: one tick of a full battle — three monsters, the knight and an archer
-// mercenary, with their shots, statuses and hit bursts in flight. Everybody is given
-// hit points enough that the fight never ends, so every measured tick is a busy one. It is
-// the simulator's tick: no dust or haste puffs and no numbers are made. Goal: at most 0.4 µs
-// a tick.
+// mercenary, with their shots and statuses. Everybody is given hit points enough that the
+// fight never ends, so every measured tick is a busy one. It is the simulator's tick: no
+// passing pictures (puffs, numbers, hit bursts, droplets) are made. Goal: at most 0.4 µs.
 //
-// BM_WatchedBattleTick: the same tick as a player's screen runs it, with puffs and numbers.
+// BM_WatchedBattleTick: the same tick as a player's screen runs it, with every picture.
 //
 // BM_WholeBattle: whole seeded battles the way the simulator runs them (a new game's knight
 // against the encounter of a scan), start to end and through the result (the fades, the

@@ -20,8 +20,6 @@ constexpr float kRedRowY = 150;
 constexpr engine::Color3 kRed{255, 0, 0};
 constexpr engine::Color3 kGreen{0, 255, 0};
 
-bool passing_pictures_shown = true;
-
 // C_MoveEffect's turn, drawn first whatever else it makes.
 float DustTurn() {
     return float(lrand48() % 360);
@@ -29,17 +27,9 @@ float DustTurn() {
 
 }  // namespace
 
-void ShowPassingPictures(bool shown) {
-    passing_pictures_shown = shown;
-}
-
-bool PassingPicturesShown() {
-    return passing_pictures_shown;
-}
-
 CEffect* MakePuff(engine::Node* parent, e_direction facing, engine::Vec2 p, bool haste) {
-    if (haste) return passing_pictures_shown ? new C_AccelEffect(parent, facing, p) : nullptr;
-    if (!passing_pictures_shown) {
+    if (haste) return PassingPicturesShown() ? new C_AccelEffect(parent, facing, p) : nullptr;
+    if (!PassingPicturesShown()) {
         (void)DustTurn();
         return nullptr;
     }
@@ -47,7 +37,7 @@ CEffect* MakePuff(engine::Node* parent, e_direction facing, engine::Vec2 p, bool
 }
 
 CEffect* MakeNumber(engine::Node* parent, engine::Vec2 p, int n) {
-    return passing_pictures_shown ? new C_Df_Font(parent, p, n) : nullptr;
+    return PassingPicturesShown() ? new C_Df_Font(parent, p, n) : nullptr;
 }
 
 void CMarkEffect::RunThenEnd(engine::Node* node, engine::IntervalPtr action) {

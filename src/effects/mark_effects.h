@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/effect.h"
+#include "effects/passing_pictures.h"
 
 // Damage numbers, critical and block marks and movement dust, run from the global list.
 // Pausing pauses their sprite's (or the number's) actions. A missing picture leaves nothing
@@ -52,9 +53,3 @@ CEffect* MakePuff(engine::Node* parent, e_direction facing, engine::Vec2 p, bool
 // The number n at p (C_Df_Font), or null while passing pictures are off; a number draws no
 // random numbers, so nothing else is done in its place.
 CEffect* MakeNumber(engine::Node* parent, engine::Vec2 p, int n);
-
-// Passing pictures (the puffs and the numbers) are made only for a battle someone may watch;
-// the simulator turns them off, since they are a large part of an unwatched battle's work and
-// touch no rule.
-void ShowPassingPictures(bool shown);
-bool PassingPicturesShown();

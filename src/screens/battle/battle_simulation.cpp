@@ -8,7 +8,7 @@
 #include "actors/character_manager.h"
 #include "economy/item_manager.h"
 #include "economy/saved_game_start.h"
-#include "effects/mark_effects.h"
+#include "effects/passing_pictures.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
 #include "platform/engine/events.h"

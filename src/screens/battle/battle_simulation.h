@@ -37,9 +37,8 @@ struct SimulationSetup {
     // With keep: the battles play on the saved game storage::current() holds, in place, and
     // leave it there; saved_game is not used and no copy of the save is made.
     bool in_place = false;
-    // Whether the dust and haste puffs behind walking actors and the numbers of blows, heals
-    // and burns are made. Nobody watches a simulated battle, and it plays the same without
-    // them (ShowPassingPictures).
+    // Whether passing pictures (puffs, numbers, hit bursts, droplets) are made. Nobody
+    // watches a simulated battle, and it plays the same without them (ShowPassingPictures).
     bool passing_pictures = false;
     // Runs after the encounter is set up and before the scene is built (tests change the
     // slots or the party here).
