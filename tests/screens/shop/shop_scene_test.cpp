@@ -514,6 +514,23 @@ TEST_F(ShopSceneTest, UnderTheItemPopupTheListKeysWaitAndReturnClosesIt) {
     EXPECT_GT(shop->List()->getContentOffset().y, top) << "free again once it is closed";
 }
 
+TEST_F(ShopSceneTest, UnderAQuestionTheListKeysWaitAndReturnIsItsYes) {
+    data().CSave(9);
+    ShopScene* shop = Enter<ShopScene>();
+    TapTab(ShopScene::kGoldTab);
+    const float top = shop->List()->getContentOffset().y;
+    TapRow(0, &ScrollViewManager::buyButton);
+    ASSERT_EQ(shop->PopupStateNow(), ShopScene::kNoPotionsAsked);
+    testsupport::ScriptKeys({"PAGEDOWN", "DOWN"});
+    EXPECT_FLOAT_EQ(shop->List()->getContentOffset().y, top) << "the list under the question";
+    EXPECT_EQ(shop->PopupStateNow(), ShopScene::kNoPotionsAsked);
+    testsupport::ScriptKeys({"RETURN"}, 30);
+    ShopScene* again = Running<ShopScene>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->CurrentTab(), ShopScene::kPotionTab) << "yes: to the potions";
+    EXPECT_EQ(data().CLoad(), 9);
+}
+
 TEST_F(ShopSceneTest, ReturnClosesTheDrawnPrizeAndTheItemStaysWon) {
     data().GachaTimeCheckLoad(0);
     data().GachaTimeCheckSave(kBronzeGachaBox, 0);
