@@ -1,13 +1,15 @@
 // The battle headless on the generated assets.
 //
 // BM_BattleTick: one tick of a full battle — three monsters, the knight and an archer
-// mercenary, with their shots, statuses, hit bursts and numbers in flight. Everybody is given
-// hit points enough that the fight never ends, so every measured tick is a busy one.
-// Goal: under 10 µs a tick in a Release build.
+// mercenary, with their shots and statuses. Everybody is given hit points enough that the
+// fight never ends, so every measured tick is a busy one. It is the simulator's tick: no
+// passing pictures (puffs, numbers, hit bursts, droplets) are made. Goal: at most 0.4 µs.
+//
+// BM_WatchedBattleTick: the same tick as a player's screen runs it, with every picture.
 //
 // BM_WholeBattle: whole seeded battles the way the simulator runs them (a new game's knight
 // against the encounter of a scan), start to end and through the result (the fades, the
-// reward, the EXP bar and the save), on one core. Goal: at least 100 a second.
+// reward, the EXP bar and the save), on one core. Goal: at least 5,000 a second.
 //
 // BM_KeptCareer: the same battles one after another on one saved game, each result kept
 // (sim --keep), so the knight levels, the monsters learn and the bag fills.
@@ -40,8 +42,9 @@ void UseGeneratedAssets() {
     engine::setLanguage(engine::Language::English);
 }
 
-SimulationSetup BusyBattle() {
+SimulationSetup BusyBattle(bool watched) {
     SimulationSetup setup;
+    setup.passing_pictures = watched;
     setup.request.mode = BattleMode::Chapter;
     setup.request.stage = 10;
     setup.clock = 1'721'044'800;
@@ -64,9 +67,9 @@ void MakeEndless() {
     for (MonsterSlot& m : MonsterManager::get_instance()->monsters) m.hp = m.hp_max = 1e9f;
 }
 
-void BM_BattleTick(benchmark::State& state) {
+void BusyTicks(benchmark::State& state, bool watched) {
     UseGeneratedAssets();
-    BattleSimulation sim(BusyBattle());
+    BattleSimulation sim(BusyBattle(watched));
     sim.Start(7);
     MakeEndless();
     // Past the intro and into the thick of it.
@@ -88,7 +91,16 @@ void BM_BattleTick(benchmark::State& state) {
     state.counters["blows_per_1000_ticks"] = 1000.0 * double(blows) / double(ticks);
     sim.Finish();
 }
+
+void BM_BattleTick(benchmark::State& state) {
+    BusyTicks(state, false);
+}
 BENCHMARK(BM_BattleTick)->Unit(benchmark::kMicrosecond);
+
+void BM_WatchedBattleTick(benchmark::State& state) {
+    BusyTicks(state, true);
+}
+BENCHMARK(BM_WatchedBattleTick)->Unit(benchmark::kMicrosecond);
 
 // Seeded battles one after another on one simulation; with `keep` each battle starts from
 // the saved game the last one left.

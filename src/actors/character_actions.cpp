@@ -140,10 +140,8 @@ void CharacterManager::Shoot(int b) {
 
 void CharacterManager::Puff(int b, bool accel) {
     const engine::Vec2 at = Position(b);
-    CEffect* e =
-        accel ? static_cast<CEffect*>(new C_AccelEffect(scene, kFacingRight, {at.x, at.y + 10}))
-              : new C_MoveEffect(scene, kFacingRight, {at.x, at.y + 10});
-    CEffectManager::get_instance()->AddEffect(e);
+    CEffectManager::get_instance()->AddEffect(
+        MakePuff(scene, kFacingRight, {at.x, at.y + 10}, accel));
 }
 
 void CharacterManager::Move(int b) {

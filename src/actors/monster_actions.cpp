@@ -206,10 +206,8 @@ void MonsterManager::Shoot(int k) {
 
 void MonsterManager::Puff(int k, bool accel) {
     const engine::Vec2 at = Position(k);
-    CEffect* e =
-        accel ? static_cast<CEffect*>(new C_AccelEffect(scene, kFacingLeft, {at.x, at.y + 22}))
-              : new C_MoveEffect(scene, kFacingLeft, {at.x, at.y + 22});
-    CEffectManager::get_instance()->AddEffect(e);
+    CEffectManager::get_instance()->AddEffect(
+        MakePuff(scene, kFacingLeft, {at.x, at.y + 22}, accel));
 }
 
 void MonsterManager::Move(int k) {

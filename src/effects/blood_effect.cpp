@@ -10,21 +10,28 @@ constexpr float kFloorY = -20;
 constexpr float kGravity = 0.2f;
 }  // namespace
 
-C_RangeBloodEffect::C_RangeBloodEffect(engine::Node* parent, engine::Vec2 p) : CEffect(parent, 0) {
-    // Draws in this order whether or not the picture exists.
-    const long r1 = lrand48() % 20;
-    const long r2 = lrand48() % 20;
-    const float scale = float(lrand48() % 50 + 50) / 100.0f;
-    velocity_.x = float((lrand48() % 40) - 20) * 0.1f;
-    velocity_.y = float((lrand48() % 20) + 30) * 0.1f;
+C_RangeBloodEffect::Throw C_RangeBloodEffect::TakeThrow() {
+    Throw t;
+    t.dx = lrand48() % 20;
+    t.dy = lrand48() % 20;
+    t.scale = float(lrand48() % 50 + 50) / 100.0f;
+    t.velocity.x = float((lrand48() % 40) - 20) * 0.1f;
+    t.velocity.y = float((lrand48() % 20) + 30) * 0.1f;
+    return t;
+}
 
-    PlaceSprite("bowattack.png", {0.5f, 0.5f}, {p.x + float(r1) - 10, p.y + float(r2) + 20},
+C_RangeBloodEffect::C_RangeBloodEffect(engine::Node* parent, engine::Vec2 p) : CEffect(parent, 0) {
+    // Drawn whether or not the picture exists.
+    const Throw t = TakeThrow();
+    velocity_ = t.velocity;
+
+    PlaceSprite("bowattack.png", {0.5f, 0.5f}, {p.x + float(t.dx) - 10, p.y + float(t.dy) + 20},
                 kBloodZ, sprite);
     if (!sprite) {
         SetDestroyEffect();
         return;
     }
-    sprite->setScale(scale);
+    sprite->setScale(t.scale);
 }
 
 void C_RangeBloodEffect::UpdateEffect() {

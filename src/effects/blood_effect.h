@@ -14,6 +14,15 @@ public:
 
     engine::Vec2 Velocity() const { return velocity_; }
 
+    // What a droplet takes from the game's random numbers, in order: its offset, its size and
+    // its throw. A droplet not made (passing pictures off) takes them all the same.
+    struct Throw {
+        long dx, dy;
+        float scale;
+        engine::Vec2 velocity;
+    };
+    static Throw TakeThrow();
+
 private:
     engine::Vec2 velocity_;
 };

@@ -5,6 +5,7 @@
 #include "effects/blood_effect.h"
 #include "effects/effect_manager.h"
 #include "effects/hit_burst_effects.h"
+#include "effects/passing_pictures.h"
 
 namespace {
 
@@ -50,11 +51,19 @@ int BloodDropletCount(int a) {
 int DamagedEffect(engine::Node* parent, int t, int a, engine::Vec2 p) {
     if (t < 1 || t > 15 || kBurstByKind[t] == nullptr) return 0;
     CEffectManager* effects = CEffectManager::get_instance();
+    const bool shown = PassingPicturesShown();
     int added = 0;
     if (t == kArrowKind || t == kAxeKind) {
-        for (int i = BloodDropletCount(a); i > 0; --i, ++added)
-            effects->AddEffect(new C_RangeBloodEffect(parent, p));
+        for (int i = BloodDropletCount(a); i > 0; --i, ++added) {
+            if (shown)
+                effects->AddEffect(new C_RangeBloodEffect(parent, p));
+            else
+                (void)C_RangeBloodEffect::TakeThrow();
+        }
     }
-    effects->AddEffect(kBurstByKind[t](parent, a, p));
+    if (shown)
+        effects->AddEffect(kBurstByKind[t](parent, a, p));
+    else
+        (void)CHitBurstEffect::TakeTurns();
     return added + 1;
 }

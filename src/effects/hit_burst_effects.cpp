@@ -22,11 +22,19 @@ const CHitBurstEffect::Pictures kExplosionPictures = {"explosionfx1.png", "explo
 
 }  // namespace
 
+CHitBurstEffect::Turns CHitBurstEffect::TakeTurns() {
+    Turns t;
+    t.a = float(lrand48() % 360);
+    t.c = float(lrand48() % 360);
+    return t;
+}
+
 CHitBurstEffect::CHitBurstEffect(engine::Node* parent, int a, engine::Vec2 p, const Look& look)
     : CEffect(parent, 0) {
     // Drawn first, whatever pictures exist, so the random sequence does not depend on them.
-    const float turnA = float(lrand48() % 360);
-    const float turnC = float(lrand48() % 360);
+    const Turns turn = TakeTurns();
+    const float turnA = turn.a;
+    const float turnC = turn.c;
 
     const engine::Vec2 at{p.x, p.y + 40};
     engine::NodeHandle<engine::Sprite>* slots[4] = {&sprite, &sprite_b, &sprite_c, &sprite_d};

@@ -30,6 +30,13 @@ public:
         bool growthIgnoresSpeed = false;
     };
 
+    // The turns of A (and B) and of C (and D), the burst's only random numbers, in the order
+    // it takes them; a burst not made (passing pictures off) takes them all the same.
+    struct Turns {
+        float a, c;
+    };
+    static Turns TakeTurns();
+
 protected:
     CHitBurstEffect(engine::Node* parent, int a, engine::Vec2 p, const Look& look);
 };

@@ -20,7 +20,25 @@ constexpr float kRedRowY = 150;
 constexpr engine::Color3 kRed{255, 0, 0};
 constexpr engine::Color3 kGreen{0, 255, 0};
 
+// C_MoveEffect's turn, drawn first whatever else it makes.
+float DustTurn() {
+    return float(lrand48() % 360);
+}
+
 }  // namespace
+
+CEffect* MakePuff(engine::Node* parent, e_direction facing, engine::Vec2 p, bool haste) {
+    if (haste) return PassingPicturesShown() ? new C_AccelEffect(parent, facing, p) : nullptr;
+    if (!PassingPicturesShown()) {
+        (void)DustTurn();
+        return nullptr;
+    }
+    return new C_MoveEffect(parent, facing, p);
+}
+
+CEffect* MakeNumber(engine::Node* parent, engine::Vec2 p, int n) {
+    return PassingPicturesShown() ? new C_Df_Font(parent, p, n) : nullptr;
+}
 
 void CMarkEffect::RunThenEnd(engine::Node* node, engine::IntervalPtr action) {
     if (node == nullptr) {
@@ -56,7 +74,7 @@ C_Df_Critical::C_Df_Critical(engine::Node* parent, engine::Vec2 p, int k) : CMar
 
 C_MoveEffect::C_MoveEffect(engine::Node* parent, e_direction facing, engine::Vec2 p)
     : CMarkEffect(parent) {
-    const float turn = float(lrand48() % 360);
+    const float turn = DustTurn();
     PlaceSprite("dustfx.png", kCentre, {p.x, p.y - 10}, kDustZ, sprite);
     if (sprite) {
         sprite->setFlipX(facing == kFacingLeft);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/effect.h"
+#include "effects/passing_pictures.h"
 
 // Damage numbers, critical and block marks and movement dust, run from the global list.
 // Pausing pauses their sprite's (or the number's) actions. A missing picture leaves nothing
@@ -43,3 +44,12 @@ class C_AccelEffect : public CMarkEffect {
 public:
     C_AccelEffect(engine::Node* parent, e_direction facing, engine::Vec2 p);
 };
+
+// The puff behind a walking actor at p: dust, or with `haste` the haste streak. Null while
+// passing pictures are off; then only what the dust takes from the game's random numbers (its
+// turn) is drawn, so the fight goes on exactly as a watched one.
+CEffect* MakePuff(engine::Node* parent, e_direction facing, engine::Vec2 p, bool haste);
+
+// The number n at p (C_Df_Font), or null while passing pictures are off; a number draws no
+// random numbers, so nothing else is done in its place.
+CEffect* MakeNumber(engine::Node* parent, engine::Vec2 p, int n);

@@ -23,7 +23,9 @@ public:
     }
     // Returns the unused time when the action finished during this step, else 0.
     virtual double advance(double dt) = 0;
-    virtual bool isDone() const = 0;
+    // Not virtual: a sequence asks it after every step of every child, and every kind of
+    // action keeps the answer in the same flag.
+    bool isDone() const { return done_; }
     virtual void stop() {}
     virtual std::unique_ptr<Action> clone() const = 0;
     virtual double duration() const { return 0; }
@@ -35,6 +37,7 @@ public:
 protected:
     Node* target_ = nullptr;
     bool started_ = false;
+    bool done_ = false;
 
 private:
     int tag_ = -1;
@@ -51,7 +54,6 @@ public:
         done_ = false;
     }
     double advance(double dt) override;
-    bool isDone() const override { return done_; }
     double duration() const override { return duration_; }
     double elapsed() const { return elapsed_; }
 
@@ -61,7 +63,6 @@ public:
 private:
     double duration_;
     double elapsed_ = 0;
-    bool done_ = false;
 };
 
 // An action with no duration: it runs when reached and hands the whole step on.
@@ -78,11 +79,7 @@ public:
         Action::start(target);
         done_ = false;
     }
-    bool isDone() const override { return done_; }
     virtual void execute() = 0;
-
-private:
-    bool done_ = false;
 };
 
 }  // namespace engine

@@ -16,20 +16,20 @@ Action* ActionManager::add(Node* target, std::unique_ptr<Action> action) {
 
 void ActionManager::removeAll(Node* target) {
     for (auto& e : entries_)
-        if (e.target == target) e.alive = false;
+        if (e.target == target) kill(e);
     if (!stepping_) sweep();
 }
 
 void ActionManager::remove(Action* action) {
     for (auto& e : entries_)
-        if (e.action.get() == action) e.alive = false;
+        if (e.action.get() == action) kill(e);
     if (!stepping_) sweep();
 }
 
 void ActionManager::removeByTag(Node* target, int tag) {
     for (auto& e : entries_) {
         if (e.alive && e.target == target && e.action->tag() == tag) {
-            e.alive = false;
+            kill(e);
             break;
         }
     }
@@ -63,7 +63,7 @@ void ActionManager::step(double dt) {
         Action* action = entries_[i].action.get();
         action->advance(dt);
         if (action->isDone() && entries_[i].alive) {
-            entries_[i].alive = false;
+            kill(entries_[i]);
             action->stop();
         }
     }
@@ -73,11 +73,14 @@ void ActionManager::step(double dt) {
 
 void ActionManager::sweep() {
     // Most ticks end no action: then nothing moves and nothing is allocated.
-    if (std::all_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive; }))
-        return;
+    if (!any_dead_) return;
+    any_dead_ = false;
     // Destroying an action can destroy its callbacks' captures, which may start or stop
     // actions again; move the dead ones out before they die. The living keep their order.
-    std::vector<std::unique_ptr<Action>> dead;
+    // The list of the dead reuses the last sweep's room; a sweep started from a dying
+    // action's callback finds it empty and makes its own.
+    std::vector<std::unique_ptr<Action>> dead = std::move(spare_);
+    spare_.clear();
     size_t kept = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (!entries_[i].alive) {
@@ -88,11 +91,14 @@ void ActionManager::sweep() {
         ++kept;
     }
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+    dead.clear();
+    spare_ = std::move(dead);
 }
 
 void ActionManager::clear() {
     std::vector<Entry> old;
     old.swap(entries_);
+    any_dead_ = false;
 }
 
 }  // namespace engine

@@ -29,9 +29,16 @@ private:
         std::unique_ptr<Action> action;
         bool alive;
     };
+    void kill(Entry& e) {
+        e.alive = false;
+        any_dead_ = true;
+    }
     void sweep();
     std::vector<Entry> entries_;
     bool stepping_ = false;
+    // Whether an entry was marked dead since the last sweep, so a sweep of none is free.
+    bool any_dead_ = false;
+    std::vector<std::unique_ptr<Action>> spare_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/actions.h"
+#include "platform/engine/byte_round.h"
 #include "platform/engine/node.h"
 
 namespace engine {
@@ -98,9 +99,7 @@ public:
         IntervalAction::start(target);
         from_ = fixedFrom_ >= 0 ? float(fixedFrom_) : float(target->opacity());
     }
-    void update(double t) override {
-        target_->setOpacity(uint8_t(std::lround(lerp(from_, to_, t))));
-    }
+    void update(double t) override { target_->setOpacity(roundToByte(lerp(from_, to_, t))); }
     std::unique_ptr<Action> clone() const override {
         return std::make_unique<FadeAction>(duration(), to_, fixedFrom_);
     }
@@ -119,7 +118,7 @@ public:
         from_ = target->color();
     }
     void update(double t) override {
-        auto mix = [t](uint8_t a, uint8_t b) { return uint8_t(std::lround(lerp(a, b, t))); };
+        auto mix = [t](uint8_t a, uint8_t b) { return roundToByte(lerp(a, b, t)); };
         target_->setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
     }
     std::unique_ptr<Action> clone() const override {

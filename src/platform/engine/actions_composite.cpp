@@ -35,17 +35,14 @@ public:
     using IntervalAction::IntervalAction;
     void start(Node* target) override {
         IntervalAction::start(target);
-        done_ = false;
         clock_ = 0;
     }
-    bool isDone() const override { return done_; }
     void update(double t) override {
         double goal = t * duration();
         if (goal > clock_) advance(goal - clock_);
     }
 
 protected:
-    bool done_ = false;
     double clock_ = 0;
 };
 
@@ -197,7 +194,6 @@ public:
             remaining = left;
         }
     }
-    bool isDone() const override { return false; }
     void stop() override { inner_->stop(); }
     std::unique_ptr<Action> clone() const override {
         return std::make_unique<RepeatForeverAction>(inner_->clone());

@@ -124,7 +124,7 @@ void BattleScene::DamagedEffect(int kind, int size, engine::Vec2 point) {
 }
 
 void BattleScene::ShowNumber(engine::Vec2 at, float value) {
-    effects_->AddEffect(new C_Df_Font(this, at, static_cast<int>(value)));
+    effects_->AddEffect(MakeNumber(this, at, static_cast<int>(value)));
 }
 
 void BattleScene::MeleeDamageCount(int a, int b) {

@@ -88,7 +88,8 @@ void BattleScene::WalkStatuses(int b, int k) {
                               : monsters_->monsters[k].values();
     const ActorState& state =
         party ? static_cast<const ActorState&>(characters_->fighters[b]) : monsters_->monsters[k];
-    const std::string name = party ? combat_log::PartyName(b) : combat_log::EnemyName(k, duel_);
+    // Named only for a line of the log: most ticks write none, and this runs for every actor.
+    auto name = [&] { return party ? combat_log::PartyName(b) : combat_log::EnemyName(k, duel_); };
     const int period = kSecond / std::max(1, static_cast<int>(d_BtGameSpeed));
     for (size_t i = 0; i < list.size(); ++i) {
         StatusEffect& s = list[i];
@@ -101,8 +102,8 @@ void BattleScene::WalkStatuses(int b, int k) {
             if (standing && s.amount != 0) {
                 const float amount = 2.0f * static_cast<float>(s.amount);
                 v.hp = HpAfterHeal(v.hp, amount, v.hp_max);
-                effects_->AddEffect(new C_Df_Font(this, {at.x + side, kHealRow}, 2 * s.amount));
-                combat_log::Heal(name, amount, v.hp);
+                effects_->AddEffect(MakeNumber(this, {at.x + side, kHealRow}, 2 * s.amount));
+                combat_log::Heal(name(), amount, v.hp);
                 changed = true;
             }
             s.amount = 0;  // a heal lands once
@@ -110,10 +111,9 @@ void BattleScene::WalkStatuses(int b, int k) {
                    v.hp > 0) {
             const float taken = BurnTick(s.amount);
             v.hp = HpAfterDamage(v.hp, taken);
-            effects_->AddEffect(
-                new C_Df_Font(this, {at.x + side, kNumberRow},
-                              static_cast<int>(static_cast<float>(s.amount) * 0.3f)));
-            combat_log::Dot(name, taken, v.hp);
+            effects_->AddEffect(MakeNumber(this, {at.x + side, kNumberRow},
+                                           static_cast<int>(static_cast<float>(s.amount) * 0.3f)));
+            combat_log::Dot(name(), taken, v.hp);
             changed = true;
         }
         if (changed && hud_ != nullptr) {

@@ -8,6 +8,7 @@
 #include "actors/character_manager.h"
 #include "economy/item_manager.h"
 #include "economy/saved_game_start.h"
+#include "effects/passing_pictures.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/director.h"
 #include "platform/engine/events.h"
@@ -53,6 +54,7 @@ void ApplyPartyChanges(const PartyChanges& party) {
 
 BattleSimulation::~BattleSimulation() {
     engine::Director::instance().reset();
+    ShowPassingPictures(true);
 }
 
 void BattleSimulation::Start(long seed) {
@@ -65,6 +67,7 @@ void BattleSimulation::Start(long seed) {
     if (!setup_.in_place)
         storage::setCurrent(StoreWith(loaded_ ? loaded_->saved_game : setup_.saved_game));
     if (setup_.clock) engine::WallClock::instance().setFixed(*setup_.clock);
+    ShowPassingPictures(setup_.passing_pictures);
     engine::EventLog::instance().clear();
     srand48(seed);
     LoadSavedGame();
@@ -93,13 +96,22 @@ void BattleSimulation::LoadSavedGame() {
                          {std::begin(items_info), std::end(items_info)}};
 }
 
+const BattleScene* BattleSimulation::Battle() const {
+    const BattleScene* known = battle_.get();
+    if (known != nullptr && known->parent() == engine::Director::instance().runningScene())
+        return known;
+    BattleScene* found = BattleScene::running();
+    battle_ = found;
+    return found;
+}
+
 bool BattleSimulation::Ended() const {
-    const BattleScene* battle = BattleScene::running();
+    const BattleScene* battle = Battle();
     return battle == nullptr || battle->outcome().ended;
 }
 
 bool BattleSimulation::Settled() const {
-    const BattleScene* battle = BattleScene::running();
+    const BattleScene* battle = Battle();
     return battle == nullptr || battle->leave_allowed();
 }
 
@@ -112,7 +124,7 @@ SimulatedBattle BattleSimulation::Finish() {
     SimulatedBattle result;
     result.seed = seed_;
     result.outcome = "unfinished";
-    if (const BattleScene* battle = BattleScene::running()) {
+    if (const BattleScene* battle = Battle()) {
         const BattleOutcome& o = battle->outcome();
         if (o.ended) {
             result.outcome = o.outcome;
@@ -136,6 +148,7 @@ SimulatedBattle BattleSimulation::Finish() {
     result.exp_after = chardata_info.exp;
     if (setup_.keep && !setup_.in_place) setup_.saved_game = storage::current().snapshot();
     engine::Director::instance().reset();
+    ShowPassingPictures(true);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/node_handle.h"
 #include "platform/store/settings_store.h"
 #include "screens/battle/battle_setup.h"
 #include "state/game_state.h"
@@ -36,6 +37,9 @@ struct SimulationSetup {
     // With keep: the battles play on the saved game storage::current() holds, in place, and
     // leave it there; saved_game is not used and no copy of the save is made.
     bool in_place = false;
+    // Whether passing pictures (puffs, numbers, hit bursts, droplets) are made. Nobody
+    // watches a simulated battle, and it plays the same without them (ShowPassingPictures).
+    bool passing_pictures = false;
     // Runs after the encounter is set up and before the scene is built (tests change the
     // slots or the party here).
     std::function<void()> before_scene;
@@ -60,6 +64,8 @@ struct SimulatedBattle {
 // A battle that has not ended after this many engine ticks is stopped and reported
 // unfinished (the meteors end every fight long before).
 inline constexpr int64_t kSimulationTickLimit = 360000;
+
+class BattleScene;
 
 class BattleSimulation {
 public:
@@ -95,8 +101,12 @@ private:
         std::vector<ItemRecord> inventory, box;
     };
     void LoadSavedGame();
+    // The battle layer of the running scene (BattleScene::running), kept from one tick to
+    // the next: finding it again among the scene's children cost a dynamic_cast a tick.
+    const BattleScene* Battle() const;
 
     SimulationSetup setup_;
+    mutable engine::NodeHandle<BattleScene> battle_;
     long seed_ = 0;
     int gold_before_ = 0;
     std::optional<LoadedGame> loaded_;

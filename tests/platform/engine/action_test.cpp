@@ -190,3 +190,56 @@ TEST_F(ActionTest, StoppingByTagLeavesOtherActionsRunning) {
     EXPECT_NEAR(node->positionX(), 10, 1e-3);
     EXPECT_NEAR(node->rotation(), 20, 1e-3);
 }
+
+// Whatever ends an action, what its callbacks hold is let go at the end of that tick, and a
+// let-go capture may itself stop another node's actions; the rest run on undisturbed.
+TEST_F(ActionTest, AnEndedActionLetsGoOfItsCallbacksAtTheEndOfTheTick) {
+    // Runs `onDeath` when the callback holding it is destroyed.
+    struct Witness {
+        std::function<void()> onDeath;
+        ~Witness() {
+            if (onDeath) onDeath();
+        }
+    };
+    enum class End { Finishes, StoppedAll, StoppedByPointer, StoppedByTag };
+    for (End end : {End::Finishes, End::StoppedAll, End::StoppedByPointer, End::StoppedByTag}) {
+        SCOPED_TRACE(int(end));
+        auto ending = Node::create();
+        auto stopped = Node::create();
+        auto bystander = Node::create();
+        stopped->runAction(MoveBy(1.0, {60, 0}));
+        bystander->runAction(MoveBy(1.0, {60, 0}));
+        bool released = false;
+        auto witness = std::make_shared<Witness>();
+        witness->onDeath = [&released, s = stopped.get()] {
+            released = true;
+            s->stopAllActions();
+        };
+        const double length = end == End::Finishes ? 0.05 : 1.0;  // 0.05 s ends on tick 3
+        Action* a = ending->runAction(Seq(DelayTime(length), CallFunc([witness] {})));
+        a->setTag(3);
+        witness.reset();
+        ticks(3);
+        switch (end) {
+            case End::Finishes:
+                break;
+            case End::StoppedAll:
+                ending->stopAllActions();
+                break;
+            case End::StoppedByPointer:
+                ending->stopAction(a);
+                break;
+            case End::StoppedByTag:
+                ending->stopActionByTag(3);
+                break;
+        }
+        EXPECT_TRUE(released);
+        EXPECT_EQ(ending->runningActionCount(), 0u);
+        EXPECT_EQ(stopped->runningActionCount(), 0u);
+        EXPECT_NEAR(stopped->positionX(), 3, 1e-3);
+        ticks(3);
+        EXPECT_NEAR(stopped->positionX(), 3, 1e-3);
+        EXPECT_NEAR(bystander->positionX(), 6, 1e-3);
+        EXPECT_EQ(bystander->runningActionCount(), 1u);
+    }
+}

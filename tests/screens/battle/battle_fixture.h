@@ -51,6 +51,7 @@ public:
         RegisterScreens();  // a won battle leaves for the hub
         setup.request.barcode = kSlimes;
         setup.clock = kMidJulyNoon;
+        setup.passing_pictures = true;  // the screen as a player sees it
     }
 
     void TearDown() override {

@@ -256,5 +256,31 @@ TEST_F(BattleTest, CombatLogCorpusPlaysEveryFightAsPinned) {
         victories, defeats, fired, dashes, meteorKillsAfterDefeat);
 }
 
+// The simulator makes no passing pictures; a watched battle makes its dust and haste puffs,
+// whose pictures draw from the same random numbers as the fight. These cases, played with the
+// puffs, must keep the digests pinned above: walking, dashing and hasted fighters, both sides,
+// every speed and a duel.
+TEST_F(BattleTest, CombatLogCorpusPlaysTheSameWithThePuffsShown) {
+    const std::string watched[] = {"scan-tier1-l30", "chapter10-l12", "chapter79-l400",
+                                   "dungeon-l50", "duel-strong-l100"};
+    for (const std::string& name : watched) {
+        SCOPED_TRACE(name);
+        const auto c = std::find_if(Corpus().begin(), Corpus().end(),
+                                    [&](const CorpusCase& k) { return k.name == name; });
+        ASSERT_NE(c, Corpus().end());
+        SimulationSetup s = SetupOf(*c);
+        s.passing_pictures = true;
+        BattleSimulation sim(s);
+        CorpusDigest digest;
+        for (long seed = c->first_seed; seed < c->first_seed + c->battles; ++seed) {
+            Play(*c, sim, seed);
+            for (const engine::Event& e : engine::EventLog::instance().events())
+                if (e.kind == engine::EventKind::Battle)
+                    digest.Add(std::to_string(e.tick) + " battle " + e.text + "\n");
+        }
+        EXPECT_EQ(digest.value(), c->digest);
+    }
+}
+
 }  // namespace
 }  // namespace battletest
