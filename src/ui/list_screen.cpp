@@ -7,6 +7,7 @@
 #include "ui/common_interface.h"
 #include "ui/image_draw.h"
 #include "ui/item_popups.h"
+#include "ui/scroll_view_manager.h"
 
 void ListScreen::onBackKey() {
     if (leaving_) return;
@@ -78,6 +79,20 @@ void ListScreen::pressClose(engine::Sprite* button) {
 
 void ListScreen::pressOwn(engine::Sprite* button, PressArea area) {
     press_.press(ListPress::Own, button, area);
+}
+
+int ListScreen::pressRowButtonAt(std::initializer_list<engine::Sprite*> buttons,
+                                 engine::Vec2 point) {
+    int place = 0;
+    for (engine::Sprite* button : buttons) {
+        // A dimmed button stands for a trade the row cannot make.
+        if (ScrollViewManager::IsButtonLive(button) && HitsButton(button, point)) {
+            pressOwn(button, PressArea::ListRow);
+            return place;
+        }
+        ++place;
+    }
+    return -1;
 }
 
 void ListScreen::onTouchMoved(const engine::Touch&) {

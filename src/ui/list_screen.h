@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "platform/engine/geometry.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/node_handle.h"
@@ -49,6 +51,9 @@ protected:
     void pressClose(engine::Sprite* button);
     // One of the screen's own buttons, pressed; the screen remembers which.
     void pressOwn(engine::Sprite* button, PressArea area = PressArea::Box);
+    // Presses the first of a row's `buttons` that is live, not dimmed and under `point`;
+    // returns its place among `buttons`, or -1 with none pressed.
+    int pressRowButtonAt(std::initializer_list<engine::Sprite*> buttons, engine::Vec2 point);
 
     // Opens yes/no question `kind` as popup `state`; the list takes no touches meanwhile.
     void openQuestion(int kind, int state);

@@ -77,25 +77,16 @@ bool PlayerHomeScene::touchBeganOnWeaponButton(engine::Vec2 point) {
 void PlayerHomeScene::touchBeganAfterMenu(engine::Vec2 point) {
     const int index = ListRowAt(list_.get(), point, kRowPitch, int(rows_.size()));
     if (index < 0) return;
-    ScrollViewManager* row = rows_[index];
-    struct Candidate {
-        engine::Sprite* sprite;
-        RowButton button;
-    };
-    const Candidate candidates[] = {{row->equipButton, RowButton::Equip},
-                                    {row->sellButton, RowButton::Sell},
-                                    {row->infoButton, RowButton::Info},
-                                    {row->goldSlotButton, RowButton::GoldSlot},
-                                    {row->cashSlotButton, RowButton::PotionSlot}};
-    for (const Candidate& c : candidates) {
-        // Dimmed: a worn item, or a slot past the last record.
-        if (!ScrollViewManager::IsButtonLive(c.sprite) || c.sprite->opacity() != 255) continue;
-        if (!HitsButton(c.sprite, point)) continue;
-        pressedRow_ = index;
-        rowButton_ = c.button;
-        pressOwn(c.sprite, PressArea::ListRow);
-        return;
-    }
+    const ScrollViewManager* row = rows_[index];
+    // Dimmed buttons take no press: a worn item, or a slot past the last record.
+    constexpr RowButton kButtons[] = {RowButton::Equip, RowButton::Sell, RowButton::Info,
+                                      RowButton::GoldSlot, RowButton::PotionSlot};
+    const int pressed = pressRowButtonAt({row->equipButton, row->sellButton, row->infoButton,
+                                          row->goldSlotButton, row->cashSlotButton},
+                                         point);
+    if (pressed < 0) return;
+    pressedRow_ = index;
+    rowButton_ = kButtons[pressed];
 }
 
 void PlayerHomeScene::touchBeganInPopup(engine::Vec2 point) {

@@ -77,23 +77,14 @@ bool ShopScene::touchBeganBeforeMenu(engine::Vec2 point) {
 void ShopScene::touchBeganAfterMenu(engine::Vec2 point) {
     const int index = ListRowAt(list_.get(), point, kRowPitch, int(rows_.size()));
     if (index < 0) return;
-    ScrollViewManager* row = rows_[index];
-    struct Candidate {
-        engine::Sprite* sprite;
-        RowButton button;
-    };
-    const Candidate candidates[] = {{row->takeButton, RowButton::Take},
-                                    {row->sellButton, RowButton::Sell},
-                                    {row->infoButton, RowButton::Info},
-                                    {row->buyButton, RowButton::Buy}};
-    for (const Candidate& c : candidates) {
-        if (!ScrollViewManager::IsButtonLive(c.sprite) || c.sprite->opacity() != 255) continue;
-        if (!HitsButton(c.sprite, point)) continue;
-        pressedRow_ = index;
-        rowButton_ = c.button;
-        pressOwn(c.sprite, PressArea::ListRow);
-        return;
-    }
+    const ScrollViewManager* row = rows_[index];
+    constexpr RowButton kButtons[] = {RowButton::Take, RowButton::Sell, RowButton::Info,
+                                      RowButton::Buy};
+    const int pressed = pressRowButtonAt(
+        {row->takeButton, row->sellButton, row->infoButton, row->buyButton}, point);
+    if (pressed < 0) return;
+    pressedRow_ = index;
+    rowButton_ = kButtons[pressed];
 }
 
 void ShopScene::touchBeganInPopup(engine::Vec2 point) {
