@@ -136,6 +136,11 @@ void ListScreen::openQuestion(int kind, int state) {
     if (list_) list_->setTouchEnabled(false);
 }
 
+void ListScreen::closePopup() {
+    if (!closeOwnPopup() && popupState_ != kNoPopupOpen) closeOpenQuestion();
+    backToList();
+}
+
 void ListScreen::closeOpenQuestion() {
     CommonInterface* ui = CommonInterface::get_instance();
     if (ui->IsPopupYNOpen()) ui->CreatePopupYN(0);

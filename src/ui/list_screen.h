@@ -65,8 +65,14 @@ protected:
     // (which offers the shop) as `noPotionsState`.
     void askAboutPotion(int noPotionsKind, int noPotionsState, int usePotionState);
 
+    // Takes the open popup down, the screen's own or a question, and gives the list its
+    // touches back.
+    void closePopup();
+
     virtual void leave() = 0;
-    virtual void closePopup() = 0;
+    // Takes popup `popupState_` down when it is one of the screen's own; false for a
+    // question or with none open.
+    virtual bool closeOwnPopup() = 0;
 
     // A new touch: the screen forgets which of its buttons and rows was pressed.
     virtual void forgetOwnPress() {}

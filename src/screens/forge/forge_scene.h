@@ -88,7 +88,7 @@ private:
     void startJob(int best, bool picked);
     void askToUsePotion() override;
     void answer(bool yes) override;
-    void closePopup() override;
+    bool closeOwnPopup() override;
 
     const ForgeConstants& constants_;
     CommonInterface* ui_;

@@ -136,14 +136,10 @@ void ForgeScene::answer(bool yes) {
     if (state == kUsePotionAsked) DrinkAPPotion(*ui_);
 }
 
-void ForgeScene::closePopup() {
-    if (popupState_ == kTitleOpen) {
-        // A second call removes the open title popup.
-        if (ItemPopups().title.isOpen())
-            items_->CreateTitleSelectPopup(this, constants_.weaponTitles);
-        titleBest_ = -1;
-    } else if (popupState_ != kNoPopup) {
-        closeOpenQuestion();
-    }
-    backToList();
+bool ForgeScene::closeOwnPopup() {
+    if (popupState_ != kTitleOpen) return false;
+    // A second call removes the open title popup.
+    if (ItemPopups().title.isOpen()) items_->CreateTitleSelectPopup(this, constants_.weaponTitles);
+    titleBest_ = -1;
+    return true;
 }

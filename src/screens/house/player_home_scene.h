@@ -101,7 +101,7 @@ private:
     void touchBeganInPopup(engine::Vec2 point) override;
     void actOnOwnPress() override;
     void answer(bool yes) override;
-    void closePopup() override;
+    bool closeOwnPopup() override;
 
     void takeInHand(int weaponClass);
     void equip(int position);

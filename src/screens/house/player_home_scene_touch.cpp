@@ -157,12 +157,10 @@ void PlayerHomeScene::answer(bool yes) {
     }
 }
 
-void PlayerHomeScene::closePopup() {
-    if (popupState_ == kItemInfoShown)
-        items_->DeleteItemInfoPopup();
-    else if (popupState_ != kNoPopup)
-        closeOpenQuestion();
-    backToList();
+bool PlayerHomeScene::closeOwnPopup() {
+    if (popupState_ != kItemInfoShown) return false;
+    items_->DeleteItemInfoPopup();
+    return true;
 }
 
 void PlayerHomeScene::takeInHand(int weaponClass) {

@@ -91,7 +91,7 @@ private:
     void actOnOwnPress() override;
     void answer(bool yes) override;
     void actOnPopupAction();
-    void closePopup() override;
+    bool closeOwnPopup() override;
 
     void askToHire(int candidate);
     void offerPressed();

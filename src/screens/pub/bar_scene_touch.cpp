@@ -132,22 +132,18 @@ void BarScene::actOnOwnPress() {
 
 // --- popups ----------------------------------------------------------------------------------
 
-void BarScene::closePopup() {
+bool BarScene::closeOwnPopup() {
     ItemManager* items = ItemManager::get_instance();
     switch (popupState_) {
         case kMercenaryShown:
             items->DeleteSolInfoPopup();
-            break;
+            return true;
         case kCandidateShown:
             items->DeleteWaitSolInfoPopup();
-            break;
-        case kNoPopup:
-            break;
+            return true;
         default:
-            closeOpenQuestion();
-            break;
+            return false;
     }
-    backToList();
 }
 
 void BarScene::answer(bool yes) {

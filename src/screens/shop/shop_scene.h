@@ -96,7 +96,7 @@ private:
     void touchBeganInPopup(engine::Vec2 point) override;
     void actOnOwnPress() override;
     void answer(bool yes) override;
-    void closePopup() override;
+    bool closeOwnPopup() override;
 
     // The row buttons' actions.
     void takeFromBox(int position);

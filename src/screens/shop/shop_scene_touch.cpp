@@ -156,21 +156,17 @@ void ShopScene::answer(bool yes) {
     }
 }
 
-void ShopScene::closePopup() {
+bool ShopScene::closeOwnPopup() {
     switch (popupState_) {
         case kItemInfoShown:
             items_->DeleteItemInfoPopup();
-            break;
+            return true;
         case kGachaShown:
             items_->DeleteItemGachaPopup();
-            break;
-        case kNoPopup:
-            break;
+            return true;
         default:
-            closeOpenQuestion();
-            break;
+            return false;
     }
-    backToList();
 }
 
 void ShopScene::takeFromBox(int position) {
