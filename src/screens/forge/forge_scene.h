@@ -56,10 +56,6 @@ public:
     void APCheck();
     void CTouchEnable();
 
-    void onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-
     // --- what tests and the screenshots look at -------------------------------------------
     const ForgeConstants& Constants() const { return constants_; }
     int PopupStateNow() const { return popupState_; }
@@ -71,7 +67,8 @@ public:
     int TitleBest() const { return titleBest_; }
 
 private:
-    enum class Pressed { None, MainMenu, UseAP, Forge, Title, TitleOK, TitleClose, Yes, No };
+    // Which of the forge's own buttons a touch pressed.
+    enum class OwnPress { Forge, Title, TitleOK };
 
     void layout();
     void buildList();
@@ -80,15 +77,18 @@ private:
     void leave() override;
     void openShopForPotions();
 
-    void touchBeganInPopup(engine::Vec2 point);
-    bool touchBeganOnRow(engine::Vec2 point);
+    void forgetOwnPress() override;
+    void touchBeganInPopup(engine::Vec2 point) override;
+    void touchBeganAfterMenu(engine::Vec2 point) override;  // a row's forge button
+    void pressOwn(OwnPress what, engine::Sprite* button, PressArea area = PressArea::Box);
+    void actOnOwnPress() override;
     void pressForge(int row);
     void chooseTitle(int property);
     void confirmTitle();
     void startJob(int best, bool picked);
-    void askToUsePotion();
-    void answer(bool yes);
-    void closePopup() override;
+    void askToUsePotion() override;
+    void answer(bool yes) override;
+    bool closeOwnPopup() override;
 
     const ForgeConstants& constants_;
     CommonInterface* ui_;
@@ -105,7 +105,7 @@ private:
     engine::NodeHandle<engine::Sprite> listFrame_;
     engine::NodeHandle<engine::Sprite> smith_;
 
-    ButtonPress<Pressed> press_{Pressed::None};
+    OwnPress ownPress_ = OwnPress::Forge;
     int pressedRow_ = -1;
     int pressedTitle_ = 0;
 };

@@ -1,6 +1,5 @@
-// Touches in a forge. A touch that begins on a button presses it (click, 1.1 × scale); the
-// button acts only if the touch also ends on it. Which buttons are live depends on the open
-// popup; a row's button ignores a touch that dragged the list.
+// A forge's own touches and what its buttons do (the press rules are ListScreen's): a row's
+// forge button, and the title popup's titles and OK.
 
 #include <optional>
 
@@ -21,53 +20,31 @@
 
 namespace {
 
-constexpr int kPopupYes = 8;
-constexpr int kPopupNo = 9;
 constexpr int kNoAPPotionsKind = 8;
 
 }  // namespace
 
 // --- touch began -----------------------------------------------------------------------------
 
-void ForgeScene::onTouchBegan(const engine::Touch& touch) {
-    const engine::Vec2 point = Common::ComputeXY(touch.location);
-    ui_->RecordTouchBegan(point);
-    ui_->RecordTouchEnded(point);
-    press_.clear();
+void ForgeScene::forgetOwnPress() {
     pressedRow_ = -1;
     pressedTitle_ = 0;
-    if (popupState_ != kNoPopup) {
-        touchBeganInPopup(point);
-        return;
-    }
-    if (HitsButton(mainMenu_.get(), point)) {
-        press_.press(Pressed::MainMenu, mainMenu_.get());
-        return;
-    }
-    if (engine::Sprite* useAP = liveUseAPButtonAt(point)) {
-        press_.press(Pressed::UseAP, useAP);
-        return;
-    }
-    touchBeganOnRow(point);
 }
 
-bool ForgeScene::touchBeganOnRow(engine::Vec2 point) {
+void ForgeScene::touchBeganAfterMenu(engine::Vec2 point) {
     const int index = ListRowAt(list_.get(), point, kRowPitch, int(rows_.size()));
-    if (index < 0) return false;
+    if (index < 0) return;
     engine::Sprite* button = rows_[index]->forgeButton;
     // A dimmed button: the gold does not cover the job.
-    if (!ScrollViewManager::IsButtonLive(button) || button->opacity() != 255) return false;
-    if (!HitsButton(button, point)) return false;
+    if (!ScrollViewManager::IsButtonLive(button) || button->opacity() != 255) return;
+    if (!HitsButton(button, point)) return;
     pressedRow_ = index;
-    press_.press(Pressed::Forge, button, PressArea::ListRow);
-    return true;
+    pressOwn(OwnPress::Forge, button, PressArea::ListRow);
 }
 
 void ForgeScene::touchBeganInPopup(engine::Vec2 point) {
     if (popupState_ == kNoPotionsAsked || popupState_ == kUsePotionAsked) {
-        const int id = ui_->PopupYNButtonAt(point);
-        if (id == kPopupYes) press_.press(Pressed::Yes, ui_->PopupYesButton());
-        if (id == kPopupNo) press_.press(Pressed::No, ui_->PopupNoButton());
+        pressAnswerAt(point);
         return;
     }
     const TitlePopupPieces& popup = ItemPopups().title;
@@ -75,61 +52,38 @@ void ForgeScene::touchBeganInPopup(engine::Vec2 point) {
         engine::Sprite* title = popup.titleButtons[p - 1];
         if (title != nullptr && ItemPopupButtonLive(title) && HitsButton(title, point)) {
             pressedTitle_ = p;
-            press_.press(Pressed::Title, title);
+            pressOwn(OwnPress::Title, title);
             return;
         }
     }
     if (ItemPopupButtonLive(popup.okButton) && HitsButton(popup.okButton, point)) {
-        press_.press(Pressed::TitleOK, popup.okButton);
+        pressOwn(OwnPress::TitleOK, popup.okButton);
         return;
     }
     if (ItemPopupButtonLive(popup.closeButton) && HitsButton(popup.closeButton, point))
-        press_.press(Pressed::TitleClose, popup.closeButton);
-}
-
-// --- touch moved and ended -------------------------------------------------------------------
-
-void ForgeScene::onTouchMoved(const engine::Touch&) {
-    if (list_ && list_->isTouchMoved()) press_.listMoved();
-}
-
-void ForgeScene::onTouchEnded(const engine::Touch& touch) {
-    const engine::Vec2 point = Common::ComputeXY(touch.location);
-    ui_->RecordTouchEnded(point);
-    const std::optional<Pressed> what = press_.release(point, ui_->isScroll());
-    if (!what) return;
-
-    switch (*what) {
-        case Pressed::MainMenu:
-            leave();
-            break;
-        case Pressed::UseAP:
-            askToUsePotion();
-            break;
-        case Pressed::Forge:
-            pressForge(pressedRow_);
-            break;
-        case Pressed::Title:
-            chooseTitle(pressedTitle_);
-            break;
-        case Pressed::TitleOK:
-            confirmTitle();
-            break;
-        case Pressed::TitleClose:
-            closePopup();
-            break;
-        case Pressed::Yes:
-            answer(true);
-            break;
-        case Pressed::No:
-            answer(false);
-            break;
-        case Pressed::None:
-            break;
-    }
+        pressClose(popup.closeButton);
 }
 
 // --- what the buttons do ---------------------------------------------------------------------
+
+void ForgeScene::pressOwn(OwnPress what, engine::Sprite* button, PressArea area) {
+    ownPress_ = what;
+    ListScreen::pressOwn(button, area);
+}
+
+void ForgeScene::actOnOwnPress() {
+    switch (ownPress_) {
+        case OwnPress::Forge:
+            pressForge(pressedRow_);
+            break;
+        case OwnPress::Title:
+            chooseTitle(pressedTitle_);
+            break;
+        case OwnPress::TitleOK:
+            confirmTitle();
+            break;
+    }
+}
 
 void ForgeScene::pressForge(int row) {
     if (row < 0 || row >= int(rowBest_.size())) return;
@@ -182,14 +136,10 @@ void ForgeScene::answer(bool yes) {
     if (state == kUsePotionAsked) DrinkAPPotion(*ui_);
 }
 
-void ForgeScene::closePopup() {
-    if (popupState_ == kTitleOpen) {
-        // A second call removes the open title popup.
-        if (ItemPopups().title.isOpen())
-            items_->CreateTitleSelectPopup(this, constants_.weaponTitles);
-        titleBest_ = -1;
-    } else if (popupState_ != kNoPopup) {
-        closeOpenQuestion();
-    }
-    backToList();
+bool ForgeScene::closeOwnPopup() {
+    if (popupState_ != kTitleOpen) return false;
+    // A second call removes the open title popup.
+    if (ItemPopups().title.isOpen()) items_->CreateTitleSelectPopup(this, constants_.weaponTitles);
+    titleBest_ = -1;
+    return true;
 }

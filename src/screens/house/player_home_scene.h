@@ -57,10 +57,6 @@ public:
     void Deinit();
     void CTouchEnable();
 
-    void onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-
     // --- what tests and the screenshots look at -------------------------------------------
     int CurrentTab() const { return tab_; }
     int PopupStateNow() const { return popupState_; }
@@ -84,7 +80,6 @@ public:
     engine::Sprite* KnightWeapon() const;
 
 private:
-    enum class Pressed { None, MainMenu, UseAP, RowButton, Yes, No, InfoClose };
     enum class RowButton { Equip, Sell, Info, GoldSlot, PotionSlot };
 
     void layout();
@@ -98,13 +93,15 @@ private:
     void leave() override;
     void openShop(int shopKind);
 
+    void forgetOwnPress() override;
+    bool touchBeganBeforeMenu(engine::Vec2 point) override;  // the tabs, the weapon buttons
     bool touchBeganOnTab(engine::Vec2 point);
     bool touchBeganOnWeaponButton(engine::Vec2 point);
-    bool touchBeganOnRow(engine::Vec2 point);
-    void touchBeganInPopup(engine::Vec2 point);
-    void actOnRowButton();
-    void answer(bool yes);
-    void closePopup() override;
+    void touchBeganAfterMenu(engine::Vec2 point) override;  // a row's buttons
+    void touchBeganInPopup(engine::Vec2 point) override;
+    void actOnOwnPress() override;
+    void answer(bool yes) override;
+    bool closeOwnPopup() override;
 
     void takeInHand(int weaponClass);
     void equip(int position);
@@ -113,7 +110,7 @@ private:
     void offerSlot(bool gold);
     void buySlot(bool gold);
     void showItemInfo(int position);
-    void askToUsePotion();
+    void askToUsePotion() override;
 
     CharacterManager* party_;
     CommonInterface* ui_;
@@ -141,7 +138,6 @@ private:
     engine::NodeHandle<engine::Label> attackLabel_;
     engine::NodeHandle<engine::Label> defenceLabel_;
 
-    ButtonPress<Pressed> press_{Pressed::None};
     int pressedRow_ = -1;
     RowButton rowButton_ = RowButton::Equip;
 };

@@ -1,7 +1,5 @@
-// Touches on the equipment screen. A button pressed at touch-began grows to 1.1 × and clicks;
-// it acts only if the touch also ends on it. The tabs and the weapon buttons act at once.
-// Which buttons are live depends on the open popup; a row's buttons ignore a touch that
-// dragged the list.
+// The equipment screen's own touches and what its buttons do (the press rules are
+// ListScreen's): the tabs and the weapon buttons act at once; a row's buttons act on the row.
 
 #include <optional>
 
@@ -25,9 +23,6 @@
 
 namespace {
 
-constexpr int kPopupYes = 8;
-constexpr int kPopupNo = 9;
-
 // Popup kinds of the yes/no catalogue.
 constexpr int kSellKind = 1;
 constexpr int kGoldSlotKind = 2;
@@ -48,26 +43,12 @@ bool IsQuestionState(int state) {
 
 // --- touch began -----------------------------------------------------------------------------
 
-void PlayerHomeScene::onTouchBegan(const engine::Touch& touch) {
-    const engine::Vec2 point = Common::ComputeXY(touch.location);
-    ui_->RecordTouchBegan(point);
-    ui_->RecordTouchEnded(point);
-    press_.clear();
+void PlayerHomeScene::forgetOwnPress() {
     pressedRow_ = -1;
-    if (popupState_ != kNoPopup) {
-        touchBeganInPopup(point);
-        return;
-    }
-    if (touchBeganOnTab(point) || touchBeganOnWeaponButton(point)) return;
-    if (HitsButton(mainMenu_.get(), point)) {
-        press_.press(Pressed::MainMenu, mainMenu_.get());
-        return;
-    }
-    if (engine::Sprite* useAP = liveUseAPButtonAt(point)) {
-        press_.press(Pressed::UseAP, useAP);
-        return;
-    }
-    touchBeganOnRow(point);
+}
+
+bool PlayerHomeScene::touchBeganBeforeMenu(engine::Vec2 point) {
+    return touchBeganOnTab(point) || touchBeganOnWeaponButton(point);
 }
 
 bool PlayerHomeScene::touchBeganOnTab(engine::Vec2 point) {
@@ -93,82 +74,33 @@ bool PlayerHomeScene::touchBeganOnWeaponButton(engine::Vec2 point) {
     return false;
 }
 
-bool PlayerHomeScene::touchBeganOnRow(engine::Vec2 point) {
+void PlayerHomeScene::touchBeganAfterMenu(engine::Vec2 point) {
     const int index = ListRowAt(list_.get(), point, kRowPitch, int(rows_.size()));
-    if (index < 0) return false;
-    ScrollViewManager* row = rows_[index];
-    struct Candidate {
-        engine::Sprite* sprite;
-        RowButton button;
-    };
-    const Candidate candidates[] = {{row->equipButton, RowButton::Equip},
-                                    {row->sellButton, RowButton::Sell},
-                                    {row->infoButton, RowButton::Info},
-                                    {row->goldSlotButton, RowButton::GoldSlot},
-                                    {row->cashSlotButton, RowButton::PotionSlot}};
-    for (const Candidate& c : candidates) {
-        // Dimmed: a worn item, or a slot past the last record.
-        if (!ScrollViewManager::IsButtonLive(c.sprite) || c.sprite->opacity() != 255) continue;
-        if (!HitsButton(c.sprite, point)) continue;
-        pressedRow_ = index;
-        rowButton_ = c.button;
-        press_.press(Pressed::RowButton, c.sprite, PressArea::ListRow);
-        return true;
-    }
-    return false;
+    if (index < 0) return;
+    const ScrollViewManager* row = rows_[index];
+    // Dimmed buttons take no press: a worn item, or a slot past the last record.
+    constexpr RowButton kButtons[] = {RowButton::Equip, RowButton::Sell, RowButton::Info,
+                                      RowButton::GoldSlot, RowButton::PotionSlot};
+    const int pressed = pressRowButtonAt({row->equipButton, row->sellButton, row->infoButton,
+                                          row->goldSlotButton, row->cashSlotButton},
+                                         point);
+    if (pressed < 0) return;
+    pressedRow_ = index;
+    rowButton_ = kButtons[pressed];
 }
 
 void PlayerHomeScene::touchBeganInPopup(engine::Vec2 point) {
     if (IsQuestionState(popupState_)) {
-        const int id = ui_->PopupYNButtonAt(point);
-        if (id == kPopupYes) press_.press(Pressed::Yes, ui_->PopupYesButton());
-        if (id == kPopupNo) press_.press(Pressed::No, ui_->PopupNoButton());
+        pressAnswerAt(point);
         return;
     }
     engine::Sprite* close = ItemPopups().itemInfo.closeButton;
-    if (ItemPopupButtonLive(close) && HitsButton(close, point))
-        press_.press(Pressed::InfoClose, close);
-}
-
-// --- touch moved and ended -------------------------------------------------------------------
-
-void PlayerHomeScene::onTouchMoved(const engine::Touch&) {
-    if (list_ && list_->isTouchMoved()) press_.listMoved();
-}
-
-void PlayerHomeScene::onTouchEnded(const engine::Touch& touch) {
-    const engine::Vec2 point = Common::ComputeXY(touch.location);
-    ui_->RecordTouchEnded(point);
-    const std::optional<Pressed> what = press_.release(point, ui_->isScroll());
-    if (!what) return;
-
-    switch (*what) {
-        case Pressed::MainMenu:
-            leave();
-            break;
-        case Pressed::UseAP:
-            askToUsePotion();
-            break;
-        case Pressed::RowButton:
-            actOnRowButton();
-            break;
-        case Pressed::Yes:
-            answer(true);
-            break;
-        case Pressed::No:
-            answer(false);
-            break;
-        case Pressed::InfoClose:
-            closePopup();
-            break;
-        case Pressed::None:
-            break;
-    }
+    if (ItemPopupButtonLive(close) && HitsButton(close, point)) pressClose(close);
 }
 
 // --- what the buttons do ---------------------------------------------------------------------
 
-void PlayerHomeScene::actOnRowButton() {
+void PlayerHomeScene::actOnOwnPress() {
     const int index = pressedRow_;
     if (index < 0 || index >= int(rows_.size())) return;
     const int position = index < int(rowItems_.size()) ? rowItems_[index] : -1;
@@ -225,12 +157,10 @@ void PlayerHomeScene::answer(bool yes) {
     }
 }
 
-void PlayerHomeScene::closePopup() {
-    if (popupState_ == kItemInfoShown)
-        items_->DeleteItemInfoPopup();
-    else if (popupState_ != kNoPopup)
-        closeOpenQuestion();
-    backToList();
+bool PlayerHomeScene::closeOwnPopup() {
+    if (popupState_ != kItemInfoShown) return false;
+    items_->DeleteItemInfoPopup();
+    return true;
 }
 
 void PlayerHomeScene::takeInHand(int weaponClass) {

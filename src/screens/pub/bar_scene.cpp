@@ -56,6 +56,8 @@ BarScene::BarScene() {
     ui_ = CommonInterface::get_instance();
     data_ = DataManager::get_instance();
     images_ = ImageLoading::get_instance();
+    // The pub's main-menu and AP-potion buttons count only while shown.
+    menuArea_ = PressArea::ShownBox;
 
     setBackKeyEnabled(true);
     runAction(engine::Seq(engine::DelayTime(1.0), engine::CallFunc([this] { CTouchEnable(); })));

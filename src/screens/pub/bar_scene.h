@@ -56,10 +56,6 @@ public:
     void Deinit();
     void CTouchEnable();
 
-    void onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-
     // --- what tests and the screenshots look at -------------------------------------------
     int PopupStateNow() const { return popupState_; }
     ListScrollView* List() const { return list_.get(); }
@@ -77,20 +73,8 @@ public:
     engine::Sprite* Figure() const { return figure_.get(); }
 
 private:
-    enum class Pressed {
-        None,
-        MainMenu,
-        UseAP,
-        Refresh,
-        Offer,
-        Info,
-        Hire,
-        CandidateInfo,
-        PopupYes,
-        PopupNo,
-        PopupAction,
-        PopupClose
-    };
+    // Which of the pub's own buttons a touch pressed.
+    enum class OwnPress { Refresh, Offer, Info, Hire, CandidateInfo, PopupAction };
 
     void layout();
     void showOffer();
@@ -99,17 +83,20 @@ private:
     void leave() override;
     void goToShop(int shopKind);
 
+    void forgetOwnPress() override;
+    void touchBeganAfterMenu(engine::Vec2 point) override;  // the pub's buttons, then a row's
     bool touchBeganOnRow(engine::Vec2 point);
-    void touchBeganInPopup(engine::Vec2 point);
-    void act(Pressed what);
-    void actOnPopupAnswer(bool yes);
+    void touchBeganInPopup(engine::Vec2 point) override;
+    void pressOwn(OwnPress what, engine::Sprite* button, PressArea area = PressArea::Box);
+    void actOnOwnPress() override;
+    void answer(bool yes) override;
     void actOnPopupAction();
-    void closePopup() override;
+    bool closeOwnPopup() override;
 
     void askToHire(int candidate);
     void offerPressed();
     void refreshPressed();
-    void useAPPressed();
+    void askToUsePotion() override;
     void showMercenary();
     void showCandidate(int candidate);
 
@@ -135,6 +122,6 @@ private:
     engine::NodeHandle<engine::Sprite> refreshButton_;
     engine::NodeHandle<engine::Label> countdown_;
 
-    ButtonPress<Pressed> press_{Pressed::None};
+    OwnPress ownPress_ = OwnPress::Refresh;
     int pressedRow_ = -1;
 };

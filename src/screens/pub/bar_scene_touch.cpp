@@ -1,6 +1,6 @@
-// Touches in the pub. A touch that begins on a button presses it (click, 1.1 × scale); the
-// button acts only if the touch also ends on it. While a popup or question is open only its
-// buttons are live and the list takes no touches.
+// The pub's own touches and what its buttons do (the press rules are ListScreen's): the
+// refresh, offer and information buttons, a candidate row's buttons and the soldier popups'
+// action buttons.
 
 #include <optional>
 
@@ -24,9 +24,6 @@
 #include "ui/scroll_view_manager.h"
 
 namespace {
-
-constexpr int kPopupYes = 8;
-constexpr int kPopupNo = 9;
 
 constexpr int kNoAPKind = 8;
 constexpr int kNoPotionsKind = 9;
@@ -56,31 +53,20 @@ const SoldierPopupPieces* OpenSoldierPopup(int state) {
 
 // --- touch began -----------------------------------------------------------------------------
 
-void BarScene::onTouchBegan(const engine::Touch& touch) {
-    const engine::Vec2 point = Common::ComputeXY(touch.location);
-    ui_->RecordTouchBegan(point);
-    ui_->RecordTouchEnded(point);
-    press_.clear();
+void BarScene::forgetOwnPress() {
     pressedRow_ = -1;
-    if (popupState_ != kNoPopup) {
-        touchBeganInPopup(point);
-        return;
-    }
+}
+
+void BarScene::touchBeganAfterMenu(engine::Vec2 point) {
     // The scene's own buttons count only while shown.
-    const auto pressShown = [&](Pressed what, engine::Sprite* sprite) {
+    const auto pressShown = [&](OwnPress what, engine::Sprite* sprite) {
         if (!OnShownButton(sprite, point)) return false;
-        press_.press(what, sprite, PressArea::ShownBox);
+        pressOwn(what, sprite, PressArea::ShownBox);
         return true;
     };
-    if (pressShown(Pressed::MainMenu, mainMenu_.get())) return;
-    if (engine::Sprite* useAP = ui_->UseAPButton();
-        OnShownButton(useAP, point) && data_->TutoWinLoad() > kUseAPMinWins) {
-        press_.press(Pressed::UseAP, useAP, PressArea::ShownBox);
-        return;
-    }
-    if (pressShown(Pressed::Refresh, refreshButton_.get())) return;
-    if (pressShown(Pressed::Offer, offerButton_.get())) return;
-    if (pressShown(Pressed::Info, infoButton_.get())) return;
+    if (pressShown(OwnPress::Refresh, refreshButton_.get())) return;
+    if (pressShown(OwnPress::Offer, offerButton_.get())) return;
+    if (pressShown(OwnPress::Info, infoButton_.get())) return;
     touchBeganOnRow(point);
 }
 
@@ -90,12 +76,12 @@ bool BarScene::touchBeganOnRow(engine::Vec2 point) {
     ScrollViewManager* row = rows_[index];
     if (ScrollViewManager::IsButtonLive(row->hireButton) && HitsButton(row->hireButton, point)) {
         pressedRow_ = index;
-        press_.press(Pressed::Hire, row->hireButton, PressArea::ListRow);
+        pressOwn(OwnPress::Hire, row->hireButton, PressArea::ListRow);
         return true;
     }
     if (ScrollViewManager::IsButtonLive(row->infoButton) && HitsButton(row->infoButton, point)) {
         pressedRow_ = index;
-        press_.press(Pressed::CandidateInfo, row->infoButton, PressArea::ListRow);
+        pressOwn(OwnPress::CandidateInfo, row->infoButton, PressArea::ListRow);
         return true;
     }
     return false;
@@ -103,92 +89,64 @@ bool BarScene::touchBeganOnRow(engine::Vec2 point) {
 
 void BarScene::touchBeganInPopup(engine::Vec2 point) {
     if (IsQuestionState(popupState_)) {
-        const int id = ui_->PopupYNButtonAt(point);
-        if (id == kPopupYes) press_.press(Pressed::PopupYes, ui_->PopupYesButton());
-        if (id == kPopupNo) press_.press(Pressed::PopupNo, ui_->PopupNoButton());
+        pressAnswerAt(point);
         return;
     }
     const SoldierPopupPieces* popup = OpenSoldierPopup(popupState_);
     if (popup == nullptr) return;
     if (ItemPopupButtonLive(popup->actionButton) && HitsButton(popup->actionButton, point))
-        press_.press(Pressed::PopupAction, popup->actionButton);
+        pressOwn(OwnPress::PopupAction, popup->actionButton);
     else if (ItemPopupButtonLive(popup->closeButton) && HitsButton(popup->closeButton, point))
-        press_.press(Pressed::PopupClose, popup->closeButton);
+        pressClose(popup->closeButton);
 }
 
-// --- touch moved and ended -------------------------------------------------------------------
+// --- what the buttons do ---------------------------------------------------------------------
 
-void BarScene::onTouchMoved(const engine::Touch&) {
-    if (list_ && list_->isTouchMoved()) press_.listMoved();
+void BarScene::pressOwn(OwnPress what, engine::Sprite* button, PressArea area) {
+    ownPress_ = what;
+    ListScreen::pressOwn(button, area);
 }
 
-void BarScene::onTouchEnded(const engine::Touch& touch) {
-    const engine::Vec2 point = Common::ComputeXY(touch.location);
-    ui_->RecordTouchEnded(point);
-    if (const std::optional<Pressed> what = press_.release(point, ui_->isScroll())) act(*what);
-}
-
-void BarScene::act(Pressed what) {
-    switch (what) {
-        case Pressed::MainMenu:
-            leave();
-            break;
-        case Pressed::UseAP:
-            useAPPressed();
-            break;
-        case Pressed::Refresh:
+void BarScene::actOnOwnPress() {
+    switch (ownPress_) {
+        case OwnPress::Refresh:
             refreshPressed();
             break;
-        case Pressed::Offer:
+        case OwnPress::Offer:
             offerPressed();
             break;
-        case Pressed::Info:
+        case OwnPress::Info:
             showMercenary();
             break;
-        case Pressed::Hire:
+        case OwnPress::Hire:
             askToHire(pressedRow_);
             break;
-        case Pressed::CandidateInfo:
+        case OwnPress::CandidateInfo:
             showCandidate(pressedRow_);
             break;
-        case Pressed::PopupYes:
-            actOnPopupAnswer(true);
-            break;
-        case Pressed::PopupNo:
-            actOnPopupAnswer(false);
-            break;
-        case Pressed::PopupAction:
+        case OwnPress::PopupAction:
             actOnPopupAction();
-            break;
-        case Pressed::PopupClose:
-            closePopup();
-            break;
-        case Pressed::None:
             break;
     }
 }
 
 // --- popups ----------------------------------------------------------------------------------
 
-void BarScene::closePopup() {
+bool BarScene::closeOwnPopup() {
     ItemManager* items = ItemManager::get_instance();
     switch (popupState_) {
         case kMercenaryShown:
             items->DeleteSolInfoPopup();
-            break;
+            return true;
         case kCandidateShown:
             items->DeleteWaitSolInfoPopup();
-            break;
-        case kNoPopup:
-            break;
+            return true;
         default:
-            closeOpenQuestion();
-            break;
+            return false;
     }
-    backToList();
 }
 
-void BarScene::actOnPopupAnswer(bool yes) {
+void BarScene::answer(bool yes) {
     const int state = popupState_;
     closePopup();
     if (!yes) return;
@@ -290,7 +248,7 @@ void BarScene::refreshPressed() {
         openQuestion(kUsePotionKind, kRefreshAsked);
 }
 
-void BarScene::useAPPressed() {
+void BarScene::askToUsePotion() {
     askAboutPotion(kNoAPKind, kNoPotionsAsked, kUsePotionAsked);
 }
 

@@ -56,10 +56,6 @@ public:
     void APCheck();
     void CTouchEnable();
 
-    void onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-
     // --- what tests and the screenshots look at -------------------------------------------
     int CurrentTab() const { return tab_; }
     int PopupStateNow() const { return popupState_; }
@@ -75,8 +71,6 @@ public:
     int64_t SceneClock() const { return clock_; }
 
 private:
-    // What a touch began on.
-    enum class Pressed { None, MainMenu, UseAP, RowButton, PopupYes, PopupNo, PopupClose };
     enum class RowButton { Take, Sell, Info, Buy };
 
     void layout();
@@ -96,12 +90,13 @@ private:
     void showGachaRows();
 
     // Touch helpers.
-    bool touchBeganOnTab(engine::Vec2 point);
-    bool touchBeganOnRow(engine::Vec2 point);
-    void touchBeganInPopup(engine::Vec2 point);
-    void actOnRowButton();
-    void actOnPopupAnswer(bool yes);
-    void closePopup() override;
+    void forgetOwnPress() override;
+    bool touchBeganBeforeMenu(engine::Vec2 point) override;  // the tabs
+    void touchBeganAfterMenu(engine::Vec2 point) override;   // a row's buttons
+    void touchBeganInPopup(engine::Vec2 point) override;
+    void actOnOwnPress() override;
+    void answer(bool yes) override;
+    bool closeOwnPopup() override;
 
     // The row buttons' actions.
     void takeFromBox(int position);
@@ -111,7 +106,7 @@ private:
     void buyGoldPack(int pack);
     void buyPotionPack(int pack);
     void openGachaBox(int box);
-    void askToUsePotion();
+    void askToUsePotion() override;
 
     CommonInterface* ui_;
     DataManager* data_;
@@ -136,7 +131,6 @@ private:
     engine::NodeHandle<engine::Sprite> merchant_;
     engine::NodeHandle<engine::Sprite> listFrame_;
 
-    ButtonPress<Pressed> press_{Pressed::None};
     int pressedRow_ = -1;
     RowButton rowButton_ = RowButton::Buy;
 };

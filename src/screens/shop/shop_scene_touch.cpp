@@ -1,7 +1,5 @@
-// Touches on the shop. A touch that begins on a button presses it (click, 1.1 × scale); the
-// button acts only if the touch also ends on it, except the tabs, which switch at once. Which
-// buttons are live depends on the open popup; a row's buttons ignore a touch that dragged
-// the list.
+// The shop's own touches and what its buttons do (the press rules are ListScreen's): the
+// tabs switch at once; a row's buttons act on the row.
 
 #include <optional>
 #include <string>
@@ -29,9 +27,6 @@
 #include "ui/scroll_view_manager.h"
 
 namespace {
-
-constexpr int kPopupYes = 8;
-constexpr int kPopupNo = 9;
 
 // Popup kinds of the yes/no catalogue.
 constexpr int kSellKind = 1;
@@ -61,29 +56,11 @@ bool IsQuestionState(int state) {
 
 // --- touch began -----------------------------------------------------------------------------
 
-void ShopScene::onTouchBegan(const engine::Touch& touch) {
-    const engine::Vec2 point = Common::ComputeXY(touch.location);
-    ui_->RecordTouchBegan(point);
-    ui_->RecordTouchEnded(point);
-    press_.clear();
+void ShopScene::forgetOwnPress() {
     pressedRow_ = -1;
-    if (popupState_ != kNoPopup) {
-        touchBeganInPopup(point);
-        return;
-    }
-    if (touchBeganOnTab(point)) return;
-    if (HitsButton(mainMenu_.get(), point)) {
-        press_.press(Pressed::MainMenu, mainMenu_.get());
-        return;
-    }
-    if (engine::Sprite* useAP = liveUseAPButtonAt(point)) {
-        press_.press(Pressed::UseAP, useAP);
-        return;
-    }
-    touchBeganOnRow(point);
 }
 
-bool ShopScene::touchBeganOnTab(engine::Vec2 point) {
+bool ShopScene::touchBeganBeforeMenu(engine::Vec2 point) {
     for (int t = 0; t < kTabs; ++t) {
         if (!HitsButton(tabs_[t].get(), point)) continue;
         PlayButtonSound();
@@ -97,34 +74,22 @@ bool ShopScene::touchBeganOnTab(engine::Vec2 point) {
     return false;
 }
 
-bool ShopScene::touchBeganOnRow(engine::Vec2 point) {
+void ShopScene::touchBeganAfterMenu(engine::Vec2 point) {
     const int index = ListRowAt(list_.get(), point, kRowPitch, int(rows_.size()));
-    if (index < 0) return false;
-    ScrollViewManager* row = rows_[index];
-    struct Candidate {
-        engine::Sprite* sprite;
-        RowButton button;
-    };
-    const Candidate candidates[] = {{row->takeButton, RowButton::Take},
-                                    {row->sellButton, RowButton::Sell},
-                                    {row->infoButton, RowButton::Info},
-                                    {row->buyButton, RowButton::Buy}};
-    for (const Candidate& c : candidates) {
-        if (!ScrollViewManager::IsButtonLive(c.sprite) || c.sprite->opacity() != 255) continue;
-        if (!HitsButton(c.sprite, point)) continue;
-        pressedRow_ = index;
-        rowButton_ = c.button;
-        press_.press(Pressed::RowButton, c.sprite, PressArea::ListRow);
-        return true;
-    }
-    return false;
+    if (index < 0) return;
+    const ScrollViewManager* row = rows_[index];
+    constexpr RowButton kButtons[] = {RowButton::Take, RowButton::Sell, RowButton::Info,
+                                      RowButton::Buy};
+    const int pressed = pressRowButtonAt(
+        {row->takeButton, row->sellButton, row->infoButton, row->buyButton}, point);
+    if (pressed < 0) return;
+    pressedRow_ = index;
+    rowButton_ = kButtons[pressed];
 }
 
 void ShopScene::touchBeganInPopup(engine::Vec2 point) {
     if (IsQuestionState(popupState_)) {
-        const int id = ui_->PopupYNButtonAt(point);
-        if (id == kPopupYes) press_.press(Pressed::PopupYes, ui_->PopupYesButton());
-        if (id == kPopupNo) press_.press(Pressed::PopupNo, ui_->PopupNoButton());
+        pressAnswerAt(point);
         return;
     }
     const ItemInfoPopupPieces* popup = popupState_ == kItemInfoShown ? &ItemPopups().itemInfo
@@ -132,48 +97,12 @@ void ShopScene::touchBeganInPopup(engine::Vec2 point) {
                                                                      : nullptr;
     if (popup != nullptr && ItemPopupButtonLive(popup->closeButton) &&
         HitsButton(popup->closeButton, point))
-        press_.press(Pressed::PopupClose, popup->closeButton);
-}
-
-// --- touch moved and ended -------------------------------------------------------------------
-
-void ShopScene::onTouchMoved(const engine::Touch&) {
-    if (list_ && list_->isTouchMoved()) press_.listMoved();
-}
-
-void ShopScene::onTouchEnded(const engine::Touch& touch) {
-    const engine::Vec2 point = Common::ComputeXY(touch.location);
-    ui_->RecordTouchEnded(point);
-    const std::optional<Pressed> what = press_.release(point, ui_->isScroll());
-    if (!what) return;
-
-    switch (*what) {
-        case Pressed::MainMenu:
-            leave();
-            break;
-        case Pressed::UseAP:
-            askToUsePotion();
-            break;
-        case Pressed::RowButton:
-            actOnRowButton();
-            break;
-        case Pressed::PopupYes:
-            actOnPopupAnswer(true);
-            break;
-        case Pressed::PopupNo:
-            actOnPopupAnswer(false);
-            break;
-        case Pressed::PopupClose:
-            closePopup();
-            break;
-        case Pressed::None:
-            break;
-    }
+        pressClose(popup->closeButton);
 }
 
 // --- what the buttons do ---------------------------------------------------------------------
 
-void ShopScene::actOnRowButton() {
+void ShopScene::actOnOwnPress() {
     const int index = pressedRow_;
     if (index < 0 || index >= int(rows_.size())) return;
     switch (tab_) {
@@ -196,7 +125,7 @@ void ShopScene::actOnRowButton() {
     }
 }
 
-void ShopScene::actOnPopupAnswer(bool yes) {
+void ShopScene::answer(bool yes) {
     const int state = popupState_;
     closePopup();
     if (!yes) return;
@@ -227,21 +156,17 @@ void ShopScene::actOnPopupAnswer(bool yes) {
     }
 }
 
-void ShopScene::closePopup() {
+bool ShopScene::closeOwnPopup() {
     switch (popupState_) {
         case kItemInfoShown:
             items_->DeleteItemInfoPopup();
-            break;
+            return true;
         case kGachaShown:
             items_->DeleteItemGachaPopup();
-            break;
-        case kNoPopup:
-            break;
+            return true;
         default:
-            closeOpenQuestion();
-            break;
+            return false;
     }
-    backToList();
 }
 
 void ShopScene::takeFromBox(int position) {
