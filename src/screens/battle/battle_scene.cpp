@@ -172,7 +172,7 @@ void BattleScene::GameStart() {
 // The intro's end, the skill picture's end and RESUME all come here, in any order: the fight
 // runs again only when none of them still holds it.
 void BattleScene::StartTickUnlessHeld() {
-    if (!opened_ || battle_state_ == kPaused || skill_black_) return;
+    if (!opened_ || battle_state_ == kPaused || controls_.skill_showing()) return;
     schedule(kTickKey, [this](float) { GameTick(); });
 }
 

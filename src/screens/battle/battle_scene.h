@@ -10,6 +10,7 @@
 #include "platform/engine/layer.h"
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
+#include "screens/battle/battle_controls.h"
 
 class AnimationManager;
 class BattleInterface;
@@ -71,9 +72,7 @@ public:
     void PlayerDieCheck(int b);
     void MonsterDieCheck(int k);
 
-    // --- the skill and the meteor ----------------------------------------------------------
-    void SkillEffectFunc(int mode);
-    void EndSkillEffectFunc();
+    // --- the meteor ------------------------------------------------------------------------
     void CreateMeteor();
     void DeleteMeteor();
 
@@ -84,7 +83,7 @@ public:
 
     int battle_state() const { return battle_state_; }
     int battle_ticks() const { return battle_ticks_; }
-    int pending_button() const { return pending_; }
+    int pending_button() const { return controls_.pending_button(); }
     bool exp_animating() const { return exp_animation_; }
     bool leave_allowed() const { return leave_allowed_; }
     float exp_tally() const { return exp_tally_; }
@@ -128,15 +127,12 @@ private:
     void HideMessage();
     void ShowMessage(int row);
 
-    // Touches.
-    void FireSkill();
-    void Heal();
+    // The buttons are BattleControls'; pausing, resuming and leaving change the whole battle.
+    friend class BattleControls;
     void PauseBattle();
     void ResumeBattle();
     void GoHome();
     void PauseStatuses(bool pause);
-    engine::Sprite* PendingSprite() const;
-    void Press(engine::Sprite* s, int id);
     void Sound(const char* file) const;
 
     CEffectManager* effects_;
@@ -148,7 +144,6 @@ private:
     ImageLoading* images_;
     BehavierManager rules_;
 
-    int pending_ = 0;
     int battle_state_ = kRunning;
     bool exp_animation_ = false;
     bool leave_allowed_ = false;
@@ -166,6 +161,6 @@ private:
     bool meteor_landed_ = false;
     int battle_ticks_ = 0;
     MeteorSchedule meteor_schedule_;
-    engine::NodeHandle<engine::Sprite> skill_black_, skill_energy_[2];
+    BattleControls controls_{*this};
     BattleOutcome outcome_;
 };
