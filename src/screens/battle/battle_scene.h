@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "battle/meteor_schedule.h"
 #include "encounters/behavier_manager.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/label.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
 #include "screens/battle/battle_controls.h"
+#include "screens/battle/battle_meteor.h"
 
 class AnimationManager;
 class BattleInterface;
@@ -72,9 +72,8 @@ public:
     void PlayerDieCheck(int b);
     void MonsterDieCheck(int k);
 
-    // --- the meteor ------------------------------------------------------------------------
-    void CreateMeteor();
-    void DeleteMeteor();
+    // Drops a meteor now, whatever its schedule says.
+    void CreateMeteor() { meteor_.Create(); }
 
     // --- the result ------------------------------------------------------------------------
     void CallExpAni();
@@ -89,8 +88,8 @@ public:
     float exp_tally() const { return exp_tally_; }
     float gold_tally() const { return gold_tally_; }
     float reward_sum() const { return reward_sum_; }
-    const MeteorSchedule& meteors() const { return meteor_schedule_; }
-    bool meteor_falling() const { return static_cast<bool>(meteor_); }
+    const MeteorSchedule& meteors() const { return meteor_.schedule(); }
+    bool meteor_falling() const { return meteor_.falling(); }
     const BattleOutcome& outcome() const { return outcome_; }
     engine::Label* message_label() const { return message_.get(); }
     bool ticking() const;
@@ -108,7 +107,6 @@ private:
 
     // Tick steps.
     void TouchBodies();
-    void MeteorStep();
     void PartyShotsHit();
     void MonsterShotsHit();
     void LowerTimers();
@@ -119,6 +117,7 @@ private:
 
     // What a blow shows: its burst, sounds, marks and number (the rules are battle/blow_rules).
     friend class BlowShown;
+    friend class BattleMeteor;
     void ShowNumber(engine::Vec2 at, float value);
 
     // Endings.
@@ -157,10 +156,8 @@ private:
     float gold_tally_ = 0;
     engine::NodeHandle<engine::Label> message_;
     int message_timer_ = 0;
-    engine::NodeHandle<engine::Sprite> meteor_, meteor_flash_[2], meteor_blast_;
-    bool meteor_landed_ = false;
     int battle_ticks_ = 0;
-    MeteorSchedule meteor_schedule_;
+    BattleMeteor meteor_{*this};
     BattleControls controls_{*this};
     BattleOutcome outcome_;
 };

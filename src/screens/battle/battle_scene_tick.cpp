@@ -28,7 +28,7 @@ void BattleScene::GameTick() {
         characters_->WhatAction();
         if (monsters_->has_projectile_list || !duel_) monsters_->ProjectilesAnimation();
         TouchBodies();
-        MeteorStep();
+        meteor_.Step();
         if (battle_state_ != kEnded) {
             effects_->DestoryCheck(this);
             PartyShotsHit();
