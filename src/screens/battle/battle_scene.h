@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "encounters/behavier_manager.h"
 #include "platform/engine/geometry.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
 #include "screens/battle/battle_controls.h"
+#include "screens/battle/battle_ending.h"
 #include "screens/battle/battle_meteor.h"
 
 class AnimationManager;
@@ -24,16 +24,6 @@ struct ActorState;
 struct FighterRecord;
 struct MonsterSlot;
 struct StatusEffect;
-
-// How a battle ended, as handed to the result popup; the simulator and the tests read it.
-struct BattleOutcome {
-    bool ended = false;
-    std::string outcome;  // "victory", "walk-off" or "defeat"
-    int gold = 0;
-    int exp = 0;
-    int reward = 0;
-    int ticks = 0;
-};
 
 // The side-view fight. The hub's battle popup and the duel lobby set up the encounter (or
 // the duel code) before they replace the running scene with BattleScene::scene().
@@ -69,8 +59,8 @@ public:
     void CharacterDamage(int hitKind, int a, int b);
     void MonsterDamage(int hitKind, int a, int b);
     void DamagedEffect(int kind, int size, engine::Vec2 point);
-    void PlayerDieCheck(int b);
-    void MonsterDieCheck(int k);
+    void PlayerDieCheck(int b) { ending_.PlayerDieCheck(b); }
+    void MonsterDieCheck(int k) { ending_.MonsterDieCheck(k); }
 
     // Drops a meteor now, whatever its schedule says.
     void CreateMeteor() { meteor_.Create(); }
@@ -85,12 +75,12 @@ public:
     int pending_button() const { return controls_.pending_button(); }
     bool exp_animating() const { return exp_animation_; }
     bool leave_allowed() const { return leave_allowed_; }
-    float exp_tally() const { return exp_tally_; }
-    float gold_tally() const { return gold_tally_; }
-    float reward_sum() const { return reward_sum_; }
+    float exp_tally() const { return ending_.exp_tally(); }
+    float gold_tally() const { return ending_.gold_tally(); }
+    float reward_sum() const { return ending_.reward_sum(); }
     const MeteorSchedule& meteors() const { return meteor_.schedule(); }
     bool meteor_falling() const { return meteor_.falling(); }
-    const BattleOutcome& outcome() const { return outcome_; }
+    const BattleOutcome& outcome() const { return ending_.outcome(); }
     engine::Label* message_label() const { return message_.get(); }
     bool ticking() const;
 
@@ -120,9 +110,8 @@ private:
     friend class BattleMeteor;
     void ShowNumber(engine::Vec2 at, float value);
 
-    // Endings.
-    void Victory(bool walkOff);
-    void Finish(int win, int gold, int exp, int reward, const char* outcome);
+    // The endings are BattleEnding's; the message is the scene's.
+    friend class BattleEnding;
     void HideMessage();
     void ShowMessage(int row);
 
@@ -151,13 +140,10 @@ private:
     bool opened_ = false;  // the intro has ended and the fight has started once
     engine::NodeHandle<engine::Sprite> intro_;
     engine::NodeHandle<engine::Sprite> background_, floor_;
-    float reward_sum_ = 0;
-    float exp_tally_ = 0;
-    float gold_tally_ = 0;
+    BattleEnding ending_{*this};
     engine::NodeHandle<engine::Label> message_;
     int message_timer_ = 0;
     int battle_ticks_ = 0;
     BattleMeteor meteor_{*this};
     BattleControls controls_{*this};
-    BattleOutcome outcome_;
 };

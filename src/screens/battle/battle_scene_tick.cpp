@@ -136,7 +136,7 @@ void BattleScene::WalkOffCheck() {
     const float W = DeviceWH::WH().x;
     for (int b = 0; b < kPartyFighters; ++b) {
         if (characters_->Present(b) && characters_->Position(b).x > W) {
-            Victory(true);
+            ending_.Victory(true);
             return;
         }
     }
