@@ -33,6 +33,8 @@ struct StatusEffect;
 // the status timers and the effects over time; every blow goes through CharacterDamage or
 // MonsterDamage and ends in a death check. The player pauses, changes the battle speed,
 // heals once for 30 AP and fires the knight's skill.
+// The buttons (BattleControls), the meteor (BattleMeteor) and the death checks with their
+// tallies (BattleEnding) are pieces the scene owns; they reach into it as friends.
 class BattleScene : public engine::Layer {
 public:
     static std::unique_ptr<engine::Scene> scene();
