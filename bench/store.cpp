@@ -262,7 +262,7 @@ void BM_Startup_Sqlite(benchmark::State& state) {
         benchmark::DoNotOptimize(store.get());
         state.PauseTiming();
         keys = store->snapshot().size();
-        store.reset();  // closing joins the writer; not part of start-up
+        store.reset();  // closing (the checkpoint, the WAL removed) is not part of start-up
         state.ResumeTiming();
     }
     state.counters["keys"] = static_cast<double>(keys);

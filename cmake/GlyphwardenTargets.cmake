@@ -45,7 +45,7 @@ set(GW_FOLDER_LAYERS
     ui 3
     effects 4 actors 4
     screens 5
-    platform/headless 6 platform/desktop 6
+    platform/headless 6 platform/desktop 6 platform/web 6
     app 7)
 
 # The floor of `folder`, or an error when the table above does not name it.

@@ -16,33 +16,8 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
     for program in "$bin"/fuzz_*; do targets+=("${program##*/fuzz_}"); done
 fi
-# On a terminal, standard error shows each target's inputs done, the rate and the time left,
-# read from the fuzzers' logs (libFuzzer writes "#N" at powers of two and at each new input,
-# and "Done N runs" at the end, so the count moves in steps); elsewhere it stays silent.
-inputs_so_far() {
-    local log sum=0 n
-    for log in "$1"/fuzz-*.log; do
-        [ -f "$log" ] || continue
-        n=$({ grep -ao 'Done [0-9]* runs' "$log" | awk '{print $2}'; grep -ao '^#[0-9]*' "$log" |
-            tr -d '#'; } | sort -n | tail -1)
-        sum=$((sum + ${n:-0}))
-    done
-    echo "$sum"
-}
-show_progress() {  # TARGET WORK START PID
-    local done_now elapsed rate left
-    while kill -0 "$4" 2>/dev/null; do
-        sleep 2
-        done_now=$(inputs_so_far "$2")
-        elapsed=$(($(date +%s) - $3))
-        [ "$elapsed" -gt 0 ] || elapsed=1
-        rate=$((done_now / elapsed))
-        left=-
-        [ "$rate" -gt 0 ] && left=$(((runs > done_now ? runs - done_now : 0) / rate))s
-        printf '\r\033[K%s: %d/%d inputs, %d/s, %s left' "$1" "$done_now" "$runs" "$rate" "$left" >&2
-    done
-    printf '\r\033[K' >&2
-}
+# On a terminal, standard error shows each target's progress; elsewhere it stays silent.
+source scripts/fuzz_progress.sh
 failed=0
 for target in "${targets[@]}"; do
     work=build/release/fuzzers/work/$target
@@ -54,7 +29,7 @@ for target in "${targets[@]}"; do
         -runs=$(((runs + jobs - 1) / jobs)) -timeout=30 -print_final_stats=1 ${FUZZ_FLAGS:-} corpus \
         >/dev/null 2>&1) &
     fuzzer=$!
-    [ -t 2 ] && show_progress "$target" "$work" "$start" "$fuzzer"
+    show_progress "$target" "$work" "$runs" "$start" "$fuzzer"
     wait "$fuzzer" || true
     seconds=$(($(date +%s) - start))
     done_runs=$(cat "$work"/fuzz-*.log | grep -o 'Done [0-9]* runs' | awk '{s += $2} END {print s + 0}' || true)

@@ -25,3 +25,8 @@ for build in debug release; do
         ctest --preset "$build" -j "$jobs"
     fi
 done
+# The browser build is tested too once it has been built here (scripts/web.sh): rebuilt from
+# this tree, then played in headless Chromium. Machines without it skip this.
+if [ -f build/web/site/glyphwarden.wasm ]; then
+    JOBS=$jobs scripts/web.sh --test
+fi

@@ -15,6 +15,7 @@
 #include "content/table_sizes.h"
 #include "content/text_cell.h"
 #include "content/weapons.h"
+#include "state/shortest_text.h"
 
 using nlohmann::json;
 
@@ -23,11 +24,7 @@ namespace {
 // A float table cell printed as written (12.4, not 12.399999618530273): the shortest text that
 // reads back as the same float, taken as a double.
 double TableFloat(float value) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
-    if (ec != std::errc{}) return value;
-    *end = '\0';
-    return std::strtod(text, nullptr);
+    return std::strtod(ShortestText(value).c_str(), nullptr);
 }
 
 template <class Row>

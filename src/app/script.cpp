@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,8 +27,17 @@ constexpr size_t kLargestScriptBytes = 8u << 20;
 // A design coordinate: a plain finite decimal (no nan, no inf).
 bool readCoordinate(const std::string& word, float& out) {
     const char* end = word.data() + word.size();
+#ifdef __EMSCRIPTEN__
+    // The browser build's C++ library has no floating-point from_chars; strtof reads the
+    // same decimals once the forms from_chars refuses (a sign of "+", blanks, hex) are out.
+    if (word.empty() || word.find_first_of("+xX \t") != std::string::npos) return false;
+    char* stop = nullptr;
+    out = std::strtof(word.c_str(), &stop);
+    return stop == end && std::isfinite(out);
+#else
     auto [ptr, ec] = std::from_chars(word.data(), end, out);
     return !word.empty() && ec == std::errc() && ptr == end && std::isfinite(out);
+#endif
 }
 
 // "+S": seconds forward, digits only after the plus.

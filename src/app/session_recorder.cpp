@@ -10,15 +10,14 @@
 #include "platform/engine/director.h"
 #include "platform/engine/services.h"
 #include "platform/host/scan_picture.h"
+#include "state/shortest_text.h"
 
 namespace {
 
 constexpr float kGrid = 64;  // steps per design point
 
 std::string number(float value) {
-    char text[32];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    return ec == std::errc() ? std::string(text, end) : "0";
+    return ShortestText(value);
 }
 
 const char* verbOf(engine::TouchPhase phase) {

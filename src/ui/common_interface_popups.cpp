@@ -141,7 +141,9 @@ void CommonInterface::CreateFairyPopupYN(int kind) {
         CreateLocalizedText(fairy_.background.get(), MessageText(kShareRow, DeviceWH::WhatLang()),
                             20, 0.5f, {0.5f, 0.5f}, 255, kPopupTextAt, 11);
     if (offer != nullptr) offer->setColor(kInkOnCream);
-    ImageDraw(fairy_.background.get(), "potion.png", {0.5f, 0.5f}, 255, {250, 100}, 11);
+    // In the gap the reward's label leaves between "Reward :" and "x 1" (at 250 it covered
+    // the x).
+    ImageDraw(fairy_.background.get(), "potion.png", {0.5f, 0.5f}, 255, {238, 100}, 11);
     engine::Label* reward =
         ImageFont::Create(fairy_.background.get(), "Reward :      x 1", kFontList[kLangEnglish],
                           {0, 0.5f}, 255, {142, 100}, 0.5f, 11);

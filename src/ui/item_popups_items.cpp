@@ -13,6 +13,7 @@
 #include "state/data_manager.h"
 #include "state/game_state.h"
 #include "ui/animation_manager.h"
+#include "ui/answer_key.h"
 #include "ui/device_wh.h"
 #include "ui/ink_colours.h"
 #include "ui/item_popups_frame.h"
@@ -95,6 +96,7 @@ void FillItemPopup(ItemInfoPopupPieces& p, int kind, int row, int property, int 
     Ink(p.nameLabel);
     for (engine::Label* stat : p.statLabels) Ink(stat);
     p.closeButton = AddPicture(pic, "button_close.png", {338, 226}, kCentre, kPopupContentZ);
+    AddAnswerKey(pic, p.closeButton.get());  // its only button
 }
 
 std::string JobPropertyName(int kind, int property) {

@@ -8,6 +8,7 @@
 #include "economy/item_tables.h"
 #include "economy/mercenary_prices.h"
 #include "state/game_state.h"
+#include "ui/answer_key.h"
 #include "ui/device_wh.h"
 #include "ui/ink_colours.h"
 #include "ui/item_popups_frame.h"
@@ -98,6 +99,9 @@ void ItemManager::CreateSolInfoPopup(int contracted, float hitPoints, int attack
         if (m.level >= chardata_info.level) {
             if (p.actionButton != nullptr) p.actionButton->setVisible(false);
             if (p.priceLabel != nullptr) p.priceLabel->setVisible(false);
+            // Close is then the only button. With hire, rehire or level-up beside it the
+            // popup asks nothing and has no single answer: Return leaves it alone.
+            AddAnswerKey(p.picture.get(), p.closeButton.get());
         }
     } else {
         AddActionButton(p, "button_rehire.png",

@@ -336,6 +336,14 @@ const std::vector<ImportCandidate> kImportCandidates = {
      std::string(kOurTable) + "INSERT INTO settings VALUES ('gqowledr', 'OQ==');", false},
     {"a save with pages of 1 KB", "PRAGMA page_size = 1024;",
      std::string(kOurTable) + "INSERT INTO settings VALUES ('gqowledr', 'OQ==');", true},
+    {"our table declared in other words", "",
+     "CREATE TABLE \"settings\" (key TEXT NOT NULL PRIMARY KEY, value) WITHOUT ROWID;"
+     "INSERT INTO settings VALUES ('gqowledr', 'OQ==');",
+     true},
+    {"our table with a typed value column", "",
+     "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER) WITHOUT ROWID;"
+     "INSERT INTO settings VALUES ('gqowledr', 'OQ==');",
+     false},
 };
 
 TEST_F(SaveFile, AnImportIsJudgedWholeBeforeTheSaveIsTouched) {

@@ -7,6 +7,8 @@
 #include "content/notices.h"
 #include "support/common_interface_fixture.h"
 #include "ui/common.h"
+#include "ui/device_wh.h"
+#include "ui/image_font.h"
 #include "ui/popup_catalogue.h"
 
 namespace shelltest {
@@ -240,19 +242,36 @@ TEST_F(PopupTest, FairyOfferHasItsRewardAndTwoButtons) {
     EXPECT_EQ(textureOf(ui().FairyYesButton()), "button_ok2.png");
     EXPECT_EQ(ui().FairyYesButton()->position(), (engine::Vec2{310, 50}));
 
-    bool sawText = false, sawReward = false, sawPotion = false;
+    bool sawText = false;
+    engine::Label* reward = nullptr;
+    engine::Sprite* potion = nullptr;
     for (const auto& child : box->children()) {
         if (auto* label = dynamic_cast<engine::Label*>(child.get())) {
             if (label->text() == "Play with you friends!") sawText = true;
-            if (label->text() == "Reward :      x 1")
-                sawReward = label->position() == engine::Vec2{142, 100};
+            if (label->text() == "Reward :      x 1") reward = label;
         }
         if (auto* s = dynamic_cast<engine::Sprite*>(child.get()))
-            if (textureOf(s) == "potion.png") sawPotion = s->position() == engine::Vec2{250, 100};
+            if (textureOf(s) == "potion.png") potion = s;
     }
     EXPECT_TRUE(sawText);
-    EXPECT_TRUE(sawReward);
-    EXPECT_TRUE(sawPotion);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->position(), (engine::Vec2{142, 100}));
+    ASSERT_NE(potion, nullptr);
+    EXPECT_EQ(potion->position().y, 100);
+    // The potion stands in the gap the label leaves between "Reward :" and "x 1", clear of
+    // both words (it covered the x).
+    const auto widthOf = [&](const char* text) {
+        engine::Label* probe = ImageFont::Create(box, text, kFontList[kLangEnglish], {0, 0.5f}, 255,
+                                                 {142, 100}, 0.5f, 11);
+        const float width = probe->boundingBox().size.width;
+        probe->removeFromParent();
+        return width;
+    };
+    const float wordsEnd = 142 + widthOf("Reward :");
+    const float countStart = reward->boundingBox().maxX() - widthOf("x 1");
+    const engine::Rect drawn = potion->boundingBox();
+    EXPECT_GE(drawn.minX(), wordsEnd + 2) << "the potion touches \"Reward :\"";
+    EXPECT_LE(drawn.maxX(), countStart - 2) << "the potion covers \"x 1\"";
 
     settle();
     EXPECT_EQ(ui().FairyButtonAt(onScreen(ui().FairyYesButton())), 8);

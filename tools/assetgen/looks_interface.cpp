@@ -85,6 +85,7 @@ void backdrop(Canvas& c, const Asset& a) {
         c.verticalGradient(0, 0, W, H, lighter(sky, 0.08f), darker(sky, 0.35f));
         c.fillGlowEllipse(W / 2, H * 0.33f, W * 0.45f, H * 0.3f, colorOption(a, "glow", kWhite));
         TextStyle text;
+        text.face = faceNamed(a.option("font"));
         text.size = H * 0.2f;
         text.color = colorOption(a, "color", rgb(0xffe060));
         text.outline = colorOption(a, "outline", rgb(0x402010));
@@ -95,7 +96,10 @@ void backdrop(Canvas& c, const Asset& a) {
             small.size = H * 0.06f;
             small.outlineWidth = 1;
             small.color = lighter(text.color, 0.5f);
-            std::string tagline = a.option("tagline");  // options hold no spaces: "_" stands in
+            // A language's copy (font=ko) takes its own tagline (tagline_ko) where it has one.
+            const std::string own = "tagline_" + a.option("font");
+            std::string tagline = a.option(a.has(own) ? own : "tagline");
+            // A bare option holds no spaces: "_" stands in.
             std::replace(tagline.begin(), tagline.end(), '_', ' ');
             drawText(c, tagline, W / 2, H * 0.7f, W * 0.8f, H * 0.1f, small);
         }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/desktop/duel_card.h"
+#include "platform/desktop/overlay_words.h"
 
 namespace desktop {
 namespace {
@@ -74,23 +75,28 @@ bool CameraOverlay::update(bool& redraw) {
         }
         // A shipping code with letters, or a product's barcode held up as a duel card: the
         // player may hold up another.
-        message_ = "The camera read " + text +
-                   (purpose_ == Purpose::DuelCard ? ": no duel card." : ": no product number.");
+        const OverlayWords& words = overlayWords();
+        message_ = words.readPrefix + text +
+                   (purpose_ == Purpose::DuelCard ? words.notCard : words.notProduct);
         redraw = true;
     }
     return true;
 }
 
 std::string CameraOverlay::cameraLine() const {
+    const OverlayWords& words = overlayWords();
     switch (camera_->state()) {
         case CameraStream::State::Starting:
-            return "Starting the camera...";
+            return words.starting;
         case CameraStream::State::Running:
-            return "Hold a barcode up to the camera.";
+            return words.holdUp;
         case CameraStream::State::Failed:
         case CameraStream::State::Ended:
             break;
     }
+    // The camera's own account of the fault is in English: a player of another language
+    // is told only that there is no camera.
+    if (*words.noCamera != '\0') return words.noCamera;
     std::string line = camera_->problem();
     if (!line.empty()) line[0] = char(std::toupper(static_cast<unsigned char>(line[0])));
     return line;
@@ -146,7 +152,7 @@ bool CameraOverlay::handle(const SDL_Event& event, const ViewTransform&) {
                     if (submission.kind == CameraPrompt::Submission::Kind::Nothing) return true;
                     if (submission.kind == CameraPrompt::Submission::Kind::Digits) {
                         if (submission.text.size() > DesktopHost::kMaxScanDigits) {
-                            message_ = "At most 18 digits.";
+                            message_ = overlayWords().tooManyDigits;
                             return true;
                         }
                         sendDigits(submission.text);
@@ -168,24 +174,22 @@ void CameraOverlay::draw(OverlayPainter& p) {
     p.fill(74, 12, 420, 296, {28, 30, 44, 240});
     p.frame(74, 12, 420, 296, {190, 190, 215, 255});
     const bool card = purpose_ == Purpose::DuelCard;
-    p.text(card ? "A friend's duel card" : "Camera", 284, 18, 16, white, true);
+    const OverlayWords& words = overlayWords();
+    p.text(card ? words.cardTitle : words.cameraTitle, 284, 18, 16, white, true);
     p.fill(184, 40, 200, 112, {0, 0, 0, 255});
     p.frame(184, 40, 200, 112, {120, 120, 150, 255});
     if (!frame_.pixels.empty())
         p.greyPicture(frame_.pixels, frame_.width, frame_.height, 185, 41, 198, 110);
     else
-        p.text("no picture", 284, 90, 10, {90, 90, 110, 255}, true);
+        p.text(words.noPicture, 284, 90, 10, {90, 90, 110, 255}, true);
     std::string camera = cameraLine();
     if (camera.size() > 72) camera = camera.substr(0, 69) + "...";
     const bool working = camera_->state() == CameraStream::State::Running ||
                          camera_->state() == CameraStream::State::Starting;
     p.text(camera, 284, 158, 10, working ? grey : warn, true);
-    p.text(card ? "Or drop the picture of the card here (or type its path),"
-                : "Or type the barcode's digits and press Enter,",
-           284, 178, 11, grey, true);
-    p.text(card ? "or type the duel code under its barcode and press Enter."
-                : "or drop a picture of a barcode here (or type its path).",
-           284, 194, 11, grey, true);
+    const char* const* how = card ? words.cardHow : words.scanHow;
+    p.text(how[0], 284, 178, 11, grey, true);
+    p.text(how[1], 284, 194, 11, grey, true);
     p.fill(94, 214, 380, 28, {10, 10, 16, 255});
     p.frame(94, 214, 380, 28, {120, 120, 150, 255});
     std::string shown = prompt_.text() + "_";
@@ -193,9 +197,7 @@ void CameraOverlay::draw(OverlayPainter& p) {
     if (shown.size() > 48) shown = "..." + shown.substr(shown.size() - 45);
     p.text(shown, 100, 220, 12, white);
     if (!message_.empty()) p.text(message_, 284, 250, 10, warn, true);
-    p.text(card ? "Enter: send    Esc: search the local leaderboard instead"
-                : "Enter: send    Esc: close the camera",
-           284, 282, 10, grey, true);
+    p.text(card ? words.cardKeys : words.scanKeys, 284, 282, 10, grey, true);
 }
 
 }  // namespace desktop

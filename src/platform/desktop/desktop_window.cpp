@@ -1,6 +1,9 @@
 #include "platform/desktop/desktop_window.h"
 
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -242,65 +245,93 @@ engine::Vec2 DesktopWindow::viewPoint(int windowX, int windowY) const {
 
 int DesktopWindow::run(engine::Application& app) {
     if (!renderer_) return 2;
+    begin(app);
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: one frame per animation frame, and this call never returns
+    // (the window and the game stay alive for the page's lifetime).
+    emscripten_set_main_loop_arg(
+        [](void* window) {
+            if (!static_cast<DesktopWindow*>(window)->frame()) emscripten_cancel_main_loop();
+        },
+        this, 0, 1);
+#endif
+    while (frame()) {
+    }
+    finish();
+    return 0;
+}
+
+void DesktopWindow::begin(engine::Application& app) {
+    app_ = &app;
     if (!headlessTextLayout_) engine::setTextMeasurer(&measurer_);
     audio_ = std::make_unique<MixerAudio>();
     engine::setAudioSink(audio_.get());
     SDL_StartTextInput();
-
-    auto& director = engine::Director::instance();
     app.applicationDidFinishLaunching();
+    pacer_.reset();
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
 
-    FramePacer pacer(engine::kTickSeconds);
+bool DesktopWindow::frame() {
+    auto& director = engine::Director::instance();
+    if (quit_ || director.hasEnded()) return false;
     const double frequency = double(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (!quit_ && !director.hasEnded()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            handle(event, app);
-            if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) SDL_free(event.drop.file);
-        }
-        if (overlay_) {
-            bool redraw = false;
-            if (!overlay_->update(redraw)) overlay_.reset();
-            dirty_ = dirty_ || redraw || !overlay_;
-        }
-        Uint64 now = SDL_GetPerformanceCounter();
-        double elapsed = double(now - last) / frequency;
-        last = now;
-        if (background_) {
-            // A minimised game is suspended, as on a phone: no ticks and no catching up later.
-            pacer.reset();
-            // Without focus the window may still be seen, and uncovered: show the last frame.
-            if (dirty_) {
-                draw();
-                dirty_ = false;
-            }
-            SDL_WaitEventTimeout(nullptr, 100);
-            continue;
-        }
-        int ticks = pacer.advance(elapsed);
-        for (int i = 0; i < ticks && !director.hasEnded(); ++i) {
-            const Uint64 tickStart = SDL_GetPerformanceCounter();
-            input_->tick();
-            stats_.addTick(double(SDL_GetPerformanceCounter() - tickStart) / frequency);
-        }
-        noticeSceneChange();
-        if (bannerTicks_ > 0 && (bannerTicks_ -= ticks) <= 0) dirty_ = true;
-        if (stats_.advance(double(SDL_GetPerformanceCounter()) / frequency) && statsShown_) {
-            engine::EventLog::instance().record(engine::EventKind::Frame,
-                                                FrameStats::logLine(stats_.last()));
-            dirty_ = true;
-        }
-        const bool drew = (ticks > 0 || dirty_) && drawIfChanged();
-        // Nothing changes before the next tick; unless vsync held the loop in presenting a
-        // frame, sleep until then (waking early for input). Rounded up: the last fraction of
-        // a millisecond would otherwise be spent polling in a loop, and a tick begun up to a
-        // millisecond late keeps its time in the pacer.
-        if (!vsync_ || !drew) {
-            int wait = int(std::ceil(pacer.untilNextTick() * 1000));
-            if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
-        }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        handle(event, *app_);
+        if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) SDL_free(event.drop.file);
     }
+    if (overlay_) {
+        bool redraw = false;
+        if (!overlay_->update(redraw)) overlay_.reset();
+        dirty_ = dirty_ || redraw || !overlay_;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = double(now - lastCounter_) / frequency;
+    lastCounter_ = now;
+    if (background_) {
+        // A minimised game is suspended, as on a phone: no ticks and no catching up later.
+        pacer_.reset();
+        // Without focus the window may still be seen, and uncovered: show the last frame.
+        if (dirty_) {
+            draw();
+            dirty_ = false;
+        }
+        waitForEvents(100);
+        return true;
+    }
+    int ticks = pacer_.advance(elapsed);
+    for (int i = 0; i < ticks && !director.hasEnded(); ++i) {
+        const Uint64 tickStart = SDL_GetPerformanceCounter();
+        input_->tick();
+        stats_.addTick(double(SDL_GetPerformanceCounter() - tickStart) / frequency);
+    }
+    noticeSceneChange();
+    if (bannerTicks_ > 0 && (bannerTicks_ -= ticks) <= 0) dirty_ = true;
+    if (stats_.advance(double(SDL_GetPerformanceCounter()) / frequency) && statsShown_) {
+        engine::EventLog::instance().record(engine::EventKind::Frame,
+                                            FrameStats::logLine(stats_.last()));
+        dirty_ = true;
+    }
+    const bool drew = (ticks > 0 || dirty_) && drawIfChanged();
+    // Nothing changes before the next tick; unless vsync held the loop in presenting a
+    // frame, sleep until then (waking early for input). Rounded up: the last fraction of
+    // a millisecond would otherwise be spent polling in a loop, and a tick begun up to a
+    // millisecond late keeps its time in the pacer.
+    if (!vsync_ || !drew) waitForEvents(int(std::ceil(pacer_.untilNextTick() * 1000)));
+    return true;
+}
+
+void DesktopWindow::waitForEvents(int milliseconds) {
+#ifdef __EMSCRIPTEN__
+    // The browser calls the next frame itself; blocking here would freeze the page.
+    (void)milliseconds;
+#else
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+#endif
+}
+
+void DesktopWindow::finish() {
     if (overlay_) {
         overlay_->abandon();
         overlay_.reset();
@@ -310,7 +341,7 @@ int DesktopWindow::run(engine::Application& app) {
     engine::setAudioSink(nullptr);
     audio_.reset();
     engine::setTextMeasurer(nullptr);
-    return 0;
+    app_ = nullptr;
 }
 
 void DesktopWindow::setStatsShown(bool shown) {

@@ -77,6 +77,11 @@ public:
 
 private:
     bool makeRenderer();
+    // The loop of run(), in the pieces a browser's animation frames call one at a time.
+    void begin(engine::Application& app);
+    bool frame();  // false once the game is over
+    void finish();
+    void waitForEvents(int milliseconds);
     void handle(const SDL_Event& event, engine::Application& app);
     void handleWindowEvent(const SDL_WindowEvent& event, engine::Application& app);
     void handleGameInput(const SDL_Event& event);
@@ -112,6 +117,10 @@ private:
     const engine::Node* shownScene_ = nullptr;  // the scene of the last frame
     TrueTypeMeasurer measurer_;
     std::unique_ptr<MixerAudio> audio_;
+
+    engine::Application* app_ = nullptr;  // while run() plays it
+    FramePacer pacer_{engine::kTickSeconds};
+    Uint64 lastCounter_ = 0;
 
     bool quit_ = false;
     bool background_ = false;

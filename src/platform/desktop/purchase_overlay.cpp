@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/desktop/overlay_words.h"
+
 namespace desktop {
 namespace {
 
@@ -62,13 +64,18 @@ void PurchaseOverlay::draw(OverlayPainter& p) {
     p.fill(0, 0, 568, 320, {0, 0, 0, 170});
     p.fill(124, 92, 320, 140, {28, 30, 44, 240});
     p.frame(124, 92, 320, 140, {190, 190, 215, 255});
-    p.text("Store", 284, 104, 16, white, true);
-    p.text("Buy " + offerText(pack_) + "?", 284, 140, 12, white, true);
-    p.text("(a simulated purchase: nothing is charged)", 284, 160, 9, grey, true);
+    const OverlayWords& words = overlayWords();
+    p.text(words.storeTitle, 284, 104, 16, white, true);
+    const bool sold = pack_ >= 1 && pack_ <= int(kOffers.size());
+    p.text(sold ? storeQuestion(words, kOffers[size_t(pack_ - 1)].potions,
+                                kOffers[size_t(pack_ - 1)].price)
+                : "Buy " + offerText(pack_) + "?",
+           284, 140, 12, white, true);
+    p.text(words.storeNote, 284, 160, 9, grey, true);
     p.fill(kBuy.x, kBuy.y, kBuy.w, kBuy.h, {60, 130, 70, 255});
-    p.text("Buy (Enter)", kBuy.x + kBuy.w / 2, kBuy.y + 8, 10, white, true);
+    p.text(words.buy, kBuy.x + kBuy.w / 2, kBuy.y + 8, 10, white, true);
     p.fill(kCancel.x, kCancel.y, kCancel.w, kCancel.h, {120, 60, 60, 255});
-    p.text("Cancel (Esc)", kCancel.x + kCancel.w / 2, kCancel.y + 8, 10, white, true);
+    p.text(words.cancel, kCancel.x + kCancel.w / 2, kCancel.y + 8, 10, white, true);
 }
 
 }  // namespace desktop

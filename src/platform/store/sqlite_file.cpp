@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "platform/store/output_file.h"
@@ -56,6 +57,17 @@ bool runOnce(sqlite3* db, const char* sql) {
     if (!statement.prepared()) return false;
     const int rc = statement.step();
     return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+// The checks and the start-up read run in one read transaction: the values read are those of
+// the state that was checked, even if another process commits meanwhile, and the read lock is
+// taken once instead of once per statement.
+bool beginRead(sqlite3* db) {
+    return runOnce(db, "BEGIN");
+}
+
+bool endRead(sqlite3* db) {
+    return sqlite3_get_autocommit(db) || runOnce(db, "COMMIT");
 }
 
 int clampToInt(int64_t value) {
@@ -118,28 +130,42 @@ std::string firstFinding(const std::string& report) {
     return "the integrity check failed";
 }
 
-// Whether the tables are exactly the ones this program makes: one table of keys and values
-// whose key is its primary key (the upsert needs it), without rowids. A table of that name
-// with another shape, a view, or any other table is another program's.
-bool schemaIsOurs(sqlite3* db, std::string& error) {
-    {
-        Statement objects(db, "SELECT type, name FROM sqlite_master");
-        if (!objects.prepared()) return false;
-        int rows = 0;
-        bool settings = false;
-        while (objects.step() == SQLITE_ROW) {
-            ++rows;
-            const auto* type = sqlite3_column_text(objects.raw(), 0);
-            const auto* name = sqlite3_column_text(objects.raw(), 1);
-            settings = type && name &&
-                       std::string(reinterpret_cast<const char*>(type)) == "table" &&
-                       std::string(reinterpret_cast<const char*>(name)) == "settings";
-        }
-        if (rows != 1 || !settings) {
-            error = "its tables are not a saved game's";
-            return false;
-        }
+// The table this program makes, as SQLite keeps its text in the schema. A table whose text
+// is exactly this one has exactly our shape: SQLite builds the table from that text.
+constexpr char kSettingsTableSql[] =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+
+// What the schema holds, from one walk of it.
+struct SchemaObjects {
+    int count = 0;
+    bool onlySettingsTable = false;  // one object, a table named "settings"
+    bool ourText = false;            // ... made by the text above
+};
+
+// Reading the schema is the file's first real read (opening is lazy): `false` when it fails.
+bool readSchemaObjects(sqlite3* db, SchemaObjects& objects) {
+    Statement walk(db, "SELECT type, name, sql FROM sqlite_master");
+    if (!walk.prepared()) return false;
+    int rc;
+    while ((rc = walk.step()) == SQLITE_ROW) {
+        const auto text = [&](int column) {
+            const auto* bytes = sqlite3_column_text(walk.raw(), column);
+            return bytes ? std::string_view(reinterpret_cast<const char*>(bytes))
+                         : std::string_view();
+        };
+        ++objects.count;
+        objects.onlySettingsTable =
+            objects.count == 1 && text(0) == "table" && text(1) == "settings";
+        objects.ourText = objects.onlySettingsTable && text(2) == kSettingsTableSql;
     }
+    return rc == SQLITE_DONE;
+}
+
+// Whether the one table named "settings" has the shape this program makes: keys and values,
+// the key its primary key (the upsert needs it), without rowids. A table of that name with
+// another shape, or a view, is another program's. Asked only of a table whose text is not
+// exactly ours (one made by hand or by another tool).
+bool settingsTableIsOurs(sqlite3* db, std::string& error) {
     {
         Statement shape(db,
                         "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND "
@@ -213,14 +239,12 @@ FileProblem judgeByLook(const SaveFileLook& look, std::string& error) {
 // for a missing or empty file, which becomes a new save; a database without tables is one
 // only when it carries our mark.
 FileProblem checkSave(sqlite3* db, const SaveFileLook& look, bool& fresh, std::string& error) {
-    {
-        Statement tables(db, "SELECT count(*) FROM sqlite_master");
-        if (!tables.prepared() || tables.step() != SQLITE_ROW) {
-            error = messageOf(db);
-            return problemOf(db);
-        }
-        fresh = sqlite3_column_int(tables.raw(), 0) == 0;
+    SchemaObjects objects;
+    if (!readSchemaObjects(db, objects)) {
+        error = messageOf(db);
+        return problemOf(db);
     }
+    fresh = objects.count == 0;
     if (fresh) {
         if (look.kind != SaveFileLook::Kind::Database || look.applicationId == kSaveApplicationId)
             return FileProblem::None;
@@ -228,7 +252,11 @@ FileProblem checkSave(sqlite3* db, const SaveFileLook& look, bool& fresh, std::s
         error = "a database without a saved game's tables";
         return FileProblem::NotOurs;
     }
-    if (!schemaIsOurs(db, error)) {
+    if (!objects.onlySettingsTable) {
+        error = "its tables are not a saved game's";
+        return FileProblem::NotOurs;
+    }
+    if (!objects.ourText && !settingsTableIsOurs(db, error)) {
         if (error.empty()) {
             error = messageOf(db);
             return problemOf(db) == FileProblem::CannotOpen ? FileProblem::NotOurs : problemOf(db);
@@ -253,14 +281,9 @@ FileProblem checkSave(sqlite3* db, const SaveFileLook& look, bool& fresh, std::s
 bool loadValues(sqlite3* db, std::unordered_map<std::string, SettingsStore::Value>& values,
                 std::string& error) {
     values.clear();
-    // Held once for the whole read: every call below would otherwise lock and unlock the
-    // connection's mutex on its own, which costs as much as reading the row.
-    sqlite3_mutex* mutex = sqlite3_db_mutex(db);
-    sqlite3_mutex_enter(mutex);
     Statement load(db, "SELECT key, value FROM settings");
     if (!load.prepared()) {
         error = messageOf(db);
-        sqlite3_mutex_leave(mutex);
         return false;
     }
     // A saved game has some 1,600 keys: one table of buckets for all of them, not a dozen
@@ -279,10 +302,8 @@ bool loadValues(sqlite3* db, std::unordered_map<std::string, SettingsStore::Valu
     if (rc != SQLITE_DONE) {
         values.clear();
         error = messageOf(db);
-        sqlite3_mutex_leave(mutex);
         return false;
     }
-    sqlite3_mutex_leave(mutex);
     return true;
 }
 
@@ -313,9 +334,22 @@ bool createSave(sqlite3* db) {
     return false;
 }
 
+// Settings for the whole library, made once before its first connection: nothing here asks
+// how much memory SQLite holds, so it need not count (a global lock on every allocation).
+void configureLibrary() {
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
+}
+
+// A connection is used by one thread at a time (see SqliteFile), so it needs no lock of its
+// own around every call.
 sqlite3* connect(const std::string& path, int flags, std::string& error) {
+    configureLibrary();
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         return db;
     }
@@ -392,7 +426,8 @@ static Checked connectChecked(const std::string& path, const SaveFileLook& look,
         return result;
     }
     result.owner = wrap(result.db);
-    result.problem = checkSave(result.db, look, result.fresh, result.error);
+    result.problem = beginRead(result.db) ? checkSave(result.db, look, result.fresh, result.error)
+                                          : FileProblem::CannotOpen;
     if (result.problem == FileProblem::CannotOpen && look.walMode && !walHoldsPages(path)) {
         std::string error;
         sqlite3* db = connect(immutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
@@ -401,7 +436,8 @@ static Checked connectChecked(const std::string& path, const SaveFileLook& look,
             result.db = db;
             result.immutable = true;
             result.error.clear();
-            result.problem = checkSave(db, look, result.fresh, result.error);
+            result.problem = beginRead(db) ? checkSave(db, look, result.fresh, result.error)
+                                           : FileProblem::CannotOpen;
         }
     }
     if (result.problem != FileProblem::None) {
@@ -433,16 +469,23 @@ SqliteFile::Opened SqliteFile::open(const std::string& path) {
     std::unique_ptr<SqliteFile> file = std::move(checked.owner);
 
     const bool readOnly = checked.immutable || sqlite3_db_readonly(db, "main") == 1;
+    if (!checked.fresh && !loadValues(db, result.values, result.error)) {
+        result.problem = problemOf(db);
+        return result;
+    }
+    if (!endRead(db)) {
+        result.problem = FileProblem::CannotOpen;
+        result.error = messageOf(db);
+        result.values.clear();
+        return result;
+    }
     if (!readOnly) {
         if ((checked.fresh && !createSave(db)) || !useWal(db)) {
             result.problem = problemOf(db);
             result.error = messageOf(db);
+            result.values.clear();
             return result;
         }
-    }
-    if (!checked.fresh && !loadValues(db, result.values, result.error)) {
-        result.problem = problemOf(db);
-        return result;
     }
     if (readOnly) {
         result.problem = FileProblem::ReadOnly;
@@ -477,6 +520,7 @@ SqliteFile::Opened SqliteFile::read(const std::string& path, bool owner) {
     result.error = checked.error;
     if (checked.db && !checked.fresh && !loadValues(checked.db, result.values, result.error))
         result.problem = problemOf(checked.db);
+    if (checked.db) endRead(checked.db);
     return result;
 }
 
@@ -516,6 +560,7 @@ std::string SqliteFile::exportTo(const std::string& from, const std::string& to,
         return "it is not a glyphwarden saved game (" + source.error + ")";
     }
     if (source.fresh) return "there is no saved game to export";
+    endRead(source.db);
 
     // The copy is the save's own kind of file: private, marked, one plain file, and it
     // replaces the target only once it is whole on the disk.
@@ -567,6 +612,7 @@ bool SqliteFile::importFrom(const std::string& from, bool owner,
             return false;
         }
         if (!loadValues(source.db, imported, error)) return false;
+        endRead(source.db);
     }
     // The whole candidate has been read and judged; the save changes in one transaction,
     // which either holds the new game whole or leaves the old one as it was.

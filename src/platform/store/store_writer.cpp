@@ -7,8 +7,11 @@ constexpr auto kRetryPause = std::chrono::seconds(1);
 
 }  // namespace
 
-StoreWriter::StoreWriter(std::unique_ptr<SqliteFile> file)
-    : file_(std::move(file)), thread_([this] { run(); }) {}
+StoreWriter::StoreWriter(std::unique_ptr<SqliteFile> file) : file_(std::move(file)) {}
+
+void StoreWriter::startLocked() {
+    if (!thread_.joinable() && !stopped_) thread_ = std::thread([this] { run(); });
+}
 
 StoreWriter::~StoreWriter() {
     stop();
@@ -20,8 +23,11 @@ std::string StoreWriter::stop() {
         if (stopped_) return currentFailure_;
         stopped_ = stopping_ = true;
     }
-    wake_.notify_one();
-    thread_.join();
+    // No thread starts once stopped_ is set, and one never started has nothing queued.
+    if (thread_.joinable()) {
+        wake_.notify_one();
+        thread_.join();
+    }
     file_.reset();
     std::lock_guard lock(mutex_);
     return currentFailure_;
@@ -35,6 +41,7 @@ std::string StoreWriter::failure() {
 bool StoreWriter::runOnFile(const std::function<bool(SqliteFile&)>& task) {
     std::unique_lock lock(mutex_);
     if (stopped_) return false;
+    startLocked();
     committed_.wait(lock, [&] { return task_ == nullptr; });
     task_ = &task;
     wake_.notify_one();
@@ -48,6 +55,7 @@ uint64_t StoreWriter::submit(StoreBatch batch) {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(batch));
         ticket = ++submitted_;
+        startLocked();
     }
     wake_.notify_one();
     return ticket;

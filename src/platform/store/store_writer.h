@@ -61,6 +61,9 @@ public:
     bool runOnFile(const std::function<bool(SqliteFile&)>& task);
 
 private:
+    // Starts the thread with the first work handed to it, under mutex_: a store that is only
+    // read (a look at the wallet, a game closed before any change) never pays for it.
+    void startLocked();
     void run();
     void commitMerged(std::vector<StoreBatch> batches);
 
@@ -84,7 +87,7 @@ private:
     StoreChanges retry_;
     bool failing_ = false;
 
-    std::thread thread_;  // last, so it starts once everything above exists
+    std::thread thread_;  // guarded by mutex_ until stopped_ is set
 };
 
 }  // namespace storage

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kNoOpponentKind = 23;
-constexpr int kNone = 0;
 constexpr int kAbandon = 1;
 constexpr int kBattle = 2;
 constexpr int kPopupOK = 9;  // CommonInterface::PopupYNButtonAt's id of the single button

@@ -14,6 +14,7 @@
 #include "screens/hub/hub_popup_pieces.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "ui/answer_key.h"
 #include "ui/button_sound.h"
 #include "ui/device_wh.h"
 #include "ui/image_draw.h"
@@ -128,9 +129,16 @@ void BattlePopup::buildFrame(int kind) {
     }
     pieces_.abandon = ImageDraw(hub_, kind == 1 ? "button_abandon.png" : "button_abandon30.png",
                                 {0.5f, 0.5f}, 255, {centre.x - 163, centre.y - 93}, kButtonZ);
-    pieces_.battle = ImageDraw(hub_, "button_battle.png", {0.5f, 0.5f}, 255,
-                               {centre.x + 163, centre.y - 93}, kButtonZ);
+    placeBattleButton();
     pieces_.dimmer = ImageDraw(hub_, "black.png", {0.5f, 0.5f}, 255, centre, kButtonZ);
+}
+
+void BattlePopup::placeBattleButton() {
+    pieces_.battle = ImageDraw(hub_, "button_battle.png", {0.5f, 0.5f}, 255,
+                               {W() / 2 + 163, H() / 2 - 93}, kButtonZ);
+    // Battle is the popup's yes; the key goes with the button, so a stage without a fight
+    // (all cleared) has none.
+    AddAnswerKey(pieces_.battle.get(), pieces_.battle.get());
 }
 
 void BattlePopup::buildWeaponButtons() {
@@ -232,8 +240,7 @@ void BattlePopup::ChapterCheck(int stage) {
         if (stage < kStages) {
             pieces_.abandon = ImageDraw(hub_, "button_abandon30.png", {0.5f, 0.5f}, 255,
                                         {centre.x - 163, centre.y - 93}, kButtonZ);
-            pieces_.battle = ImageDraw(hub_, "button_battle.png", {0.5f, 0.5f}, 255,
-                                       {centre.x + 163, centre.y - 93}, kButtonZ);
+            placeBattleButton();
             chapter_.BuildTitle(hub_, stage);
             buildWeaponButtons();
             buildMonsters(false);

@@ -82,6 +82,7 @@ public:
 
 private:
     void buildFrame(int kind);
+    void placeBattleButton();
     void buildWeaponButtons();
     void buildMonsters(bool enlarged);
     void buildMonsterLabels();

@@ -29,7 +29,6 @@
 namespace {
 
 constexpr int kRandomDungeonKind = 5;
-constexpr int kExitKind = 6;
 constexpr int kUsePotionKind = 7;
 constexpr int kNoAPKind = 8;
 constexpr int kUseAPMinWins = 9;

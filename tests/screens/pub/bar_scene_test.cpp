@@ -11,6 +11,7 @@
 #include "economy/mercenary_prices.h"
 #include "screens/shop/shop_scene.h"
 #include "support/economy_screen_fixture.h"
+#include "support/script_keys.h"
 #include "ui/common_interface.h"
 #include "ui/item_popups.h"
 #include "ui/scroll_view_manager.h"
@@ -340,6 +341,50 @@ TEST_F(BarSceneTest, TheRefreshWaitsForTheOpenPopupSoTheCandidateShownIsHired) {
         EXPECT_GT(data().SoldierRefleshTimeLoad(), kNow + 10800);
         TearDown();
         SetUp();
+    }
+}
+
+// Return presses close only where it is the popup's one button: the mercenary who may not
+// outgrow the knight. Beside hire or level-up the popup asks nothing, and Return leaves it.
+// Under any of them the list keys move nothing.
+TEST_F(BarSceneTest, ReturnClosesASoldierPopupOnlyWhenCloseIsItsOnlyButton) {
+    struct Case {
+        const char* name;
+        int knightLevel;
+        bool candidate;  // a candidate's popup, else the hired mercenary's
+        bool closes;
+    };
+    const Case cases[] = {
+        {"the mercenary at the knight's level: close alone", 5, false, true},
+        {"the mercenary who can level up", 9, false, false},
+        {"a candidate, with hire", 9, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetKnight(c.knightLevel);
+        SetMercenary(MercenaryRecord{5, 3, 0, 0, 1, 1});
+        SetCandidates(Plain(5, 1), Plain(4, 40), Plain(3, 70));
+        data().GSave(5000);
+        BarScene* bar = Enter<BarScene>();
+        ASSERT_NE(bar->List(), nullptr);
+        const float top = bar->List()->getContentOffset().y;
+        tap(c.candidate ? static_cast<engine::Node*>(bar->Rows()[0]->infoButton)
+                        : static_cast<engine::Node*>(bar->InfoButton()));
+        ticks(30);
+        const int shown = c.candidate ? BarScene::kCandidateShown : BarScene::kMercenaryShown;
+        ASSERT_EQ(bar->PopupStateNow(), shown);
+
+        testsupport::ScriptKeys({"PAGEDOWN", "DOWN"});
+        EXPECT_FLOAT_EQ(bar->List()->getContentOffset().y, top) << "the list under the popup";
+        testsupport::ScriptKeys({"RETURN"});
+        EXPECT_EQ(bar->PopupStateNow(), c.closes ? BarScene::kNoPopup : shown);
+        EXPECT_EQ(soldata_info.level, 5) << "nothing levelled up";
+        EXPECT_EQ(soldata_info.name_row, 1) << "nobody hired";
+        EXPECT_EQ(data().GLoad(), 5000);
+        if (c.closes) {
+            testsupport::ScriptKeys({"PAGEDOWN"});
+            EXPECT_GT(bar->List()->getContentOffset().y, top) << "free again once closed";
+        }
     }
 }
 

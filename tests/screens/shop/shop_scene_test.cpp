@@ -11,6 +11,7 @@
 #include "economy/item_tables.h"
 #include "state/host_answers.h"
 #include "support/economy_screen_fixture.h"
+#include "support/script_keys.h"
 #include "ui/common_interface.h"
 #include "ui/item_popups.h"
 #include "ui/list_scroll_view.h"
@@ -485,6 +486,63 @@ TEST_F(ShopSceneTest, AFullPurseRefusesGoldAndSalesSayingSo) {
     data().CSave(9);  // too few potions still asks about potions
     TapRow(0, &ScrollViewManager::buyButton);
     EXPECT_EQ(shop->PopupStateNow(), ShopScene::kNoPotionsAsked);
+}
+
+// Under a popup the list keys move nothing, as touches and the wheel move nothing; Return
+// presses the popup's only button, close, and the list answers its keys again.
+TEST_F(ShopSceneTest, UnderTheItemPopupTheListKeysWaitAndReturnClosesIt) {
+    SetBox({Boxed(kItemHelmet, 5, kNow), Boxed(kItemHelmet, 5, kNow), Boxed(kItemHelmet, 5, kNow),
+            Boxed(kItemHelmet, 5, kNow), Boxed(kItemHelmet, 5, kNow)});
+    ShopScene* shop = Enter<ShopScene>();
+    ASSERT_NE(shop->List(), nullptr);
+    const float top = shop->List()->getContentOffset().y;
+    TapRow(0, &ScrollViewManager::infoButton);
+    ASSERT_EQ(shop->PopupStateNow(), ShopScene::kItemInfoShown);
+
+    testsupport::ScriptKeys({"DOWN", "PAGEDOWN"});
+    EXPECT_FLOAT_EQ(shop->List()->getContentOffset().y, top) << "the list under the popup";
+    EXPECT_TRUE(ItemPopups().itemInfo.isOpen()) << "a list key answers no popup";
+
+    testsupport::ScriptKeys({"RETURN"});
+    EXPECT_FALSE(ItemPopups().itemInfo.isOpen());
+    EXPECT_EQ(shop->PopupStateNow(), ShopScene::kNoPopup);
+    EXPECT_EQ(Running<ShopScene>(), shop) << "closed, not left";
+    testsupport::ScriptKeys({"RETURN"});  // nothing open: nothing to answer
+    EXPECT_EQ(Running<ShopScene>(), shop);
+
+    testsupport::ScriptKeys({"PAGEDOWN"});
+    EXPECT_GT(shop->List()->getContentOffset().y, top) << "free again once it is closed";
+}
+
+TEST_F(ShopSceneTest, UnderAQuestionTheListKeysWaitAndReturnIsItsYes) {
+    data().CSave(9);
+    ShopScene* shop = Enter<ShopScene>();
+    TapTab(ShopScene::kGoldTab);
+    const float top = shop->List()->getContentOffset().y;
+    TapRow(0, &ScrollViewManager::buyButton);
+    ASSERT_EQ(shop->PopupStateNow(), ShopScene::kNoPotionsAsked);
+    testsupport::ScriptKeys({"PAGEDOWN", "DOWN"});
+    EXPECT_FLOAT_EQ(shop->List()->getContentOffset().y, top) << "the list under the question";
+    EXPECT_EQ(shop->PopupStateNow(), ShopScene::kNoPotionsAsked);
+    testsupport::ScriptKeys({"RETURN"}, 30);
+    ShopScene* again = Running<ShopScene>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->CurrentTab(), ShopScene::kPotionTab) << "yes: to the potions";
+    EXPECT_EQ(data().CLoad(), 9);
+}
+
+TEST_F(ShopSceneTest, ReturnClosesTheDrawnPrizeAndTheItemStaysWon) {
+    data().GachaTimeCheckLoad(0);
+    data().GachaTimeCheckSave(kBronzeGachaBox, 0);
+    ShopScene* shop = Enter<ShopScene>();
+    TapTab(ShopScene::kGachaTab);
+    TapRow(0, &ScrollViewManager::buyButton);
+    ASSERT_EQ(shop->PopupStateNow(), ShopScene::kGachaShown);
+    testsupport::ScriptKeys({"RETURN"});
+    EXPECT_FALSE(ItemPopups().gacha.isOpen());
+    EXPECT_EQ(shop->PopupStateNow(), ShopScene::kNoPopup);
+    EXPECT_NE(itemi_info[5].kind, 0) << "the prize is in the bag";
+    EXPECT_EQ(sounds("success.wav"), 1u) << "one draw";
 }
 
 }  // namespace
