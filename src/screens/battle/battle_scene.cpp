@@ -16,6 +16,7 @@
 #include "screens/battle/battle_interface.h"
 #include "state/data_manager.h"
 #include "state/game_state.h"
+#include "state/record_rules.h"
 #include "ui/animation_manager.h"
 #include "ui/device_wh.h"
 #include "ui/image_loading.h"
@@ -172,7 +173,7 @@ void BattleScene::GameStart() {
 // The intro's end, the skill picture's end and RESUME all come here, in any order: the fight
 // runs again only when none of them still holds it.
 void BattleScene::StartTickUnlessHeld() {
-    if (!opened_ || battle_state_ == kPaused || skill_black_) return;
+    if (!opened_ || battle_state_ == kPaused || controls_.skill_showing()) return;
     schedule(kTickKey, [this](float) { GameTick(); });
 }
 
@@ -191,4 +192,21 @@ void BattleScene::Deinit() {
     CharacterManager::releaseinstance();
     effects_->DestoryEffect();
     CEffectManager::releaseinstance();
+}
+
+void BattleScene::HideMessage() {
+    if (engine::Label* label = message_.get()) label->setOpacity(0);
+}
+
+void BattleScene::CallExpAni() {
+    exp_animation_ = true;
+}
+
+void BattleScene::UnCallExpAni() {
+    data_->CISave();
+    if (gold_tally() > 0) data_->GSave(AddMoney(data_->GLoad(), static_cast<int>(gold_tally())));
+    exp_animation_ = false;
+    leave_allowed_ = true;
+    unschedule(kTickKey);
+    setTouchEnabled(true);
 }

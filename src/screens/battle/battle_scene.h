@@ -1,15 +1,16 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "battle/meteor_schedule.h"
 #include "encounters/behavier_manager.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/node_handle.h"
 #include "platform/engine/sprite.h"
+#include "screens/battle/battle_controls.h"
+#include "screens/battle/battle_ending.h"
+#include "screens/battle/battle_meteor.h"
 
 class AnimationManager;
 class BattleInterface;
@@ -24,16 +25,6 @@ struct FighterRecord;
 struct MonsterSlot;
 struct StatusEffect;
 
-// How a battle ended, as handed to the result popup; the simulator and the tests read it.
-struct BattleOutcome {
-    bool ended = false;
-    std::string outcome;  // "victory", "walk-off" or "defeat"
-    int gold = 0;
-    int exp = 0;
-    int reward = 0;
-    int ticks = 0;
-};
-
 // The side-view fight. The hub's battle popup and the duel lobby set up the encounter (or
 // the duel code) before they replace the running scene with BattleScene::scene().
 //
@@ -42,6 +33,8 @@ struct BattleOutcome {
 // the status timers and the effects over time; every blow goes through CharacterDamage or
 // MonsterDamage and ends in a death check. The player pauses, changes the battle speed,
 // heals once for 30 AP and fires the knight's skill.
+// The buttons (BattleControls), the meteor (BattleMeteor) and the death checks with their
+// tallies (BattleEnding) are pieces the scene owns; they reach into it as friends.
 class BattleScene : public engine::Layer {
 public:
     static std::unique_ptr<engine::Scene> scene();
@@ -68,14 +61,11 @@ public:
     void CharacterDamage(int hitKind, int a, int b);
     void MonsterDamage(int hitKind, int a, int b);
     void DamagedEffect(int kind, int size, engine::Vec2 point);
-    void PlayerDieCheck(int b);
-    void MonsterDieCheck(int k);
+    void PlayerDieCheck(int b) { ending_.PlayerDieCheck(b); }
+    void MonsterDieCheck(int k) { ending_.MonsterDieCheck(k); }
 
-    // --- the skill and the meteor ----------------------------------------------------------
-    void SkillEffectFunc(int mode);
-    void EndSkillEffectFunc();
-    void CreateMeteor();
-    void DeleteMeteor();
+    // Drops a meteor now, whatever its schedule says.
+    void CreateMeteor() { meteor_.Create(); }
 
     // --- the result ------------------------------------------------------------------------
     void CallExpAni();
@@ -84,15 +74,15 @@ public:
 
     int battle_state() const { return battle_state_; }
     int battle_ticks() const { return battle_ticks_; }
-    int pending_button() const { return pending_; }
+    int pending_button() const { return controls_.pending_button(); }
     bool exp_animating() const { return exp_animation_; }
     bool leave_allowed() const { return leave_allowed_; }
-    float exp_tally() const { return exp_tally_; }
-    float gold_tally() const { return gold_tally_; }
-    float reward_sum() const { return reward_sum_; }
-    const MeteorSchedule& meteors() const { return meteor_schedule_; }
-    bool meteor_falling() const { return static_cast<bool>(meteor_); }
-    const BattleOutcome& outcome() const { return outcome_; }
+    float exp_tally() const { return ending_.exp_tally(); }
+    float gold_tally() const { return ending_.gold_tally(); }
+    float reward_sum() const { return ending_.reward_sum(); }
+    const MeteorSchedule& meteors() const { return meteor_.schedule(); }
+    bool meteor_falling() const { return meteor_.falling(); }
+    const BattleOutcome& outcome() const { return ending_.outcome(); }
     engine::Label* message_label() const { return message_.get(); }
     bool ticking() const;
 
@@ -109,7 +99,6 @@ private:
 
     // Tick steps.
     void TouchBodies();
-    void MeteorStep();
     void PartyShotsHit();
     void MonsterShotsHit();
     void LowerTimers();
@@ -120,23 +109,20 @@ private:
 
     // What a blow shows: its burst, sounds, marks and number (the rules are battle/blow_rules).
     friend class BlowShown;
+    friend class BattleMeteor;
     void ShowNumber(engine::Vec2 at, float value);
 
-    // Endings.
-    void Victory(bool walkOff);
-    void Finish(int win, int gold, int exp, int reward, const char* outcome);
+    // The endings are BattleEnding's; the message is the scene's.
+    friend class BattleEnding;
     void HideMessage();
     void ShowMessage(int row);
 
-    // Touches.
-    void FireSkill();
-    void Heal();
+    // The buttons are BattleControls'; pausing, resuming and leaving change the whole battle.
+    friend class BattleControls;
     void PauseBattle();
     void ResumeBattle();
     void GoHome();
     void PauseStatuses(bool pause);
-    engine::Sprite* PendingSprite() const;
-    void Press(engine::Sprite* s, int id);
     void Sound(const char* file) const;
 
     CEffectManager* effects_;
@@ -148,7 +134,6 @@ private:
     ImageLoading* images_;
     BehavierManager rules_;
 
-    int pending_ = 0;
     int battle_state_ = kRunning;
     bool exp_animation_ = false;
     bool leave_allowed_ = false;
@@ -157,15 +142,10 @@ private:
     bool opened_ = false;  // the intro has ended and the fight has started once
     engine::NodeHandle<engine::Sprite> intro_;
     engine::NodeHandle<engine::Sprite> background_, floor_;
-    float reward_sum_ = 0;
-    float exp_tally_ = 0;
-    float gold_tally_ = 0;
+    BattleEnding ending_{*this};
     engine::NodeHandle<engine::Label> message_;
     int message_timer_ = 0;
-    engine::NodeHandle<engine::Sprite> meteor_, meteor_flash_[2], meteor_blast_;
-    bool meteor_landed_ = false;
     int battle_ticks_ = 0;
-    MeteorSchedule meteor_schedule_;
-    engine::NodeHandle<engine::Sprite> skill_black_, skill_energy_[2];
-    BattleOutcome outcome_;
+    BattleMeteor meteor_{*this};
+    BattleControls controls_{*this};
 };

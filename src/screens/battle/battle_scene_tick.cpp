@@ -28,7 +28,7 @@ void BattleScene::GameTick() {
         characters_->WhatAction();
         if (monsters_->has_projectile_list || !duel_) monsters_->ProjectilesAnimation();
         TouchBodies();
-        MeteorStep();
+        meteor_.Step();
         if (battle_state_ != kEnded) {
             effects_->DestoryCheck(this);
             PartyShotsHit();
@@ -136,7 +136,7 @@ void BattleScene::WalkOffCheck() {
     const float W = DeviceWH::WH().x;
     for (int b = 0; b < kPartyFighters; ++b) {
         if (characters_->Present(b) && characters_->Position(b).x > W) {
-            Victory(true);
+            ending_.Victory(true);
             return;
         }
     }

@@ -1,3 +1,5 @@
+#include "screens/battle/battle_meteor.h"
+
 #include "actors/character_manager.h"
 #include "actors/monster_manager.h"
 #include "battle/combat_log.h"
@@ -20,11 +22,11 @@ constexpr float kNumberRow = 150;
 
 }  // namespace
 
-void BattleScene::MeteorStep() {
+void BattleMeteor::Step() {
     engine::Sprite* meteor = meteor_.get();
     if (meteor == nullptr) {
-        if (battle_state_ != kEnded) ++battle_ticks_;
-        if (meteor_schedule_.Due(battle_ticks_)) CreateMeteor();
+        if (scene_.battle_state_ != BattleScene::kEnded) ++scene_.battle_ticks_;
+        if (schedule_.Due(scene_.battle_ticks_)) Create();
         return;
     }
     meteor->setPositionY(meteor->positionY() - kFall);
@@ -38,64 +40,64 @@ void BattleScene::MeteorStep() {
         s->setPosition(x, kGround);
         if (i < 2) {
             s->setBlendMode(engine::BlendMode::Additive);
-            meteor_flash_[i].reset(addChild(std::move(s), kBlastZ));
+            meteor_flash_[i].reset(scene_.addChild(std::move(s), kBlastZ));
             meteor_flash_[i]->runAction(
                 engine::Par(engine::ScaleTo(0.8, 2.2f), engine::FadeOut(0.8)));
         } else {
-            meteor_blast_.reset(addChild(std::move(s), kBlastZ));
+            meteor_blast_.reset(scene_.addChild(std::move(s), kBlastZ));
         }
     }
     if (engine::Sprite* blast = meteor_blast_.get())
         blast->runAction(engine::Seq(engine::Par(engine::ScaleTo(1.0, 3.0f), engine::FadeOut(1.0)),
-                                     engine::CallFunc([this] { DeleteMeteor(); })));
+                                     engine::CallFunc([this] { Delete(); })));
 
-    const int fighters = duel_ ? 1 : kPartyFighters;
+    const int fighters = scene_.duel_ ? 1 : kPartyFighters;
     for (int b = 0; b < fighters; ++b) {
-        if (!characters_->Present(b)) continue;
-        FighterRecord& f = characters_->fighters[b];
-        const engine::Vec2 at = characters_->Position(b);
+        if (!scene_.characters_->Present(b)) continue;
+        FighterRecord& f = scene_.characters_->fighters[b];
+        const engine::Vec2 at = scene_.characters_->Position(b);
         if (!InBlast(x, at.x) || f.dying() || f.skill_mode == 1) continue;
-        Sound("cri9.wav");
+        scene_.Sound("cri9.wav");
         f.motion_state = kMotionHurt;
         f.knockback_speed = KnockbackSpeedFor(kMeteorDamage, f.stats.hp_max);
         f.stats.hp = HpAfterDamage(f.stats.hp, kMeteorDamage);
-        ShowNumber({at.x - 15, kNumberRow}, kMeteorDamage);
+        scene_.ShowNumber({at.x - 15, kNumberRow}, kMeteorDamage);
         combat_log::Hit(combat_log::PartyName(b), combat_log::kMeteor, kHitRanged, 0, 0,
                         kMeteorDamage, f.stats.hp);
-        if (hud_ != nullptr) hud_->UpdateHp(BattleInterface::kUntouched, b);
-        PlayerDieCheck(b);
+        if (scene_.hud_ != nullptr) scene_.hud_->UpdateHp(BattleInterface::kUntouched, b);
+        scene_.PlayerDieCheck(b);
     }
-    const int slots = duel_ ? 1 : kEncounterSlots;
+    const int slots = scene_.duel_ ? 1 : kEncounterSlots;
     for (int k = 0; k < slots; ++k) {
-        if (!monsters_->Present(k)) continue;
-        MonsterSlot& m = monsters_->monsters[k];
-        const engine::Vec2 at = monsters_->Position(k);
+        if (!scene_.monsters_->Present(k)) continue;
+        MonsterSlot& m = scene_.monsters_->monsters[k];
+        const engine::Vec2 at = scene_.monsters_->Position(k);
         if (!InBlast(x, at.x) || m.dying()) continue;
-        Sound("cri9.wav");
+        scene_.Sound("cri9.wav");
         m.motion_state = kMotionHurt;
         m.knockback_speed = KnockbackSpeedFor(kMeteorDamage, m.hp_max);
         m.hp = HpAfterDamage(m.hp, kMeteorDamage);
-        ShowNumber({at.x + 15, kNumberRow}, kMeteorDamage);
-        combat_log::Hit(combat_log::EnemyName(k, duel_), combat_log::kMeteor, kHitRanged, 0, 0,
-                        kMeteorDamage, m.hp);
-        if (hud_ != nullptr) hud_->UpdateHp(k, BattleInterface::kUntouched);
-        MonsterDieCheck(k);
+        scene_.ShowNumber({at.x + 15, kNumberRow}, kMeteorDamage);
+        combat_log::Hit(combat_log::EnemyName(k, scene_.duel_), combat_log::kMeteor, kHitRanged, 0,
+                        0, kMeteorDamage, m.hp);
+        if (scene_.hud_ != nullptr) scene_.hud_->UpdateHp(k, BattleInterface::kUntouched);
+        scene_.MonsterDieCheck(k);
     }
-    if (!meteor_blast_) DeleteMeteor();
+    if (!meteor_blast_) Delete();
 }
 
-void BattleScene::CreateMeteor() {
+void BattleMeteor::Create() {
     const engine::Vec2 wh = DeviceWH::WH();
     const float x = MeteorLandingX(wh.x);
     auto s = engine::Sprite::create("meteo1.png");
     if (!s) return;
     s->setAnchorPoint(0.5f, 0.0f);
     s->setPosition(x, wh.y + 100);
-    meteor_.reset(addChild(std::move(s), kMeteorZ));
+    meteor_.reset(scene_.addChild(std::move(s), kMeteorZ));
     combat_log::Meteor(x);
 }
 
-void BattleScene::DeleteMeteor() {
+void BattleMeteor::Delete() {
     meteor_.remove();
     meteor_flash_[0].remove();
     meteor_flash_[1].remove();
