@@ -20,6 +20,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -133,6 +135,14 @@ void BM_KeptCareer(benchmark::State& state) {
 }
 BENCHMARK(BM_KeptCareer)->Unit(benchmark::kMillisecond);
 
+// The test run's check of every benchmark (GW_BENCH_QUICK) plays careers a hundredth as long:
+// it proves the benchmark runs and reports, which an 8,000-battle career under the sanitizers
+// on two cores would take two minutes to show.
+long CareerBattles(const benchmark::State& state) {
+    const long battles = static_cast<long>(state.range(0));
+    return std::getenv("GW_BENCH_QUICK") != nullptr ? std::max(battles / 100, 1L) : battles;
+}
+
 void BM_SoakPerBattle(benchmark::State& state) {
     UseGeneratedAssets();
     const std::filesystem::path folder =
@@ -142,7 +152,7 @@ void BM_SoakPerBattle(benchmark::State& state) {
     for (auto _ : state) {
         const std::string path = (folder / "career.db").string();
         SoakSetup setup;
-        setup.battles = state.range(0);
+        setup.battles = CareerBattles(state);
         setup.seed = 3;
         setup.save_path = path;
         SoakReport report;
