@@ -17,7 +17,7 @@ check_logs() {  # NAME EXPECT FILE=CONTENT...
     local name=$1 expect=$2 folder got
     shift 2
     folder=$(mktemp -d "$work/logs.XXXX")
-    for spec in "$@"; do printf "${spec#*=}" > "$folder/${spec%%=*}"; done
+    for entry in "$@"; do printf "${entry#*=}" > "$folder/${entry%%=*}"; done
     got=$(inputs_so_far "$folder")
     [ "$got" = "$expect" ] || fail "$name: read $got inputs, expected $expect"
 }
