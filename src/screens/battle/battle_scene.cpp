@@ -25,6 +25,7 @@
 namespace {
 
 constexpr const char* kTickKey = "GameTick";
+constexpr const char* kClockKey = "FrameClock";
 constexpr int kIntroZ = 100;
 constexpr int kBackgroundZ = 0;
 constexpr int kFloorZ = 7;
@@ -83,6 +84,8 @@ void BattleScene::Enter() {
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
     duel_ = b_isPVP != 0;
+    // Scheduled before the fight's tick can be, so it runs first in every frame.
+    schedule(kClockKey, [this](float) { FrameClock(); });
 
     if (auto intro = engine::Sprite::create("middleland.png")) {
         intro->setAnchorPoint(0.5f, 0.5f);

@@ -82,6 +82,7 @@ public:
     float reward_sum() const { return ending_.reward_sum(); }
     const MeteorSchedule& meteors() const { return meteor_.schedule(); }
     bool meteor_falling() const { return meteor_.falling(); }
+    const MeteorFall& meteor() const { return meteor_.fall(); }
     const BattleOutcome& outcome() const { return ending_.outcome(); }
     engine::Label* message_label() const { return message_.get(); }
     bool ticking() const;
@@ -96,6 +97,9 @@ private:
     void StartMusic();
     void LogStart();
     void StartTickUnlessHeld();
+
+    // Every frame, paused or not, before the fight's tick: the time of the meteor's blast.
+    void FrameClock();
 
     // Tick steps.
     void TouchBodies();

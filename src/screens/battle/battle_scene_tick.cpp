@@ -4,6 +4,7 @@
 #include "battle/damage_rules.h"
 #include "effects/effect_manager.h"
 #include "effects/mark_effects.h"
+#include "platform/engine/director.h"
 #include "screens/battle/battle_interface.h"
 #include "screens/battle/battle_scene.h"
 #include "state/game_state.h"
@@ -20,6 +21,10 @@ constexpr float kNumberRow = 150;
 constexpr int kSecond = 60;
 
 }  // namespace
+
+void BattleScene::FrameClock() {
+    meteor_.Pass(engine::kTickSeconds);
+}
 
 void BattleScene::GameTick() {
     const bool resultShown = hud_ != nullptr && hud_->result_panel;
