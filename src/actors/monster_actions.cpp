@@ -291,11 +291,9 @@ void MonsterManager::HealWeakest(int k) {
     engine::Node* body = Body(target);
     const engine::Vec2 on = duel_ ? engine::Vec2{38, 0}
                                   : engine::Vec2{48.0f + 12.0f * static_cast<float>(t.is_large), 0};
-    StatusEffect heal;
-    heal.effect = std::make_unique<C_st_HealEffect>(body, on, kHealingKind);
-    heal.kind = StatusEffect::Kind::Heal;
-    heal.amount = monsters[k].attack;
-    t.effects.push_back(std::move(heal));
+    t.effects.emplace_back(HealLife(d_BtGameSpeed),
+                           std::make_unique<C_st_HealEffect>(body, on, kHealingKind),
+                           StatusEffect::Kind::Heal, monsters[k].attack);
     CEffectManager::get_instance()->AddEffect(new C_Df_Critical(scene, Position(target), 1));
 }
 

@@ -98,7 +98,8 @@ private:
     void LogStart();
     void StartTickUnlessHeld();
 
-    // Every frame, paused or not, before the fight's tick: the time of the meteor's blast.
+    // Every frame, before the fight's tick: the time of the meteor's blast (paused or not)
+    // and of the timed statuses (not while paused).
     void FrameClock();
 
     // Tick steps.
@@ -150,6 +151,7 @@ private:
     engine::NodeHandle<engine::Label> message_;
     int message_timer_ = 0;
     int battle_ticks_ = 0;
+    bool statuses_held_ = false;  // the pause holds the statuses' time
     BattleMeteor meteor_{*this};
     BattleControls controls_{*this};
 };

@@ -24,6 +24,12 @@ constexpr int kSecond = 60;
 
 void BattleScene::FrameClock() {
     meteor_.Pass(engine::kTickSeconds);
+    // The actors' lists go with the managers at Deinit; the meteor is the scene's own.
+    if (deinit_done_ || statuses_held_) return;
+    for (FighterRecord& f : characters_->fighters)
+        for (StatusEffect& s : f.effects) s.life.Pass(engine::kTickSeconds);
+    for (MonsterSlot& m : monsters_->monsters)
+        for (StatusEffect& s : m.effects) s.life.Pass(engine::kTickSeconds);
 }
 
 void BattleScene::GameTick() {
@@ -83,8 +89,8 @@ void BattleScene::EffectsOverTime() {
         if (monsters_->Present(k)) WalkStatuses(-1, k);
 }
 
-// One actor's statuses, b a party fighter or k a slot: each first counts its tick, then a
-// heal lands once and a burn bites every second; a finished status leaves the list and ends
+// One actor's statuses, b a party fighter or k a slot: each first counts its walk, then a
+// heal lands once and a burn bites every second; an ended status leaves the list and ends
 // the walk for this tick.
 void BattleScene::WalkStatuses(int b, int k) {
     const bool party = b >= 0;
@@ -98,11 +104,12 @@ void BattleScene::WalkStatuses(int b, int k) {
     const int period = kSecond / std::max(1, static_cast<int>(d_BtGameSpeed));
     for (size_t i = 0; i < list.size(); ++i) {
         StatusEffect& s = list[i];
-        s.effect->UpdateEffect();
+        s.life.Walk();
+        if (s.effect) s.effect->UpdateEffect();  // its pictures only
         const engine::Vec2 at = party ? characters_->Position(b) : monsters_->Position(k);
         const float side = party ? -15.0f : 15.0f;
         bool changed = false;
-        if (s.kind == StatusEffect::Kind::Heal && s.effect->ticks >= period) {
+        if (s.kind == StatusEffect::Kind::Heal && s.life.walks() >= period) {
             const bool standing = party ? !state.dying() : v.hp > 0;
             if (standing && s.amount != 0) {
                 const float amount = 2.0f * static_cast<float>(s.amount);
@@ -112,8 +119,7 @@ void BattleScene::WalkStatuses(int b, int k) {
                 changed = true;
             }
             s.amount = 0;  // a heal lands once
-        } else if (s.kind == StatusEffect::Kind::Burn && s.effect->ticks % period == 0 &&
-                   v.hp > 0) {
+        } else if (s.kind == StatusEffect::Kind::Burn && s.life.walks() % period == 0 && v.hp > 0) {
             const float taken = BurnTick(s.amount);
             v.hp = HpAfterDamage(v.hp, taken);
             effects_->AddEffect(MakeNumber(this, {at.x + side, kNumberRow},
@@ -130,7 +136,7 @@ void BattleScene::WalkStatuses(int b, int k) {
                 MonsterDieCheck(k);
             }
         }
-        if (s.effect->isDestroyEffect()) {
+        if (s.life.ended()) {
             list.erase(list.begin() + static_cast<long>(i));
             break;
         }

@@ -55,6 +55,7 @@ void BattleScene::onBackKey() {
 }
 
 void BattleScene::PauseStatuses(bool pause) {
+    statuses_held_ = pause;
     for (int b = 0; b < kPartyFighters; ++b) {
         StatusList& list = characters_->fighters[b].effects;
         pause ? ::PauseStatuses(list) : ::ResumeStatuses(list);
