@@ -3,6 +3,7 @@
 #include "battle/damage_rules.h"
 #include "effects/effect_manager.h"
 #include "effects/mark_effects.h"
+#include "effects/passing_pictures.h"
 #include "effects/status_effects.h"
 #include "platform/engine/director.h"
 #include "state/game_state.h"
@@ -198,7 +199,9 @@ void CharacterManager::Attack(int b) {
     const engine::Vec2 at = Position(target);
     fighters[target].effects.emplace_back(
         HealLife(d_BtGameSpeed),
-        std::make_unique<C_st_HealEffect>(scene, engine::Vec2{at.x + 15, at.y + 18}, kHealingKind),
+        PassingPicturesShown() ? std::make_unique<C_st_HealEffect>(
+                                     scene, engine::Vec2{at.x + 15, at.y + 18}, kHealingKind)
+                               : nullptr,
         StatusEffect::Kind::Heal, f.stats.attack);
 }
 

@@ -3,6 +3,7 @@
 #include "battle/damage_rules.h"
 #include "effects/effect_manager.h"
 #include "effects/mark_effects.h"
+#include "effects/passing_pictures.h"
 #include "effects/status_effects.h"
 #include "effects/swing_effects.h"
 #include "platform/engine/director.h"
@@ -292,7 +293,9 @@ void MonsterManager::HealWeakest(int k) {
     const engine::Vec2 on = duel_ ? engine::Vec2{38, 0}
                                   : engine::Vec2{48.0f + 12.0f * static_cast<float>(t.is_large), 0};
     t.effects.emplace_back(HealLife(d_BtGameSpeed),
-                           std::make_unique<C_st_HealEffect>(body, on, kHealingKind),
+                           PassingPicturesShown()
+                               ? std::make_unique<C_st_HealEffect>(body, on, kHealingKind)
+                               : nullptr,
                            StatusEffect::Kind::Heal, monsters[k].attack);
     CEffectManager::get_instance()->AddEffect(new C_Df_Critical(scene, Position(target), 1));
 }

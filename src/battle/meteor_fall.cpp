@@ -18,8 +18,7 @@ bool MeteorFall::Fall() {
     return true;
 }
 
-bool MeteorFall::Pass(double seconds) {
-    if (phase_ != Phase::Blasting) return false;
+bool MeteorFall::Spend(double seconds) {
     // Summed and compared as the engine times its actions, so the blast's picture and its
     // end fall on the same frame.
     blast_elapsed_ += seconds;

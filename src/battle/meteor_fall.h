@@ -17,7 +17,8 @@ public:
     // True on the tick it lands.
     bool Fall();
     // One frame of `seconds`: true on the frame the blast ends, and the meteor is gone.
-    bool Pass(double seconds);
+    // (Called every frame of a battle; there is seldom a blast, so that answer is inline.)
+    bool Pass(double seconds) { return phase_ == Phase::Blasting && Spend(seconds); }
     // Takes the meteor away at once, wherever it is.
     void Clear();
 
@@ -28,6 +29,7 @@ public:
     double blast_elapsed() const { return blast_elapsed_; }
 
 private:
+    bool Spend(double seconds);
     enum class Phase { None, Falling, Blasting };
     Phase phase_ = Phase::None;
     float x_ = 0;

@@ -39,14 +39,7 @@ StatusLife StatusLife::Endless() {
     return StatusLife(Count::Never, 0, 0);
 }
 
-void StatusLife::Walk() {
-    if (count_ != Count::Walks || ended_) return;
-    ++walks_;
-    if (walks_ >= walk_limit_) ended_ = true;
-}
-
-void StatusLife::Pass(double seconds) {
-    if (count_ != Count::Seconds || ended_) return;
+void StatusLife::Spend(double seconds) {
     // Summed and compared as the engine times the picture's actions, so both end together.
     elapsed_ += seconds;
     if (elapsed_ + engine::kTimeEpsilon >= duration_) ended_ = true;

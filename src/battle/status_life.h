@@ -17,9 +17,16 @@ public:
     static StatusLife Endless();
 
     // One walk of the actor's list: a cycling status counts it.
-    void Walk();
-    // One frame of `seconds` while statuses run: a timed status spends it.
-    void Pass(double seconds);
+    void Walk() {
+        if (count_ != Count::Walks || ended_) return;
+        ++walks_;
+        if (walks_ >= walk_limit_) ended_ = true;
+    }
+    // One frame of `seconds` while statuses run: a timed status spends it. (Every status of
+    // the battle is passed every frame; most are not timed, so that answer stays inline.)
+    void Pass(double seconds) {
+        if (count_ == Count::Seconds && !ended_) Spend(seconds);
+    }
 
     bool ended() const { return ended_; }
     // The walks a cycling status has counted (0 for the others).
@@ -29,6 +36,7 @@ public:
 
 private:
     enum class Count { Walks, Seconds, Never };
+    void Spend(double seconds);
     StatusLife(Count count, int walkLimit, double duration)
         : count_(count), walk_limit_(walkLimit), duration_(duration) {}
 

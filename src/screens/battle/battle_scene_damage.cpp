@@ -11,6 +11,7 @@
 #include "effects/effect_manager.h"
 #include "effects/hit_burst_effects.h"
 #include "effects/mark_effects.h"
+#include "effects/passing_pictures.h"
 #include "effects/status_effects.h"
 #include "platform/engine/audio.h"
 #include "screens/battle/battle_scene.h"
@@ -93,8 +94,10 @@ public:
             const float large = static_cast<float>(is_large_);
             at = {48 + 12 * large, high ? 30 + 35 * large : 0.0f};
         }
-        std::unique_ptr<CEffect> picture(MakeStatusEffect(mark.mark, body_, at));
-        if (!picture) return;
+        if (mark.mark == StatusMark::None) return;
+        // The status lives by its own life; its picture is for a battle someone watches.
+        std::unique_ptr<CEffect> picture;
+        if (PassingPicturesShown()) picture.reset(MakeStatusEffect(mark.mark, body_, at));
         statuses_.emplace_back(LifeOf(mark.mark, d_BtGameSpeed), std::move(picture),
                                mark.burns ? StatusEffect::Kind::Burn : StatusEffect::Kind::Plain,
                                mark.burns ? mark.amount : 0);

@@ -26,8 +26,8 @@ void BattleScene::FrameClock() {
     meteor_.Pass(engine::kTickSeconds);
     // The actors' lists go with the managers at Deinit; the meteor is the scene's own.
     if (deinit_done_ || statuses_held_) return;
-    for (FighterRecord& f : characters_->fighters)
-        for (StatusEffect& s : f.effects) s.life.Pass(engine::kTickSeconds);
+    for (int b = 0; b < kPartyFighters; ++b)
+        for (StatusEffect& s : characters_->fighters[b].effects) s.life.Pass(engine::kTickSeconds);
     for (MonsterSlot& m : monsters_->monsters)
         for (StatusEffect& s : m.effects) s.life.Pass(engine::kTickSeconds);
 }
