@@ -152,6 +152,7 @@ private:
     int message_timer_ = 0;
     int battle_ticks_ = 0;
     bool statuses_held_ = false;  // the pause holds the statuses' time
+    bool fight_ticking_ = false;  // GameTick runs in this frame's callback
     BattleMeteor meteor_{*this};
     BattleControls controls_{*this};
 };

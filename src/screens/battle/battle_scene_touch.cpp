@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kTickKey = "GameTick";
 
 }  // namespace
 
@@ -67,7 +66,7 @@ void BattleScene::PauseStatuses(bool pause) {
 void BattleScene::PauseBattle() {
     battle_state_ = kPaused;
     hud_->CreatePausePopup();
-    unschedule(kTickKey);
+    fight_ticking_ = false;
     effects_->PauseCheck();
     PauseStatuses(true);
 }
