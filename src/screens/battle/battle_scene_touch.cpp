@@ -11,8 +11,6 @@
 #include "ui/device_wh.h"
 #include "ui/screen_navigation.h"
 
-namespace {}  // namespace
-
 void BattleScene::Sound(const char* file) const {
     if (data_->SoundStateLoad() == 0) engine::audio::playEffect(file);
 }
