@@ -8,6 +8,7 @@
 #include "battle/meteor_schedule.h"
 #include "effects/effect_manager.h"
 #include "effects/mark_effects.h"
+#include "effects/passing_pictures.h"
 #include "platform/engine/actions.h"
 #include "screens/battle/battle_interface.h"
 #include "screens/battle/battle_scene.h"
@@ -70,6 +71,7 @@ void BattleMeteor::Step() {
 }
 
 void BattleMeteor::ShowBlast(float x) {
+    if (!PassingPicturesShown()) return;
     for (int i = 0; i < 3; ++i) {
         auto s = engine::Sprite::create(i < 2 ? "meteofx1.png" : "meteofx2.png");
         if (!s) continue;
@@ -97,7 +99,7 @@ void BattleMeteor::Create() {
     const float x = MeteorLandingX(wh.x);
     RemovePictures();
     fall_.Drop(x, wh.y + kDropHeight);
-    if (auto s = engine::Sprite::create("meteo1.png")) {
+    if (auto s = PassingPicturesShown() ? engine::Sprite::create("meteo1.png") : nullptr) {
         s->setAnchorPoint(0.5f, 0.0f);
         s->setPosition(x, fall_.y());
         meteor_.reset(scene_.addChild(std::move(s), kMeteorZ));

@@ -112,19 +112,28 @@ size_t MeteorPictures() {
     return n;
 }
 
-class MeteorBlasts : public BattleTest, public ::testing::WithParamInterface<bool> {};
+struct MeteorBlast {
+    const char* what;
+    bool paused;   // the pause holds the fight during the blast
+    bool watched;  // the battle makes its pictures
+};
+
+class MeteorBlasts : public BattleTest, public ::testing::WithParamInterface<MeteorBlast> {};
 
 // The blast's second runs on every frame, also while the pause holds the fight, and its
-// pictures go on the frame its life ends.
+// pictures go on the frame its life ends; a battle nobody watches has the same meteor
+// without a picture.
 TEST_P(MeteorBlasts, TheBlastEndsSixtyFramesAfterTheLandingAndTakesItsPicturesAlong) {
-    const bool paused = GetParam();
+    const bool paused = GetParam().paused;
+    const size_t shown = GetParam().watched ? 1 : 0;
+    setup.passing_pictures = GetParam().watched;
     Start();
     for (int k = 0; k < 3; ++k) Sturdy(slot(k));
     Sturdy(fighter(0).stats);
     scene().CreateMeteor();
-    EXPECT_EQ(MeteorPictures(), 1u);
+    EXPECT_EQ(MeteorPictures(), shown);
     ASSERT_TRUE(TickUntil([] { return scene().meteor().blasting(); }, 200));
-    EXPECT_EQ(MeteorPictures(), 4u);
+    EXPECT_EQ(MeteorPictures(), 4 * shown);
     const int count = scene().battle_ticks();
     int frames = 0;
     if (paused) {
@@ -133,7 +142,7 @@ TEST_P(MeteorBlasts, TheBlastEndsSixtyFramesAfterTheLandingAndTakesItsPicturesAl
         ASSERT_EQ(scene().battle_state(), BattleScene::kPaused);
     }
     while (scene().meteor_falling() && frames < 200) {
-        EXPECT_EQ(MeteorPictures(), 4u) << "frame " << frames;
+        EXPECT_EQ(MeteorPictures(), 4 * shown) << "frame " << frames;
         EXPECT_EQ(scene().battle_ticks(), count) << "the count stands still";
         Ticks(1);
         ++frames;
@@ -144,8 +153,11 @@ TEST_P(MeteorBlasts, TheBlastEndsSixtyFramesAfterTheLandingAndTakesItsPicturesAl
     EXPECT_EQ(scene().battle_ticks(), paused ? count : count + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BattleLoop, MeteorBlasts, ::testing::Bool(),
-                         [](const auto& p) { return p.param ? "Paused" : "Running"; });
+INSTANTIATE_TEST_SUITE_P(BattleLoop, MeteorBlasts,
+                         ::testing::Values(MeteorBlast{"Running", false, true},
+                                           MeteorBlast{"Paused", true, true},
+                                           MeteorBlast{"Unwatched", false, false}),
+                         [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(BattleTest, TheExpTallyIsLostWhenTheMercenaryFalls) {
     MercenaryRecord m;
