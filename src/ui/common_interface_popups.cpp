@@ -6,6 +6,7 @@
 #include "content/messages.h"
 #include "content/notices.h"
 #include "content/numbered_text.h"
+#include "platform/engine/director.h"
 #include "platform/engine/events.h"
 #include "ui/animation_manager.h"
 #include "ui/answer_key.h"
@@ -105,6 +106,9 @@ void CommonInterface::CreatePopupYN(int kind) {
 
 int CommonInterface::PopupYNButtonAt(engine::Vec2 point) const {
     if (!popup_.background) return 0;
+    // No answer while it bounces in: a second question opens where the first stood, and a
+    // doubled click or Enter meant for the first would answer it unseen.
+    if (engine::Director::instance().actions().countFor(popup_.background.get()) > 0) return 0;
     engine::Vec2 local = IntoBox(point, popup_.background.get());
     if (Hit(popup_.yes.get(), local)) return kButtonYes;
     if (Hit(popup_.no.get(), local)) return kButtonNo;
