@@ -49,8 +49,11 @@ bool paintedBefore(const Node* a, const Node* b, const Node* hub) {
 std::vector<Rect> wordsOn(const engine::Sprite* s) {
     std::vector<Rect> boxes;
     if (s == nullptr || !s->texture()) return boxes;
-    const std::string folder = std::getenv("GW_ASSETS");
-    std::string name = s->texture()->path().substr(folder.size() + 1);
+    const std::string folder = std::string(std::getenv("GW_ASSETS")) + "/";
+    const std::string& path = s->texture()->path();
+    EXPECT_EQ(path.rfind(folder, 0), 0u) << path;
+    if (path.rfind(folder, 0) != 0) return boxes;
+    const std::string name = path.substr(folder.size());
     std::ifstream in(folder + "/words.txt");
     std::string line;
     const Rect box = boxOnHub(s);
