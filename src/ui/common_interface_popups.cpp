@@ -6,7 +6,6 @@
 #include "content/messages.h"
 #include "content/notices.h"
 #include "content/numbered_text.h"
-#include "platform/engine/director.h"
 #include "platform/engine/events.h"
 #include "ui/animation_manager.h"
 #include "ui/answer_key.h"
@@ -18,6 +17,7 @@
 #include "ui/ink_colours.h"
 #include "ui/localized_text.h"
 #include "ui/popup_catalogue.h"
+#include "ui/popup_opening.h"
 
 namespace {
 
@@ -106,9 +106,8 @@ void CommonInterface::CreatePopupYN(int kind) {
 
 int CommonInterface::PopupYNButtonAt(engine::Vec2 point) const {
     if (!popup_.background) return 0;
-    // No answer while it bounces in: a second question opens where the first stood, and a
-    // doubled click or Enter meant for the first would answer it unseen.
-    if (engine::Director::instance().actions().countFor(popup_.background.get()) > 0) return 0;
+    // A second question opens where the first stood.
+    if (PopupStillOpening(popup_.background.get())) return 0;
     engine::Vec2 local = IntoBox(point, popup_.background.get());
     if (Hit(popup_.yes.get(), local)) return kButtonYes;
     if (Hit(popup_.no.get(), local)) return kButtonNo;
@@ -162,6 +161,8 @@ void CommonInterface::CreateFairyPopupYN(int kind) {
 
 int CommonInterface::FairyButtonAt(engine::Vec2 point) const {
     if (!fairy_.background) return 0;
+    // The fairy flies anywhere: a double click on her could land on the offer's buttons.
+    if (PopupStillOpening(fairy_.background.get())) return 0;
     engine::Vec2 local = IntoBox(point, fairy_.background.get());
     if (Hit(fairy_.yes.get(), local)) return kButtonYes;
     if (Hit(fairy_.no.get(), local)) return kButtonNo;
