@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/desktop_run.h"
 #include "app/echo_word.h"
+#include "app/nameless_player.h"
 #include "app/save_family.h"
 #include "app/save_opening.h"
 #include "economy/saved_game_start.h"
@@ -40,7 +41,7 @@ int runDuelCardCommand(CommandContext& ctx) {
     card.code = PlayerDuelCode(data->PWLoad());
     card.name = data->MYIDLoad();
     // On a desktop the game service never named the knight: the local leaderboard's name.
-    if (card.name.empty()) card.name = desktop::localPlayerName();
+    if (card.name.empty()) card.name = desktop::localPlayerName(NamelessPlayerName());
     desktop::LocalLeaderboard board(desktopDataFolder(*ctx.options));
     card.rank = board.playerRank();
     const std::filesystem::path fonts =

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/first_scene.h"
+#include "app/nameless_player.h"
 #include "app/save_trouble_texts.h"
 #include "app/session_recorder.h"
 #include "encounters/duel_hand_over.h"
@@ -74,7 +75,7 @@ int runDesktop(const GlobalOptions& options) {
         window.setHeadlessTextLayout(true);
         recorder->start();
     }
-    desktop::DesktopHost desktopHost(*answers, desktopDataFolder(options));
+    desktop::DesktopHost desktopHost(*answers, desktopDataFolder(options), NamelessPlayerName());
     desktopHost.setOverlays(&window);
     desktopHost.setCameraPipeline(desktop::cameraPipelineFor(options.cameraPipeline));
     window.setHost(&desktopHost);

@@ -14,6 +14,7 @@
 #include "ui/device_wh.h"
 #include "ui/image_draw.h"
 #include "ui/image_font.h"
+#include "ui/localized_text.h"
 
 namespace {
 
@@ -113,7 +114,16 @@ void CommonInterface::RefreshAP() {
 }
 
 void CommonInterface::RefreshPotions() {
-    if (info_.potions) info_.potions->setText(NumberedText("%d", data_->CLoad()));
+    engine::Label* potions = info_.potions.get();
+    if (potions == nullptr) return;
+    potions->setScale(kInfoTextScale);
+    potions->setText(NumberedText("%d", data_->CLoad()));
+    // A count of six digits and more reached under the use button beside it.
+    if (info_.useAP) {
+        constexpr float kGap = 3;
+        const float room = info_.useAP->boundingBox().minX() - potions->positionX() - kGap;
+        FitToWidth(potions, room);
+    }
 }
 
 void CommonInterface::RefreshGold() {

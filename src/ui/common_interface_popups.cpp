@@ -17,6 +17,7 @@
 #include "ui/ink_colours.h"
 #include "ui/localized_text.h"
 #include "ui/popup_catalogue.h"
+#include "ui/popup_opening.h"
 
 namespace {
 
@@ -105,6 +106,8 @@ void CommonInterface::CreatePopupYN(int kind) {
 
 int CommonInterface::PopupYNButtonAt(engine::Vec2 point) const {
     if (!popup_.background) return 0;
+    // A second question opens where the first stood.
+    if (PopupStillOpening(popup_.background.get())) return 0;
     engine::Vec2 local = IntoBox(point, popup_.background.get());
     if (Hit(popup_.yes.get(), local)) return kButtonYes;
     if (Hit(popup_.no.get(), local)) return kButtonNo;
@@ -158,6 +161,8 @@ void CommonInterface::CreateFairyPopupYN(int kind) {
 
 int CommonInterface::FairyButtonAt(engine::Vec2 point) const {
     if (!fairy_.background) return 0;
+    // The fairy flies anywhere: a double click on her could land on the offer's buttons.
+    if (PopupStillOpening(fairy_.background.get())) return 0;
     engine::Vec2 local = IntoBox(point, fairy_.background.get());
     if (Hit(fairy_.yes.get(), local)) return kButtonYes;
     if (Hit(fairy_.no.get(), local)) return kButtonNo;

@@ -1,7 +1,9 @@
 #include "ui/list_screen.h"
 
+#include <cmath>
 #include <optional>
 
+#include "platform/engine/director.h"
 #include "state/data_manager.h"
 #include "ui/common.h"
 #include "ui/common_interface.h"
@@ -48,6 +50,10 @@ void ListScreen::onTouchBegan(const engine::Touch& touch) {
     ui->RecordTouchEnded(point);
     press_.clear();
     forgetOwnPress();
+    // The touch after an act is the only one that can be the second click of a double click.
+    const bool secondClick = secondClickAt(point);
+    touchBeganAt_ = point;
+    ownActTick_ = -1;
     if (popupState_ != kNoPopupOpen) {
         touchBeganInPopup(point);
         return;
@@ -61,7 +67,18 @@ void ListScreen::onTouchBegan(const engine::Touch& touch) {
         press_.press(ListPress::UseAP, useAP, menuArea_);
         return;
     }
+    if (secondClick) return;
     touchBeganAfterMenu(point);
+}
+
+bool ListScreen::secondClickAt(engine::Vec2 point) const {
+    // A double click's second press comes within a third of a second, where the first was.
+    constexpr int64_t kDoubleClickTicks = 20;
+    constexpr float kDoubleClickSlack = 6;
+    if (ownActTick_ < 0) return false;
+    if (engine::Director::instance().tickCount() - ownActTick_ >= kDoubleClickTicks) return false;
+    return std::abs(point.x - ownActPoint_.x) <= kDoubleClickSlack &&
+           std::abs(point.y - ownActPoint_.y) <= kDoubleClickSlack;
 }
 
 void ListScreen::pressAnswerAt(engine::Vec2 point) {
@@ -114,6 +131,8 @@ void ListScreen::onTouchEnded(const engine::Touch& touch) {
             askToUsePotion();
             break;
         case ListPress::Own:
+            ownActTick_ = engine::Director::instance().tickCount();
+            ownActPoint_ = touchBeganAt_;
             actOnOwnPress();
             break;
         case ListPress::Yes:
@@ -148,6 +167,7 @@ void ListScreen::closeOpenQuestion() {
 
 void ListScreen::backToList() {
     popupState_ = kNoPopupOpen;
+    ownActTick_ = -1;  // a popup took the double click's second press, if there was one
     if (list_) list_->setTouchEnabled(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "platform/engine/geometry.h"
@@ -100,6 +101,13 @@ private:
     enum class ListPress { None, MainMenu, UseAP, Own, Yes, No, Close };
 
     bool onMenuButton(const engine::Node* button, engine::Vec2 point) const;
+    // Whether a touch at `point` is the second click of a double click on one of the
+    // screen's own buttons that has just acted: it falls on the same place (the same button,
+    // or the row that moved up under it) and is not a new press.
+    bool secondClickAt(engine::Vec2 point) const;
 
     ButtonPress<ListPress> press_{ListPress::None};
+    int64_t ownActTick_ = -1;   // when an own button last acted (the director's tick), or -1
+    engine::Vec2 ownActPoint_;  // where that press began
+    engine::Vec2 touchBeganAt_;
 };

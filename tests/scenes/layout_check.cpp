@@ -105,8 +105,9 @@ struct Item {
     std::string text;  // a label's text; a picture's (or its words') file name
     std::string path;  // a picture's file
     int opacity = 255;
-    bool light = false;     // a label drawn in a light colour
-    bool trueType = false;  // a label in a TrueType font
+    bool light = false;       // a label drawn in a light colour
+    bool trueType = false;    // a label in a TrueType font
+    uint32_t ink = 0xffffff;  // a label's colour, 0xRRGGBB
 };
 
 std::string describe(const Item& item) {
@@ -127,6 +128,18 @@ bool isAncestor(const engine::Node* ancestor, const engine::Node* node) {
     for (const engine::Node* n = node ? node->parent() : nullptr; n; n = n->parent())
         if (n == ancestor) return true;
     return false;
+}
+
+float linear(uint32_t channel) {
+    float c = float(channel & 0xff) / 255.0f;
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+float relativeLuminance(uint32_t rgb) {
+    return 0.2126f * linear(rgb >> 16) + 0.7152f * linear(rgb >> 8) + 0.0722f * linear(rgb);
+}
+float contrast(uint32_t a, uint32_t b) {
+    float la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 float luminance(uint32_t argb) {
@@ -292,6 +305,7 @@ private:
         engine::Color3 c = node.color();
         item.trueType = label.fontKind() == engine::Label::FontKind::TrueType;
         item.light = (0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b) / 255.0f >= 0.75f;
+        item.ink = (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | uint32_t(c.b);
         items.push_back(item);
     }
 
@@ -497,6 +511,25 @@ std::vector<std::string> LayoutCheck::check(const engine::Node& root, const std:
                     fault(describe(text) + " leaves the picture it is written on, " +
                           describe(*host) + " (" + std::to_string(off) + " of " +
                           std::to_string(samples.size()) + " points off it)");
+            }
+            // A dark or middling ink (a red clock) gets no help from the dark edge around it:
+            // it reads only by its own contrast with the ground, the only difference a
+            // red-green colour-blind player sees.
+            if (text.kind == Item::Kind::Label && !text.light) {
+                float sum = 0;
+                int counted = 0;
+                for (Vec2 s : samples) {
+                    uint32_t c = walker.colourAt(*host, s);
+                    if ((c >> 24) < kOpaque) continue;
+                    sum += contrast(c & 0xffffff, text.ink);
+                    ++counted;
+                }
+                if (counted > 0 && sum / float(counted) < kDarkInkContrast) {
+                    char ratio[16];
+                    std::snprintf(ratio, sizeof ratio, "%.2f", double(sum / float(counted)));
+                    fault(describe(text) + " is dark ink that contrasts only " + ratio +
+                          " : 1 with " + describe(*host));
+                }
             }
             // The bitmap font carries a dark edge of its own; a TrueType text in a light colour
             // has only a thin one and does not read on a light picture.

@@ -12,7 +12,9 @@
 //   - part of it lies under an opaque picture painted later that is not one of its own
 //     ancestors (a text hidden whole is not seen and not counted), or
 //   - it stands above a dimmer on no picture at all, outside every popup, or
-//   - it is a TrueType text in a light colour on a light picture.
+//   - it is a TrueType text in a light colour on a light picture, or
+//   - it is a label in a dark or middling colour that contrasts less than kDarkInkContrast
+//     with the picture it is written on (luminance contrast, as the WCAG measure it).
 // Words drawn into a picture must stay on the picture beneath only where that picture is
 // their parent (a panel's own title); two texts cross only where both show.
 // A full-screen picture (a backdrop, a dimmer) starts a new layer: what lies beneath it is
@@ -41,6 +43,8 @@ inline constexpr int kStrayPoints = 3;
 // A label on a framed picture keeps this many pixels of the picture clear of the frame: a text
 // touching the frame reads as crammed against it.
 inline constexpr float kFrameClearance = 2;
+// The least luminance contrast of a dark ink with its ground: the WCAG's floor for large text.
+inline constexpr float kDarkInkContrast = 3;
 
 class LayoutCheck {
 public:

@@ -63,6 +63,24 @@ TEST_F(InfoBarTest, ShowsTheKnightsCountersInTheBitmapFont) {
     EXPECT_EQ(ui().ExperienceBar()->scaleY(), 1.0f);
 }
 
+// However many potions the purse holds, their count stays clear of the use button beside it,
+// and a small count afterwards is written at the usual size again.
+TEST_F(InfoBarTest, ThePotionCountStaysOffTheUseButton) {
+    save(100, 100, kNow);
+    ui().CreateInfoBar(layer_);
+    for (int potions : {7, 99999, 123456, 2147483647, 25}) {
+        SCOPED_TRACE(potions);
+        data().CSave(potions);
+        ui().RefreshPotions();
+        const engine::Label* count = ui().PotionLabel();
+        EXPECT_EQ(count->text(), std::to_string(potions));
+        EXPECT_LE(count->boundingBox().maxX(), ui().UseAPButton()->boundingBox().minX());
+        if (potions < 1000) {
+            EXPECT_EQ(count->scale(), 0.5f);
+        }
+    }
+}
+
 TEST_F(InfoBarTest, APIsPaddedToThreeDigits) {
     save(7, 64, kNow);
     ui().CreateInfoBar(layer_);

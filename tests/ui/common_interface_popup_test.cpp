@@ -153,6 +153,36 @@ TEST_F(PopupTest, BouncesInAndFindsItsButtons) {
     EXPECT_EQ(ui().PopupYNButtonAt({W / 2, H / 2 - 96 + 50}), 9);  // the single OK, centred
 }
 
+// While a question or the fairy's offer bounces in, its buttons take no press: the second
+// click of the double click that opened it (or of the first of two questions) would land on
+// them before the player has read them.
+TEST_F(PopupTest, NoButtonAnswersWhileItsPopupBouncesIn) {
+    struct Case {
+        const char* what;
+        void (*open)();
+        int (*buttonAt)(engine::Vec2);
+        engine::Sprite* (*yes)();
+    };
+    const Case cases[] = {
+        {"a question", [] { ui().CreatePopupYN(5); },
+         [](engine::Vec2 p) { return ui().PopupYNButtonAt(p); },
+         [] { return ui().PopupYesButton(); }},
+        {"the fairy's offer", [] { ui().CreateFairyPopupYN(1); },
+         [](engine::Vec2 p) { return ui().FairyButtonAt(p); },
+         [] { return ui().FairyYesButton(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        const engine::Vec2 yes = onScreen(c.yes());
+        EXPECT_EQ(c.buttonAt(yes), 0) << "as it opens";
+        ticks(9);
+        EXPECT_EQ(c.buttonAt(yes), 0) << "a double click later";
+        settle();
+        EXPECT_EQ(c.buttonAt(yes), 8) << "once it stands";
+    }
+}
+
 TEST_F(PopupTest, KoreanAndJapaneseUseTheirTrueTypeFonts) {
     struct Case {
         engine::Language lang;

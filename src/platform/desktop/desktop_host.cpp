@@ -46,15 +46,17 @@ double firstNumber(const std::vector<host::HostArg>& args) {
 
 }  // namespace
 
-std::string localPlayerName() {
+std::string localPlayerName(const std::string& nameless) {
     const char* user = std::getenv("USER");
-    return user && *user ? user : "Knight";
+    return user && *user ? user : nameless;
 }
 
-DesktopHost::DesktopHost(HostAnswers& answers, std::filesystem::path dataFolder)
+DesktopHost::DesktopHost(HostAnswers& answers, std::filesystem::path dataFolder,
+                         std::string namelessPlayer)
     : answers_(answers),
       leaderboard_(std::move(dataFolder)),
-      cameraPipeline_(cameraPipelineFor("")) {}
+      cameraPipeline_(cameraPipelineFor("")),
+      namelessPlayer_(std::move(namelessPlayer)) {}
 
 void DesktopHost::callVoid(const std::string& cls, const std::string& method,
                            const std::string& signature, const std::vector<host::HostArg>& args) {
@@ -94,7 +96,7 @@ bool DesktopHost::callBool(const std::string& cls, const std::string& method,
 }
 
 void DesktopHost::loadDuelData() {
-    answers_.playerInfo(localPlayerName(), leaderboard_.playerRank());
+    answers_.playerInfo(localPlayerName(namelessPlayer_), leaderboard_.playerRank());
     // A card dropped on the lobby is shown to the camera at its next search.
     if (auto picture = host::TakeScanPicture()) {
         std::string error;

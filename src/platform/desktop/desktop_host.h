@@ -18,7 +18,8 @@ namespace desktop {
 // as a host event.
 class DesktopHost : public host::HostBridge {
 public:
-    DesktopHost(HostAnswers& answers, std::filesystem::path dataFolder);
+    // `namelessPlayer` names a player who has no login name, in the player's language.
+    DesktopHost(HostAnswers& answers, std::filesystem::path dataFolder, std::string namelessPlayer);
 
     // Without overlays (no window) the camera closes at once and purchases fail.
     void setOverlays(HostOverlays* overlays) { overlays_ = overlays; }
@@ -65,9 +66,10 @@ private:
     HostOverlays* overlays_ = nullptr;
     LocalLeaderboard leaderboard_;
     std::string cameraPipeline_;
+    std::string namelessPlayer_;
 };
 
-// The player's name on the local leaderboard: the login name, or "Knight".
-std::string localPlayerName();
+// The player's name on the local leaderboard: the login name, or `nameless` where there is none.
+std::string localPlayerName(const std::string& nameless);
 
 }  // namespace desktop

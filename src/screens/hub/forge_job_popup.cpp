@@ -18,6 +18,7 @@
 #include "ui/image_draw.h"
 #include "ui/image_font.h"
 #include "ui/localized_text.h"
+#include "ui/popup_opening.h"
 
 namespace {
 
@@ -121,6 +122,8 @@ void ForgeJobPopup::Close() {
 
 int ForgeJobPopup::ButtonAt(engine::Vec2 point) const {
     if (background_ == nullptr) return 0;
+    // It opens over its own forge: a double click on the building would finish the job.
+    if (PopupStillOpening(background_)) return 0;
     const engine::Vec2 local = background_->convertToNodeSpace(point);
     if (Hit(close_, local)) return kPopupNo;
     if (Hit(potions_, local)) return kPopupYes;

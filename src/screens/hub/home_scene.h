@@ -77,6 +77,7 @@ public:
     int ForgeRemainingShown(int slot) const { return forges_.Timers().RemainingShown(slot); }
     engine::Sprite* Cat() const { return walkers_.Cat(); }
     engine::Sprite* Chicken() const { return walkers_.Chicken(); }
+    HubWalkers& Walkers() { return walkers_; }
     engine::Sprite* TutorialArrow() const { return tutorial_.Arrow(); }
     engine::Sprite* TransitionBackdrop() const { return battlePopup_.Backdrop(); }
     const Fairy& FairyAt(int f) const { return fairies_.At(f); }

@@ -92,6 +92,3 @@ int ForgeSlotOfPopupState(int state);  // 0 for another state
 // The walkers' two rows.
 inline constexpr float kLowerRow = 31;
 inline constexpr float kUpperRow = 162;
-// The cat and the chicken walk the road before the upper row a little lower than its feet, so
-// they pass under the AP costs and the pub's low sign instead of over them.
-inline constexpr float kUpperWalkRow = kUpperRow - 18;

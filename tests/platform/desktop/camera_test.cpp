@@ -51,7 +51,7 @@ protected:
                   ("gw-camera-" + std::to_string(getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder_);
-        host_ = std::make_unique<desktop::DesktopHost>(answers_, folder_);
+        host_ = std::make_unique<desktop::DesktopHost>(answers_, folder_, "Hero");
     }
     void TearDown() override { fs::remove_all(folder_); }
 

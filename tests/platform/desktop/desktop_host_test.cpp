@@ -30,7 +30,7 @@ protected:
         std::filesystem::create_directories(folder_);
         setenv("USER", "tester", 1);
         engine::EventLog::instance().clear();
-        host_ = std::make_unique<desktop::DesktopHost>(answers_, folder_);
+        host_ = std::make_unique<desktop::DesktopHost>(answers_, folder_, "Hero");
         host_->setOverlays(&overlays_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
@@ -166,6 +166,19 @@ TEST_F(DesktopHostTest, DuelSearchWithoutOpponentsAnswersOnlyThePlayer) {
     writeOpponents("# nobody yet\n");
     call("PvpDataLoad");
     EXPECT_THAT(answers_.lines, ElementsAre("me tester 1", "me tester 1"));
+}
+
+TEST_F(DesktopHostTest, WithoutALoginNameThePlayerGoesByTheWordItWasGiven) {
+    // No window to show a duel card to: the list alone.
+    host_ = std::make_unique<desktop::DesktopHost>(answers_, folder_, "용사");
+    for (const char* user : {"", static_cast<const char*>(nullptr)}) {
+        if (user != nullptr)
+            setenv("USER", user, 1);
+        else
+            unsetenv("USER");
+        call("PvpDataLoad");
+    }
+    EXPECT_THAT(answers_.lines, ElementsAre("me 용사 1", "me 용사 1"));
 }
 
 TEST_F(DesktopHostTest, MalformedOpponentLinesAreSkippedAndLogged) {

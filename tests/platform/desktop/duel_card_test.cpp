@@ -42,7 +42,7 @@ protected:
         folder_ = testsupport::makeTestFolder("gw-card");
         setenv("USER", "tester", 1);
         engine::EventLog::instance().clear();
-        host_ = std::make_unique<desktop::DesktopHost>(answers_, folder_);
+        host_ = std::make_unique<desktop::DesktopHost>(answers_, folder_, "Hero");
         host_->setOverlays(&overlays_);
     }
     void TearDown() override {

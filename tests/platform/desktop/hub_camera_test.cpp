@@ -67,7 +67,7 @@ TEST_F(HubCameraTest, ABarcodePlayedThroughAPipelineIsScannedInTheHub) {
     const std::string picture = (folder_ / "shelf.png").string();
     ASSERT_TRUE(writeBarcodePicture(picture, ZXing::BarcodeFormat::EAN13, "8801234567893"));
     EntryPoints entryPoints;
-    desktop::DesktopHost desktopHost(entryPoints, folder_);
+    desktop::DesktopHost desktopHost(entryPoints, folder_, "Hero");
     CameraOnly overlays(desktopHost);
     desktopHost.setOverlays(&overlays);
     desktopHost.setCameraPipeline("multifilesrc location=" + picture +

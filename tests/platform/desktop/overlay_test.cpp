@@ -88,7 +88,7 @@ protected:
                   ("gw-overlay-" + std::to_string(getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
-        host_ = std::make_unique<desktop::DesktopHost>(answers_, folder_);
+        host_ = std::make_unique<desktop::DesktopHost>(answers_, folder_, "Hero");
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
@@ -198,7 +198,7 @@ class DuelCameraTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = testsupport::makeTestFolder("gw-duel-camera");
-        host_ = std::make_unique<desktop::DesktopHost>(answers_, folder_);
+        host_ = std::make_unique<desktop::DesktopHost>(answers_, folder_, "Hero");
         camera_ = std::make_unique<desktop::CameraOverlay>(
             *host_, desktop::CameraOverlay::Purpose::DuelCard);
     }

@@ -158,7 +158,7 @@ TEST_F(WindowTest, AnOpenOverlayTakesTheInputUntilItAnswers) {
     std::string error;
     ASSERT_TRUE(window.open(1, error)) << error;
     RecordedAnswers answers;
-    desktop::DesktopHost host(answers, folder_);
+    desktop::DesktopHost host(answers, folder_, "Hero");
     host.setOverlays(&window);
     window.setHost(&host);
     TestApp app;
@@ -176,7 +176,7 @@ TEST_F(WindowTest, AnOpenOverlayTakesTheInputUntilItAnswers) {
 
 TEST_F(WindowTest, ClosingTheWindowWithAnOverlayOpenAnswersIt) {
     RecordedAnswers answers;
-    desktop::DesktopHost host(answers, folder_);
+    desktop::DesktopHost host(answers, folder_, "Hero");
     {
         desktop::DesktopWindow window;
         std::string error;

@@ -1,7 +1,13 @@
 // The duel lobby: both sides' texts, the searches every 330 frames, the host hand-overs
 // (one opponent at a time), the battle and abandon buttons and a refused duel card.
 
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <string>
+
 #include "encounters/duel_hand_over.h"
+#include "platform/desktop/font_cache.h"
 #include "platform/engine/services.h"
 #include "screens/battle/battle_scene.h"
 #include "state/duel_code.h"
@@ -16,6 +22,18 @@ constexpr int64_t kFriend = 206590116302179;
 constexpr int64_t kNewKnight = 1000010000400;
 
 class LobbyTest : public EncounterSceneTest {};
+
+// The next code point of UTF-8 text, moving `at` past it.
+char32_t NextCodePoint(const std::string& s, size_t& at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(at);
+    const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int i = 1; i <= extra && at + size_t(i) < s.size(); ++i)
+        c = (c << 6) | (byte(at + size_t(i)) & 0x3F);
+    at += size_t(extra) + 1;
+    return c;
+}
 
 TEST_F(LobbyTest, EntersFromTheHubSearchingWithTheBattleButtonDimmed) {
     PVPScene* p = enterLobby();
@@ -193,6 +211,41 @@ TEST_F(LobbyTest, ARefusedDuelCardShowsTheLobbysMessageAndChangesNothing) {
     ticks(330);
     EXPECT_TRUE(p->OpponentShown());
     EXPECT_EQ(textOf(p->Yours().name), "Carol");
+}
+
+// Names come from the host in any script: each side's name is written in a face that has
+// every one of its letters, whatever the player's language.
+TEST_F(LobbyTest, EveryNameIsWrittenInAFaceThatHasAllItsLetters) {
+    const char* assets = std::getenv("GW_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    ASSERT_TRUE(desktop::ensureTrueType());
+    const char* names[] = {"홍길동", "山田太郎", "やまだ はなこ", "Bartholomew"};
+    for (engine::Language lang :
+         {engine::Language::Korean, engine::Language::English, engine::Language::Japanese}) {
+        engine::setLanguage(lang);
+        for (const char* name : names) {
+            SCOPED_TRACE(testing::Message() << name << " in language " << static_cast<int>(lang));
+            PVPScene* p = enterLobby();
+            ASSERT_NE(p, nullptr);
+            HostMe(name, 4);
+            HostOpponent(kFriend, name, 7);
+            ticks(330);
+            for (const engine::Label* label : {p->Mine().name.get(), p->Yours().name.get()}) {
+                ASSERT_NE(label, nullptr);
+                ASSERT_EQ(label->text(), name);
+                const std::string face = std::string(assets) + "/" + label->fontFile();
+                TTF_Font* font = TTF_OpenFont(face.c_str(), 14);
+                ASSERT_NE(font, nullptr) << face;
+                for (size_t at = 0; at < label->text().size();) {
+                    const char32_t c = NextCodePoint(label->text(), at);
+                    EXPECT_TRUE(TTF_GlyphIsProvided32(font, c))
+                        << label->fontFile() << " lacks U+" << std::hex << int(c);
+                }
+                TTF_CloseFont(font);
+            }
+            back();
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "screens/shop/shop_scene.h"
 #include "state/duel_code.h"
 #include "support/forge_scene_fixture.h"
+#include "support/script_keys.h"
 #include "ui/item_popups.h"
 #include "ui/popup_catalogue.h"
 #include "ui/scroll_view_manager.h"
@@ -180,6 +181,42 @@ TEST_F(EquipmentTest, CheapItemsSellAfterOneQuestionDearOnesAfterTwo) {
         EXPECT_EQ(textOf(CommonInterface::get_instance()->GoldLabel()), price);
         EXPECT_EQ(textOf(home->SlotCounter()), "5/15");
         EXPECT_EQ(home->RowItems().size(), 1u);
+    }
+}
+
+// The second sale question opens where the first one stood: a double click or a doubled Enter
+// on the first must not answer the second before the player has seen it.
+TEST_F(EquipmentTest, TheSecondSaleQuestionTakesNoAnswerWhileItOpens) {
+    struct Case {
+        const char* what;
+        bool keys;
+    };
+    const Case cases[] = {{"a double click on OK", false}, {"Enter pressed twice", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Give(1, kRank3Sword);
+        PlayerHomeScene* home = EnterHome();
+        ASSERT_NE(home, nullptr);
+        tap(home->Rows()[size_t(rowOf(home, 5))]->sellButton);
+        ticks(30);
+        ASSERT_EQ(home->PopupStateNow(), PlayerHomeScene::kSellAsked);
+        // Some 130 ms apart, as a quick hand does it.
+        if (c.keys) {
+            testsupport::ScriptKeys({"RETURN"}, 8);
+            testsupport::ScriptKeys({"RETURN"});
+        } else {
+            const engine::Vec2 ok = centre(CommonInterface::get_instance()->PopupYesButton());
+            tap(ok);
+            ticks(4);
+            tap(ok);
+        }
+        EXPECT_EQ(home->PopupStateNow(), PlayerHomeScene::kSellAgainAsked);
+        EXPECT_EQ(itemi_info[5].row, kRank3Sword) << "not sold on one look";
+        yes();  // once it stands, it answers
+        EXPECT_EQ(home->PopupStateNow(), PlayerHomeScene::kNoPopup);
+        EXPECT_EQ(itemi_info[5].kind, 0);
     }
 }
 

@@ -189,6 +189,39 @@ TEST_F(HubForgeTest, FinishingEarlyCostsAPotionPerStartedHourAndGoldPerStartedTe
     }
 }
 
+// The popup opens over its own building: a double click on the building, landing on the
+// popup's gold or potion button as it bounces in, finishes nothing; once it stands it does.
+TEST_F(HubForgeTest, ADoubleClickOnTheBuildingFinishesNothingUnseen) {
+    for (const bool potions : {true, false}) {
+        SCOPED_TRACE(potions ? "potions" : "gold");
+        engine::WallClock::instance().setFixed(kNow);
+        data().CSave(10);
+        data().GSave(100000);
+        HomeScene* h = hubWithWeaponJob(500);
+        ticks(99);
+        // Where the popup's button stands once open: on the building too.
+        const int id = potions ? kPopupYes : kForgeGoldButton;
+        press(kWeaponForgeButton, 30);
+        ASSERT_TRUE(h->ForgePopup().IsOpen());
+        const engine::Vec2 button = centreOf(h->ForgePopup().ButtonSprite(id));
+        back();
+        ticks(30);
+        ASSERT_FALSE(h->ForgePopup().IsOpen());
+        // A double click there: the second press comes as the popup bounces in.
+        tap(button);
+        ticks(7);
+        tap(button);
+        ticks(30);
+        EXPECT_EQ(h->PopupState(), kWeaponForgePopup) << "still asking";
+        EXPECT_EQ(data().CLoad(), 10);
+        EXPECT_EQ(data().GLoad(), 100000);
+        EXPECT_NE(itemstr_info[0].result_enhance, 0) << "the job runs on";
+        tapNode(h->ForgePopup().ButtonSprite(id));
+        EXPECT_EQ(itemstr_info[0].result_enhance, 0) << "finished once the popup stands";
+        engine::Director::instance().reset();
+    }
+}
+
 TEST_F(HubForgeTest, AJobThatEndsWhileThePopupIsOpenIsCollectedForFree) {
     for (const bool potions : {true, false}) {
         SCOPED_TRACE(potions ? "potions" : "gold");

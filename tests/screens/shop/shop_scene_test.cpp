@@ -209,6 +209,46 @@ TEST_F(ShopSceneTest, TheFirstGoldPackAtExactlyTenPotions) {
     EXPECT_EQ(shop->PopupStateNow(), ShopScene::kNoPopup);
 }
 
+// A double click is one press: the second click of it falls on the same button (or, after a
+// take, on the row that moved up under it) and must not buy or take again. A second click
+// after a pause is a second purchase.
+TEST_F(ShopSceneTest, ADoubleClickOnARowButtonActsOnce) {
+    struct Case {
+        const char* what;
+        int tab;
+        engine::NodeHandle<engine::Sprite> ScrollViewManager::*button;
+        int ticksBetween;
+        int acts;
+    };
+    const Case cases[] = {
+        {"a double click on a gold pack", ShopScene::kGoldTab, &ScrollViewManager::buyButton, 4, 1},
+        {"two clicks half a second apart", ShopScene::kGoldTab, &ScrollViewManager::buyButton, 26,
+         2},
+        {"a double click on TAKE", ShopScene::kKeepingBoxTab, &ScrollViewManager::takeButton, 4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data().CSave(20);
+        SetBox({Boxed(kItemWeapon, kSaberRow, kNow), Boxed(kItemArmour, 2, kNow)});
+        ShopScene* shop = Enter<ShopScene>();
+        if (c.tab != ShopScene::kKeepingBoxTab) TapTab(c.tab);
+        ticks(30);
+        const engine::Vec2 at = centre(RowButton(0, c.button));
+        tap(at);
+        ticks(c.ticksBetween);
+        tap(at);
+        ticks(30);
+        if (c.tab == ShopScene::kGoldTab) {
+            EXPECT_EQ(data().CLoad(), 20 - 10 * c.acts) << "potions spent";
+        } else {
+            EXPECT_EQ(items_info[0].kind, kItemArmour) << "the armour is still in the box";
+            EXPECT_EQ(shop->Rows().size(), 1u);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(ShopSceneTest, NinePotionsAskToBuyPotionsAndYesOpensThePotionTab) {
     data().CSave(9);
     ShopScene* shop = Enter<ShopScene>();
