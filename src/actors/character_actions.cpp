@@ -101,9 +101,8 @@ void CharacterManager::CharacterAnimation(int b) {
     if (f.motion_state != kMotionMove) return;
     ++f.bob_counter;
     if (f.bob_counter % kBobTicks != 0) return;
-    engine::Sprite* body = f.body();
     const int phase = (f.bob_counter / kBobTicks) % 4;
-    body->setPositionY(body->positionY() + (phase == 0 || phase == 2 ? kBob : -kBob));
+    f.place.position.y += phase == 0 || phase == 2 ? kBob : -kBob;
 }
 
 void CharacterManager::Shoot(int b) {
@@ -152,7 +151,7 @@ void CharacterManager::Move(int b) {
     const float accel = static_cast<float>(r.Cri_AccelCheck(f.haste_timer));
     const float stun = static_cast<float>(r.Cri_StunCheck(f.stun_timer));
     const float freeze = static_cast<float>(r.Cri_FreezeCheck(f.freeze_timer));
-    engine::Sprite* body = f.body();
+    float& x = f.place.position.x;
     if (f.sword()) {
         ++f.move_effect_counter;
         const bool dashing = f.skill_mode == 1;
@@ -160,17 +159,16 @@ void CharacterManager::Move(int b) {
         if (Every(f.move_effect_counter, every) && f.motion_state == kMotionMove)
             Puff(b, dashing || f.haste_timer > 0);
         if (!dashing)
-            body->setPositionX(body->positionX() + f.stats.speed / freeze * gs * bs * accel * stun);
+            x += f.stats.speed / freeze * gs * bs * accel * stun;
         else
-            body->setPositionX(body->positionX() +
-                               static_cast<float>(static_cast<int>(12 / freeze)) * gs * stun);
+            x += static_cast<float>(static_cast<int>(12 / freeze)) * gs * stun;
         return;
     }
     f.walk_gauge -= f.stats.speed * gs * bs * accel * stun;
     if (f.motion_state != kMotionHurt && f.motion_state != kMotionDying && f.walk_gauge <= 10)
         f.motion_state = kMotionAttackWait;
     const float creep = f.stats.weapon_class == kBowClass ? 0.2f : 0.1f;
-    body->setPositionX(body->positionX() + creep / freeze * gs * bs * accel * stun);
+    x += creep / freeze * gs * bs * accel * stun;
 }
 
 void CharacterManager::AttackWait(int b) {
@@ -210,16 +208,16 @@ void CharacterManager::Knockback(int b, bool heavy) {
     const float gs = d_GameSpeed, bs = d_BtGameSpeed;
     const float accel = static_cast<float>(r.Cri_AccelCheck(f.haste_timer));
     const float drag = kKnockbackDrag * gs * bs * accel;
-    engine::Sprite* body = f.body();
+    float& x = f.place.position.x;
     if (f.attack_countdown != kAttackCountdownStart)
         f.attack_countdown =
             static_cast<int>(static_cast<float>(f.attack_countdown) - f.stats.speed);
-    if (body->positionX() > kWallX) {
+    if (x > kWallX) {
         if (!f.stunned() && f.haste_timer <= 0) {
             ++f.move_effect_counter;
             if (Every(f.move_effect_counter, 10 / gs)) Puff(b, false);
         }
-        body->setPositionX(body->positionX() - f.knockback_speed * gs * bs * accel);
+        x -= f.knockback_speed * gs * bs * accel;
         if (f.knockback_speed > 0)
             f.knockback_speed -= drag;
         else
@@ -227,7 +225,7 @@ void CharacterManager::Knockback(int b, bool heavy) {
         if (f.knockback_speed <= 0 && f.stun_timer < 1) EndKnockback(b);
         return;
     }
-    body->setPositionX(kWallX);
+    x = kWallX;
     f.knockback_speed -= drag;
     if ((f.stun_timer < 1 && f.knockback_speed <= 0) || heavy) {
         f.knockback_speed = 0;
@@ -246,8 +244,7 @@ void CharacterManager::EndKnockback(int b) {
 
 void CharacterManager::Die(int b) {
     FighterRecord& f = fighters[b];
-    engine::Sprite* body = f.body();
     const float step = d_GameSpeed * d_BtGameSpeed;
-    body->setPosition(body->positionX() - static_cast<float>(f.die_velocity_x) * step,
-                      body->positionY() + static_cast<float>(f.die_velocity_y) * step);
+    f.place.position.x -= static_cast<float>(f.die_velocity_x) * step;
+    f.place.position.y += static_cast<float>(f.die_velocity_y) * step;
 }

@@ -83,8 +83,10 @@ public:
     // Shows fighter b's walking frames and weapon pose (the skill's still frame).
     void ShowMovePose(int b);
 
-    bool Present(int b) const;  // fighter b has a puppet in the battle
-    engine::Vec2 Position(int b) const;
+    bool Present(int b) const;           // fighter b has a puppet in the battle
+    engine::Vec2 Position(int b) const;  // where fighter b stands (his place)
+    // Moves the knight's and the mercenary's puppets to their places.
+    void ShowPlaces();
 
     FighterRecord fighters[kFighters];
     ProjectileList projectiles;

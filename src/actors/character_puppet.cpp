@@ -75,14 +75,24 @@ bool CharacterManager::Present(int b) const {
 }
 
 engine::Vec2 CharacterManager::Position(int b) const {
-    engine::Sprite* body = Present(b) ? fighters[b].body() : nullptr;
-    return body != nullptr ? body->position() : engine::Vec2{};
+    return Present(b) ? fighters[b].place.position : engine::Vec2{};
+}
+
+void CharacterManager::ShowPlaces() {
+    for (int b = 0; b < kPartyFighters; ++b) {
+        engine::Sprite* body = fighters[b].body();
+        if (body == nullptr) continue;
+        body->setPosition(fighters[b].place.position);
+        body->setRotation(fighters[b].place.rotation);
+    }
 }
 
 void CharacterManager::BuildPuppet(int b, engine::Vec2 point, int z) {
     FighterRecord& f = fighters[b];
     Puppet& p = f.puppet;
     p.body.remove();
+    f.place = engine::Placement{};
+    f.place.position = point;
     if (scene == nullptr) return;
     engine::Sprite* body =
         AddPart(scene, NumberedText("helm%d_1.png", f.helmet_row + 1), kFeet, point, z);

@@ -51,8 +51,16 @@ engine::Sprite* MonsterManager::Body(int k) const {
 }
 
 engine::Vec2 MonsterManager::Position(int k) const {
-    engine::Sprite* body = Body(k);
-    return body != nullptr ? body->position() : engine::Vec2{};
+    return Body(k) != nullptr ? monsters[k].place.position : engine::Vec2{};
+}
+
+void MonsterManager::ShowPlaces() {
+    for (int k = 0; k < kEncounterSlots; ++k) {
+        engine::Sprite* body = Body(k);
+        if (body == nullptr) continue;
+        body->setPosition(monsters[k].place.position);
+        body->setRotation(monsters[k].place.rotation);
+    }
 }
 
 const BehavierManager& MonsterManager::Rules(int k) const {
@@ -173,18 +181,17 @@ void MonsterManager::MonsterAnimation(int k) {
     MonsterSlot& m = monsters[k];
     if (m.dying()) return;
     ++m.bob_counter;
-    engine::Sprite* body = Body(k);
     engine::Sprite* aura = m.boss_aura.get();
     if (m.bob_counter % kBobTicks == 0) {
         const int phase = (m.bob_counter / kBobTicks) % 4;
-        body->setPositionY(body->positionY() + (phase == 1 || phase == 3 ? -kBob : kBob));
+        m.place.position.y += phase == 1 || phase == 3 ? -kBob : kBob;
         if (aura != nullptr) {
             const int size = m.is_large != 0 ? 1 : 0;
             const engine::TexturePtr& t = ImageLoading::get_instance()->bossFxTex[size][phase];
             if (t) aura->setTexture(t);
         }
     }
-    if (aura != nullptr) aura->setPositionX(body->positionX());
+    if (aura != nullptr) aura->setPositionX(m.place.position.x);
 }
 
 void MonsterManager::Shoot(int k) {
@@ -218,19 +225,19 @@ void MonsterManager::Move(int k) {
     const float accel = static_cast<float>(r.Cri_AccelCheck(m.haste_timer));
     const float stun = static_cast<float>(r.Cri_StunCheck(m.stun_timer));
     const float freeze = static_cast<float>(r.Cri_FreezeCheck(m.freeze_timer));
-    engine::Sprite* body = Body(k);
+    float& x = m.place.position.x;
     if (IsMeleeAttackKind(m.attack_kind)) {
         ++m.move_effect_counter;
         const float every = static_cast<float>(20 / r.Cri_AccelCheck(m.haste_timer)) / gs;
         if (Every(m.move_effect_counter, every)) Puff(k, m.haste_timer > 0);
-        body->setPositionX(body->positionX() - m.speed / freeze * gs * bs * accel * stun);
+        x -= m.speed / freeze * gs * bs * accel * stun;
         return;
     }
     m.walk_gauge -= m.speed * gs * bs * accel * stun;
     if (m.motion_state != kMotionHurt && m.motion_state != kMotionDying && m.walk_gauge <= 10)
         m.motion_state = kMotionAttackWait;
     const float creep = m.attack_kind == 2 ? 0.2f : 0.1f;
-    body->setPositionX(body->positionX() - creep / freeze * gs * bs * accel * stun);
+    x -= creep / freeze * gs * bs * accel * stun;
 }
 
 void MonsterManager::AttackWait(int k) {
@@ -328,13 +335,13 @@ void MonsterManager::Knockback(int k, bool heavy) {
     const float accel = static_cast<float>(r.Cri_AccelCheck(m.haste_timer));
     const float drag = kKnockbackDrag * gs * bs * accel;
     const float edge = engine::Director::instance().winSize().width - kEdgeGap;
-    engine::Sprite* body = Body(k);
-    if (body->positionX() < edge) {
+    float& x = m.place.position.x;
+    if (x < edge) {
         if (!m.stunned() && m.haste_timer <= 0) {
             ++m.move_effect_counter;
             if (Every(m.move_effect_counter, 20 / gs)) Puff(k, false);
         }
-        body->setPositionX(body->positionX() + m.knockback_speed * gs * bs * accel);
+        x += m.knockback_speed * gs * bs * accel;
         if (m.knockback_speed > 0)
             m.knockback_speed -= drag;
         else
@@ -342,7 +349,7 @@ void MonsterManager::Knockback(int k, bool heavy) {
         if (m.knockback_speed <= 0 && m.stun_timer <= 0) EndKnockback(k);
         return;
     }
-    body->setPositionX(edge);
+    x = edge;
     m.knockback_speed -= drag;
     if ((m.stun_timer < 1 && m.knockback_speed <= 0) || heavy) {
         m.knockback_speed = 0;
@@ -361,10 +368,10 @@ void MonsterManager::EndKnockback(int k) {
 
 void MonsterManager::Die(int k) {
     MonsterSlot& m = monsters[k];
-    engine::Sprite* body = Body(k);
     const float step = d_GameSpeed * d_BtGameSpeed;
-    body->setAnchorPoint(0.5f, 0.5f);
-    body->setRotation(body->rotation() + d_GameSpeed * 10);
-    body->setPosition(body->positionX() + static_cast<float>(m.die_velocity_x) * step,
-                      body->positionY() + static_cast<float>(m.die_velocity_y) * step);
+    // A dying monster spins about its middle.
+    if (engine::Sprite* body = Body(k)) body->setAnchorPoint(0.5f, 0.5f);
+    m.place.rotation += d_GameSpeed * 10;
+    m.place.position.x += static_cast<float>(m.die_velocity_x) * step;
+    m.place.position.y += static_cast<float>(m.die_velocity_y) * step;
 }

@@ -60,6 +60,8 @@ void MonsterManager::DeleteCharacter(engine::Node*) {
 
 void MonsterManager::BuildDuelPuppet(engine::Vec2 point) {
     DeleteCharacter(scene);
+    monsters[0].place = engine::Placement{};
+    monsters[0].place.position = point;
     if (scene == nullptr) return;
     engine::Sprite* body =
         AddMirrored(scene, NumberedText("helm%d_1.png", duel_helmet_row + 1), kFeet, point, kBodyZ);

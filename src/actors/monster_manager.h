@@ -77,7 +77,9 @@ public:
     // the enemy's body for slot 0. Null when the slot takes no part.
     engine::Sprite* Body(int k) const;
     bool Present(int k) const { return Body(k) != nullptr; }
-    engine::Vec2 Position(int k) const;
+    engine::Vec2 Position(int k) const;  // where slot k stands in the battle (its place)
+    // Moves the bodies of the battle to their places.
+    void ShowPlaces();
     bool Duel() const { return duel_; }
 
     int current_slot = 0;

@@ -63,6 +63,7 @@ void MonsterManager::MonsterCreate(engine::Node* parent, int slot, engine::Vec2 
     if (battle) {
         // A slot enters every battle walking, with fresh timers and no statuses.
         m.actor() = ActorState{};
+        m.place.position = position;
         m.effects.clear();
         duel_ = false;
         actions_ = std::make_unique<std::vector<engine::Action*>>();

@@ -41,6 +41,8 @@ void BattleScene::GameTick() {
     }
     if (exp_animation_ && hud_ != nullptr) hud_->ResultEXPAnimation();
     MessageStep();
+    characters_->ShowPlaces();
+    monsters_->ShowPlaces();
 }
 
 void BattleScene::TouchBodies() {
