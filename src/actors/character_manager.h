@@ -117,6 +117,7 @@ private:
     void Die(int b);
     void EndKnockback(int b);
     void Puff(int b, bool accel);
+    void PuffAt(engine::Vec2 at, bool accel);
     void Slash(int b);
 
     std::unique_ptr<BehavierManager> rules_;

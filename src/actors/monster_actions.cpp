@@ -1,5 +1,6 @@
 #include "actors/monster_manager.h"
 #include "battle/actor_state.h"
+#include "battle/body_motion.h"
 #include "battle/damage_rules.h"
 #include "effects/effect_manager.h"
 #include "effects/mark_effects.h"
@@ -13,18 +14,11 @@ namespace {
 
 constexpr int kBobTicks = 6;
 constexpr float kBob = 2;
-constexpr float kEdgeGap = 30;
-constexpr float kKnockbackDrag = 0.2f;
 constexpr int kHealingKind = 5;
 constexpr int kPenetrationKind = 2;
 constexpr int kBreathCountdown = 20;
 constexpr int kFirstBreath = 19;
 constexpr int kLongBreathEnd = -20;  // a Hard boss breathes twice as long
-
-bool Every(int counter, float n) {
-    const int ticks = static_cast<int>(n);
-    return ticks < 1 || counter % ticks == 0;
-}
 
 // Where a spear or physics strike stands, by species (group × 100 + row).
 engine::Vec2 StrikeOffset(int kind, int species) {
@@ -212,7 +206,10 @@ void MonsterManager::Shoot(int k) {
 }
 
 void MonsterManager::Puff(int k, bool accel) {
-    const engine::Vec2 at = Position(k);
+    PuffAt(Position(k), accel);
+}
+
+void MonsterManager::PuffAt(engine::Vec2 at, bool accel) {
     CEffectManager::get_instance()->AddEffect(
         MakePuff(scene, kFacingLeft, {at.x, at.y + 22}, accel));
 }
@@ -225,19 +222,19 @@ void MonsterManager::Move(int k) {
     const float accel = static_cast<float>(r.Cri_AccelCheck(m.haste_timer));
     const float stun = static_cast<float>(r.Cri_StunCheck(m.stun_timer));
     const float freeze = static_cast<float>(r.Cri_FreezeCheck(m.freeze_timer));
-    float& x = m.place.position.x;
+    const BodySide side = MonsterSide(engine::Director::instance().winSize().width);
     if (IsMeleeAttackKind(m.attack_kind)) {
         ++m.move_effect_counter;
         const float every = static_cast<float>(20 / r.Cri_AccelCheck(m.haste_timer)) / gs;
-        if (Every(m.move_effect_counter, every)) Puff(k, m.haste_timer > 0);
-        x -= m.speed / freeze * gs * bs * accel * stun;
+        if (EveryTicks(m.move_effect_counter, every)) Puff(k, m.haste_timer > 0);
+        StepForward(m, side, m.speed / freeze * gs * bs * accel * stun);
         return;
     }
     m.walk_gauge -= m.speed * gs * bs * accel * stun;
     if (m.motion_state != kMotionHurt && m.motion_state != kMotionDying && m.walk_gauge <= 10)
         m.motion_state = kMotionAttackWait;
     const float creep = m.attack_kind == 2 ? 0.2f : 0.1f;
-    x -= creep / freeze * gs * bs * accel * stun;
+    StepForward(m, side, creep / freeze * gs * bs * accel * stun);
 }
 
 void MonsterManager::AttackWait(int k) {
@@ -333,28 +330,10 @@ void MonsterManager::Knockback(int k, bool heavy) {
     const BehavierManager& r = Rules(k);
     const float gs = d_GameSpeed, bs = d_BtGameSpeed;
     const float accel = static_cast<float>(r.Cri_AccelCheck(m.haste_timer));
-    const float drag = kKnockbackDrag * gs * bs * accel;
-    const float edge = engine::Director::instance().winSize().width - kEdgeGap;
-    float& x = m.place.position.x;
-    if (x < edge) {
-        if (!m.stunned() && m.haste_timer <= 0) {
-            ++m.move_effect_counter;
-            if (Every(m.move_effect_counter, 20 / gs)) Puff(k, false);
-        }
-        x += m.knockback_speed * gs * bs * accel;
-        if (m.knockback_speed > 0)
-            m.knockback_speed -= drag;
-        else
-            m.knockback_speed = 0;
-        if (m.knockback_speed <= 0 && m.stun_timer <= 0) EndKnockback(k);
-        return;
-    }
-    x = edge;
-    m.knockback_speed -= drag;
-    if ((m.stun_timer < 1 && m.knockback_speed <= 0) || heavy) {
-        m.knockback_speed = 0;
-        EndKnockback(k);
-    }
+    const BodySide side = MonsterSide(engine::Director::instance().winSize().width);
+    const MotionStep step = StepKnockback(m, side, {gs, bs, accel, 1, 1}, heavy);
+    if (step.puff) PuffAt(step.puff_at, false);
+    if (step.ended) EndKnockback(k);
 }
 
 void MonsterManager::EndKnockback(int k) {
@@ -368,10 +347,8 @@ void MonsterManager::EndKnockback(int k) {
 
 void MonsterManager::Die(int k) {
     MonsterSlot& m = monsters[k];
-    const float step = d_GameSpeed * d_BtGameSpeed;
     // A dying monster spins about its middle.
     if (engine::Sprite* body = Body(k)) body->setAnchorPoint(0.5f, 0.5f);
-    m.place.rotation += d_GameSpeed * 10;
-    m.place.position.x += static_cast<float>(m.die_velocity_x) * step;
-    m.place.position.y += static_cast<float>(m.die_velocity_y) * step;
+    StepDeathFlight(m, MonsterSide(engine::Director::instance().winSize().width),
+                    d_GameSpeed * d_BtGameSpeed, d_GameSpeed * 10);
 }

@@ -120,6 +120,7 @@ private:
     void EndKnockback(int k);
     void Die(int k);
     void Puff(int k, bool accel);
+    void PuffAt(engine::Vec2 at, bool accel);
     const BehavierManager& Rules(int k) const;
 
     bool duel_ = false;

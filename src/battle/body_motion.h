@@ -1,0 +1,49 @@
+#pragma once
+
+#include "battle/actor_state.h"
+#include "platform/engine/geometry.h"
+
+// How a body moves on its own place each battle tick: the walk towards the other side, the
+// knockback with its stop at the screen's side, and the death flight. Both sides share the
+// arithmetic; a side only faces the other way and stops at its own edge. The float
+// expressions are the game's own, in its order, so a place moved here lands where the
+// battle has always put it.
+
+// Which way a side walks and where its knockback stops.
+struct BodySide {
+    float facing;      // +1: the party walks right; -1: the monsters walk left
+    float stop_x;      // a knockback ends here (the party's wall, the monsters' far edge)
+    float puff_every;  // the dust of a knockback every trunc(puff_every / game speed) ticks
+};
+
+BodySide PartySide();
+BodySide MonsterSide(float screenWidth);
+
+// The running speeds of a tick: the game speed, the battle speed and the three status
+// factors (haste 2 or 1, stun 0 or 1, freeze 2 or 1).
+struct Pace {
+    float game = 1, battle = 1;
+    float accel = 1, stun = 1, freeze = 1;
+};
+
+// What a step left for the screen and the rules to do, in this order: a dust puff where the
+// body stood before it moved, then (for a knockback) the end of the knockback.
+struct MotionStep {
+    bool puff = false;
+    engine::Vec2 puff_at{};
+    bool ended = false;
+};
+
+// Every trunc(n) ticks; a count below 1 (never with the game's speeds) means every tick.
+bool EveryTicks(int counter, float n);
+
+// A walking step forward by `stride` (already scaled by the pace).
+void StepForward(ActorState& a, const BodySide& side, float stride);
+
+// One tick of a knockback, light or `heavy`: the body slides back by its knockback speed,
+// which drags down every tick, until it stops, or it stands against its stop, where a
+// heavy push (or a light one that has run out, unless stunned) ends at once.
+MotionStep StepKnockback(ActorState& a, const BodySide& side, const Pace& pace, bool heavy);
+
+// One tick of a dying body's flight back and up; a monster also spins by `spin` degrees.
+void StepDeathFlight(ActorState& a, const BodySide& side, float step, float spin);
