@@ -16,8 +16,16 @@ struct BodySide {
     float puff_every;  // the dust of a knockback every trunc(puff_every / game speed) ticks
 };
 
-BodySide PartySide();
-BodySide MonsterSide(float screenWidth);
+inline constexpr float kPartyWallX = 30;
+inline constexpr float kMonsterEdgeGap = 30;
+inline constexpr float kKnockbackDrag = 0.2f;
+
+constexpr BodySide PartySide() {
+    return {1, kPartyWallX, 10};
+}
+constexpr BodySide MonsterSide(float screenWidth) {
+    return {-1, screenWidth - kMonsterEdgeGap, 20};
+}
 
 // The running speeds of a tick: the game speed, the battle speed and the three status
 // factors (haste 2 or 1, stun 0 or 1, freeze 2 or 1).
@@ -35,15 +43,53 @@ struct MotionStep {
 };
 
 // Every trunc(n) ticks; a count below 1 (never with the game's speeds) means every tick.
-bool EveryTicks(int counter, float n);
+inline bool EveryTicks(int counter, float n) {
+    const int ticks = static_cast<int>(n);
+    return ticks < 1 || counter % ticks == 0;
+}
 
-// A walking step forward by `stride` (already scaled by the pace).
-void StepForward(ActorState& a, const BodySide& side, float stride);
+// A walking step forward by `stride` (already scaled by the pace). x + s and x - s are the
+// same floats as x + (+1 × s) and x + (-1 × s): the facing only flips the sign.
+inline void StepForward(ActorState& a, const BodySide& side, float stride) {
+    a.place.position.x += side.facing * stride;
+}
 
 // One tick of a knockback, light or `heavy`: the body slides back by its knockback speed,
 // which drags down every tick, until it stops, or it stands against its stop, where a
 // heavy push (or a light one that has run out, unless stunned) ends at once.
-MotionStep StepKnockback(ActorState& a, const BodySide& side, const Pace& pace, bool heavy);
+inline MotionStep StepKnockback(ActorState& a, const BodySide& side, const Pace& pace, bool heavy) {
+    MotionStep step;
+    const float drag = kKnockbackDrag * pace.game * pace.battle * pace.accel;
+    float& x = a.place.position.x;
+    const bool beforeStop = side.facing > 0 ? x > side.stop_x : x < side.stop_x;
+    if (beforeStop) {
+        if (!a.stunned() && a.haste_timer <= 0) {
+            ++a.move_effect_counter;
+            if (EveryTicks(a.move_effect_counter, side.puff_every / pace.game)) {
+                step.puff = true;
+                step.puff_at = a.place.position;
+            }
+        }
+        x -= side.facing * (a.knockback_speed * pace.game * pace.battle * pace.accel);
+        if (a.knockback_speed > 0)
+            a.knockback_speed -= drag;
+        else
+            a.knockback_speed = 0;
+        step.ended = a.knockback_speed <= 0 && a.stun_timer < 1;
+        return step;
+    }
+    x = side.stop_x;
+    a.knockback_speed -= drag;
+    if ((a.stun_timer < 1 && a.knockback_speed <= 0) || heavy) {
+        a.knockback_speed = 0;
+        step.ended = true;
+    }
+    return step;
+}
 
 // One tick of a dying body's flight back and up; a monster also spins by `spin` degrees.
-void StepDeathFlight(ActorState& a, const BodySide& side, float step, float spin);
+inline void StepDeathFlight(ActorState& a, const BodySide& side, float step, float spin) {
+    if (spin != 0) a.place.rotation += spin;
+    a.place.position.x -= side.facing * (static_cast<float>(a.die_velocity_x) * step);
+    a.place.position.y += static_cast<float>(a.die_velocity_y) * step;
+}
