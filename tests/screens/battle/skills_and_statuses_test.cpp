@@ -114,6 +114,35 @@ TEST_F(BattleTest, TheDashJumpsBack160OrToTheWall) {
     }
 }
 
+// The leap moves the knight's place while the fight's tick is held; his picture must show
+// every tick of it, not only where he lands.
+TEST_F(BattleTest, TheKnightsPictureFollowsHisPlaceThroughTheLeap) {
+    Start();
+    HoldEveryone();
+    fighter(0).place.position.x = 300;
+    FillSkillGauge();
+    Tap(kSkillButton);
+    ASSERT_EQ(fighter(0).skill_mode, 1);
+    fighter(0).stun_timer = 1000;
+    const engine::Vec2 start = party().Position(0);
+    float highest = start.y;
+    int ticks = 0;
+    while (!scene().ticking() && ticks < 120) {
+        Ticks(1);
+        ++ticks;
+        const engine::Sprite* body = fighter(0).body();
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->position(), fighter(0).place.position) << "tick " << ticks;
+        EXPECT_EQ(body->rotation(), fighter(0).place.rotation) << "tick " << ticks;
+        highest = std::max(highest, fighter(0).place.position.y);
+    }
+    ASSERT_LT(ticks, 120) << "the leap ends";
+    EXPECT_GT(highest, start.y + 100) << "he went up through the curve";
+    EXPECT_FLOAT_EQ(fighter(0).place.rotation, -360);
+    Ticks(1);
+    EXPECT_EQ(fighter(0).body()->position(), fighter(0).place.position);
+}
+
 struct ShotCase {
     const char* what;
     int weaponRow;
