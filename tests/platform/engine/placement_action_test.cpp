@@ -143,9 +143,15 @@ TEST_F(PlacementActionTest, AnActionOnAPlacementPausesAndStopsWithItsOwner) {
     EXPECT_EQ(called, 1);
     EXPECT_EQ(owner->runningActionCount(), 0u);
 
-    // A detached owner takes no new action.
+    // An owner taken off during a tick lives to its end, and takes no new action.
     auto parent = Node::create();
     Node* child = parent->addChild(Node::create());
-    child->removeFromParent();
-    EXPECT_EQ(child->runActionOn(p, MoveBy(1.0, {1, 1})), nullptr);
+    Action* taken = owner->runAction(DelayTime(1));
+    ASSERT_NE(taken, nullptr);
+    parent->schedule("remove", [&](float) {
+        child->removeFromParent();
+        taken = child->runActionOn(p, MoveBy(1.0, {1, 1}));
+    });
+    ticks(1);
+    EXPECT_EQ(taken, nullptr);
 }
