@@ -44,8 +44,13 @@ engine::Sprite* MonsterManager::Body(int k) const {
     return monsters[k].sprite.get();
 }
 
+bool MonsterManager::Present(int k) const {
+    if (k < 0 || k >= kEncounterSlots) return false;
+    return (!duel_ || k == 0) && monsters[k].present;
+}
+
 engine::Vec2 MonsterManager::Position(int k) const {
-    return Body(k) != nullptr ? monsters[k].place.position : engine::Vec2{};
+    return Present(k) ? monsters[k].place.position : engine::Vec2{};
 }
 
 void MonsterManager::ShowPlaces() {

@@ -56,6 +56,7 @@ void MonsterManager::DeleteCharacter(engine::Node*) {
     duel_puppet.hair.remove();
     duel_puppet.armour.remove();
     duel_puppet.body.remove();
+    monsters[0].present = false;
 }
 
 void MonsterManager::BuildDuelPuppet(engine::Vec2 point) {
@@ -67,6 +68,7 @@ void MonsterManager::BuildDuelPuppet(engine::Vec2 point) {
         AddMirrored(scene, NumberedText("helm%d_1.png", duel_helmet_row + 1), kFeet, point, kBodyZ);
     duel_puppet.body.reset(body);
     if (body == nullptr) return;
+    monsters[0].present = true;
     duel_puppet.armour.reset(AddMirrored(body, NumberedText("armor%d_1.png", duel_armour_row + 1),
                                          kFeet, {38, 0}, kBodyZ));
     const bool bow = monsters[0].attack_kind == kBowClass;

@@ -76,7 +76,8 @@ public:
     // The picture that stands for slot k in the battle: the monster's sprite, or in a duel
     // the enemy's body for slot 0. Null when the slot takes no part.
     engine::Sprite* Body(int k) const;
-    bool Present(int k) const { return Body(k) != nullptr; }
+    // Slot k takes part in the battle: its body was placed (in a duel only slot 0).
+    bool Present(int k) const;
     engine::Vec2 Position(int k) const;  // where slot k stands in the battle (its place)
     // Moves the bodies of the battle to their places.
     void ShowPlaces();

@@ -29,6 +29,9 @@ struct ActorState {
     // The body's place in the battle layer's space (its feet) and its turn. The rules move
     // it; the screen copies it onto the body's picture once they have moved.
     engine::Placement place;
+    // The actor takes part in the battle: its body was placed (a body whose picture is
+    // missing is never placed, and its slot sits the battle out).
+    bool present = false;
     uint8_t crit_ready = 0;  // the next blow is a critical hit
     int motion_state = 0;
     int shown_motion = 0;  // the motion whose frames are on screen
