@@ -1,6 +1,7 @@
 #include "actors/character_manager.h"
 #include "actors/weapon_pose.h"
 #include "battle/body_motion.h"
+#include "battle/body_walk.h"
 #include "battle/damage_rules.h"
 #include "effects/effect_manager.h"
 #include "effects/mark_effects.h"
@@ -141,30 +142,14 @@ void CharacterManager::PuffAt(engine::Vec2 at, bool accel) {
 
 void CharacterManager::Move(int b) {
     FighterRecord& f = fighters[b];
-    const BehavierManager& r = *rules_;
-    const float gs = d_GameSpeed, bs = d_BtGameSpeed;
-    f.haste_timer -= 1;
-    const float accel = static_cast<float>(r.Cri_AccelCheck(f.haste_timer));
-    const float stun = static_cast<float>(r.Cri_StunCheck(f.stun_timer));
-    const float freeze = static_cast<float>(r.Cri_FreezeCheck(f.freeze_timer));
-    if (f.sword()) {
-        ++f.move_effect_counter;
-        const bool dashing = f.skill_mode == 1;
-        const float every = static_cast<float>(10 / r.Cri_AccelCheck(f.haste_timer)) / gs;
-        if (EveryTicks(f.move_effect_counter, every) && f.motion_state == kMotionMove)
-            Puff(b, dashing || f.haste_timer > 0);
-        if (!dashing)
-            StepForward(f, PartySide(), f.stats.speed / freeze * gs * bs * accel * stun);
-        else
-            StepForward(f, PartySide(),
-                        static_cast<float>(static_cast<int>(12 / freeze)) * gs * stun);
-        return;
-    }
-    f.walk_gauge -= f.stats.speed * gs * bs * accel * stun;
-    if (f.motion_state != kMotionHurt && f.motion_state != kMotionDying && f.walk_gauge <= 10)
-        f.motion_state = kMotionAttackWait;
-    const float creep = f.stats.weapon_class == kBowClass ? 0.2f : 0.1f;
-    StepForward(f, PartySide(), creep / freeze * gs * bs * accel * stun);
+    WalkStyle walk;
+    walk.melee = f.sword();
+    walk.speed = f.stats.speed;
+    walk.creep = f.stats.weapon_class == kBowClass ? 0.2f : 0.1f;
+    walk.dust_period = 10;
+    walk.dash = f.skill_mode == 1;
+    const MotionStep step = StepWalk(f, PartySide(), walk, *rules_, d_GameSpeed, d_BtGameSpeed);
+    if (step.puff) PuffAt(step.puff_at, step.puff_fast);
 }
 
 void CharacterManager::AttackWait(int b) {

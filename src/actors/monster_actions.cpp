@@ -1,6 +1,7 @@
 #include "actors/monster_manager.h"
 #include "battle/actor_state.h"
 #include "battle/body_motion.h"
+#include "battle/body_walk.h"
 #include "battle/damage_rules.h"
 #include "effects/effect_manager.h"
 #include "effects/mark_effects.h"
@@ -221,25 +222,14 @@ void MonsterManager::PuffAt(engine::Vec2 at, bool accel) {
 
 void MonsterManager::Move(int k) {
     MonsterSlot& m = monsters[k];
-    const BehavierManager& r = Rules(k);
-    const float gs = d_GameSpeed, bs = d_BtGameSpeed;
-    m.haste_timer -= 1;
-    const float accel = static_cast<float>(r.Cri_AccelCheck(m.haste_timer));
-    const float stun = static_cast<float>(r.Cri_StunCheck(m.stun_timer));
-    const float freeze = static_cast<float>(r.Cri_FreezeCheck(m.freeze_timer));
-    const BodySide side = MonsterSide(engine::Director::instance().winSize().width);
-    if (IsMeleeAttackKind(m.attack_kind)) {
-        ++m.move_effect_counter;
-        const float every = static_cast<float>(20 / r.Cri_AccelCheck(m.haste_timer)) / gs;
-        if (EveryTicks(m.move_effect_counter, every)) Puff(k, m.haste_timer > 0);
-        StepForward(m, side, m.speed / freeze * gs * bs * accel * stun);
-        return;
-    }
-    m.walk_gauge -= m.speed * gs * bs * accel * stun;
-    if (m.motion_state != kMotionHurt && m.motion_state != kMotionDying && m.walk_gauge <= 10)
-        m.motion_state = kMotionAttackWait;
-    const float creep = m.attack_kind == 2 ? 0.2f : 0.1f;
-    StepForward(m, side, creep / freeze * gs * bs * accel * stun);
+    WalkStyle walk;
+    walk.melee = IsMeleeAttackKind(m.attack_kind);
+    walk.speed = m.speed;
+    walk.creep = m.attack_kind == 2 ? 0.2f : 0.1f;
+    walk.dust_period = 20;
+    const MotionStep step = StepWalk(m, MonsterSide(engine::Director::instance().winSize().width),
+                                     walk, Rules(k), d_GameSpeed, d_BtGameSpeed);
+    if (step.puff) PuffAt(step.puff_at, step.puff_fast);
 }
 
 void MonsterManager::AttackWait(int k) {

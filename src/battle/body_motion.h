@@ -39,6 +39,7 @@ struct Pace {
 struct MotionStep {
     bool puff = false;
     engine::Vec2 puff_at{};
+    bool puff_fast = false;  // the hasted kind of dust
     bool ended = false;
 };
 
