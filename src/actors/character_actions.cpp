@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kBowClass = 2;
 constexpr int kStaffClass = 3;
-constexpr int kBobTicks = 6;
-constexpr float kBob = 2;
 constexpr int kHealingKind = 5;
 constexpr int kPenetrationKind = 2;
 
@@ -93,10 +91,7 @@ void CharacterManager::CharacterAnimation(int b) {
     if (!Present(b)) return;
     FighterRecord& f = fighters[b];
     if (f.motion_state != kMotionMove) return;
-    ++f.bob_counter;
-    if (f.bob_counter % kBobTicks != 0) return;
-    const int phase = (f.bob_counter / kBobTicks) % 4;
-    f.place.position.y += phase == 0 || phase == 2 ? kBob : -kBob;
+    StepBob(f);
 }
 
 void CharacterManager::Shoot(int b) {

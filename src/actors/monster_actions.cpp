@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kBobTicks = 6;
-constexpr float kBob = 2;
 constexpr int kHealingKind = 5;
 constexpr int kPenetrationKind = 2;
 constexpr int kBreathCountdown = 20;
@@ -180,11 +178,8 @@ void MonsterManager::StrikeEffect(int k) {
 void MonsterManager::MonsterAnimation(int k) {
     MonsterSlot& m = monsters[k];
     if (m.dying()) return;
-    ++m.bob_counter;
     engine::Sprite* aura = m.boss_aura.get();
-    if (m.bob_counter % kBobTicks == 0) {
-        const int phase = (m.bob_counter / kBobTicks) % 4;
-        m.place.position.y += phase == 1 || phase == 3 ? -kBob : kBob;
+    if (const int phase = StepBob(m); phase >= 0) {
         if (aura != nullptr) {
             const int size = m.is_large != 0 ? 1 : 0;
             const engine::TexturePtr& t = ImageLoading::get_instance()->bossFxTex[size][phase];

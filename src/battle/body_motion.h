@@ -88,6 +88,18 @@ inline MotionStep StepKnockback(ActorState& a, const BodySide& side, const Pace&
     return step;
 }
 
+// The bob of a body on the move: every 6th tick it rises or sinks by 2, up on phases 0 and
+// 2 of four, down on 1 and 3. Returns the phase when it bobbed this tick, else -1.
+inline constexpr int kBobTicks = 6;
+inline constexpr float kBob = 2;
+inline int StepBob(ActorState& a) {
+    ++a.bob_counter;
+    if (a.bob_counter % kBobTicks != 0) return -1;
+    const int phase = (a.bob_counter / kBobTicks) % 4;
+    a.place.position.y += phase == 0 || phase == 2 ? kBob : -kBob;
+    return phase;
+}
+
 // One tick of a dying body's flight back and up; a monster also spins by `spin` degrees.
 inline void StepDeathFlight(ActorState& a, const BodySide& side, float step, float spin) {
     if (spin != 0) a.place.rotation += spin;

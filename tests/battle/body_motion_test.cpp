@@ -138,3 +138,21 @@ TEST(BodyMotion, ADyingBodyFliesBackAndUpAndOnlyAMonsterSpins) {
     EXPECT_EQ(monster.place.position, (engine::Vec2{400 + 42, 60 + 72}));
     EXPECT_EQ(monster.place.rotation, 60);
 }
+
+// Every sixth tick a moving body rises or sinks by 2 in a four-phase beat that starts at
+// phase 1 (down, up, down, up), so it comes back to where it started every 24 ticks.
+TEST(BodyMotion, AMovingBodyBobsUpAndDownEverySixthTick) {
+    ActorState a = At(100, 60);
+    std::vector<float> heights;
+    std::vector<int> phases;
+    for (int t = 1; t <= 24; ++t) {
+        const int phase = StepBob(a);
+        if (phase < 0) continue;
+        phases.push_back(phase);
+        heights.push_back(a.place.position.y);
+    }
+    EXPECT_EQ(phases, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(heights, (std::vector<float>{58, 60, 58, 60}));
+    EXPECT_EQ(a.bob_counter, 24);
+    EXPECT_EQ(a.place.position.x, 100);
+}
