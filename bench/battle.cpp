@@ -16,11 +16,15 @@
 //
 // BM_SoakPerBattle/N: a soak career of N battles with its trades and checks on a saved game
 // file; the time per battle must stay flat as the career and its save grow (500 against
-// 8,000 battles).
+// 8,000 battles). Later battles of a career are longer fights, so the battles are also
+// reported per tick (us_per_fight_tick, their time over their summed battle ticks, which
+// must stay flat) apart from the rest of the career between them (rest_ms_per_battle: the
+// trades, the checks and the file, which walk a bag that grows with the career).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -148,26 +152,44 @@ void BM_SoakPerBattle(benchmark::State& state) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("gw-bench-soak-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    long battles = 0;
+    long battles = 0, ticks = 0;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point battleStart;
+    Clock::duration inBattles{}, inAll{};
     for (auto _ : state) {
         const std::string path = (folder / "career.db").string();
         SoakSetup setup;
         setup.battles = CareerBattles(state);
         setup.seed = 3;
         setup.save_path = path;
+        setup.battle_playing = [&](bool starting) {
+            if (starting)
+                battleStart = Clock::now();
+            else
+                inBattles += Clock::now() - battleStart;
+        };
+        const Clock::time_point careerStart = Clock::now();
         SoakReport report;
         {
             const std::unique_ptr<storage::SettingsStore> file = storage::SettingsStore::open(path);
             report = RunSoak(setup, *file);
             file->close();
         }
+        inAll += Clock::now() - careerStart;
         battles += report.battles;
+        ticks += report.fight_ticks;
         if (!report.broken.empty()) state.SkipWithError(report.broken.c_str());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
     std::filesystem::remove_all(folder);
     state.SetItemsProcessed(battles);
+    const double battleUs = std::chrono::duration<double, std::micro>(inBattles).count();
+    const double allUs = std::chrono::duration<double, std::micro>(inAll).count();
+    const double perBattle = static_cast<double>(std::max(battles, 1L));
+    state.counters["ticks_per_battle"] = static_cast<double>(ticks) / perBattle;
+    state.counters["us_per_fight_tick"] = battleUs / static_cast<double>(std::max(ticks, 1L));
+    state.counters["rest_ms_per_battle"] = (allUs - battleUs) / 1000.0 / perBattle;
 }
 BENCHMARK(BM_SoakPerBattle)->Arg(500)->Arg(8000)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -5,6 +5,7 @@
 #include "battle/damage_rules.h"
 #include "effects/effect_manager.h"
 #include "effects/mark_effects.h"
+#include "effects/passing_pictures.h"
 #include "effects/status_effects.h"
 #include "platform/engine/director.h"
 #include "state/game_state.h"
@@ -170,12 +171,12 @@ void CharacterManager::Attack(int b) {
                                              mercenary.stats.hp, mercenary.stats.hp_max)
                            : kFighterKnight;
     const engine::Vec2 at = Position(target);
-    StatusEffect heal;
-    heal.effect =
-        std::make_unique<C_st_HealEffect>(scene, engine::Vec2{at.x + 15, at.y + 18}, kHealingKind);
-    heal.kind = StatusEffect::Kind::Heal;
-    heal.amount = f.stats.attack;
-    fighters[target].effects.push_back(std::move(heal));
+    fighters[target].effects.emplace_back(
+        HealLife(d_BtGameSpeed),
+        PassingPicturesShown() ? std::make_unique<C_st_HealEffect>(
+                                     scene, engine::Vec2{at.x + 15, at.y + 18}, kHealingKind)
+                               : nullptr,
+        StatusEffect::Kind::Heal, f.stats.attack);
 }
 
 void CharacterManager::Knockback(int b, bool heavy) {

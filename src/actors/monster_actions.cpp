@@ -5,6 +5,7 @@
 #include "battle/damage_rules.h"
 #include "effects/effect_manager.h"
 #include "effects/mark_effects.h"
+#include "effects/passing_pictures.h"
 #include "effects/status_effects.h"
 #include "effects/swing_effects.h"
 #include "platform/engine/director.h"
@@ -285,11 +286,11 @@ void MonsterManager::HealWeakest(int k) {
     engine::Node* body = Body(target);
     const engine::Vec2 on = duel_ ? engine::Vec2{38, 0}
                                   : engine::Vec2{48.0f + 12.0f * static_cast<float>(t.is_large), 0};
-    StatusEffect heal;
-    heal.effect = std::make_unique<C_st_HealEffect>(body, on, kHealingKind);
-    heal.kind = StatusEffect::Kind::Heal;
-    heal.amount = monsters[k].attack;
-    t.effects.push_back(std::move(heal));
+    t.effects.emplace_back(HealLife(d_BtGameSpeed),
+                           PassingPicturesShown()
+                               ? std::make_unique<C_st_HealEffect>(body, on, kHealingKind)
+                               : nullptr,
+                           StatusEffect::Kind::Heal, monsters[k].attack);
     CEffectManager::get_instance()->AddEffect(new C_Df_Critical(scene, Position(target), 1));
 }
 

@@ -231,11 +231,14 @@ SoakReport RunSoak(const SoakSetup& setup, storage::SettingsStore& file) {
         const int levelBefore = chardata_info.level;
         const int chapterBefore = DataManager::get_instance()->ChapterLoad();
         SimulatedBattle b;
+        if (setup.battle_playing) setup.battle_playing(true);
         {
             BattleSimulation simulation(sim);
             b = simulation.Run(static_cast<long>(setup.seed + i));
         }
+        if (setup.battle_playing) setup.battle_playing(false);
         ++report.battles;
+        report.fight_ticks += b.ticks;
         Count(report, b.outcome);
         if (!b.reward_item.empty()) {
             ItemKey key;

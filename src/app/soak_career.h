@@ -28,6 +28,9 @@ struct SoakSetup {
     std::string save_path;  // the career's file, written and read back
     std::map<std::string, storage::SettingsStore::Value> saved_game;  // where it starts
     std::function<void(long)> battles_done;  // told the count after each battle, if set
+    // Told true just before each battle is played and false just after it, if set (the
+    // benchmark times the battles apart from the rest of the career).
+    std::function<void(bool)> battle_playing;
 };
 
 struct SoakReport {
@@ -39,6 +42,7 @@ struct SoakReport {
     long file_checks = 0;  // times the file was read back and compared
     long reward_items = 0, expired = 0;
     long clock_set_back = 0;  // pauses after which the wall clock went back
+    long fight_ticks = 0;     // the battles' ticks, summed
     // Where the career ended up.
     int level = 0, gold = 0, potions = 0, chapter = 0, items = 0, boxed = 0;
     int64_t seconds = 0;  // wall-clock time the career spanned

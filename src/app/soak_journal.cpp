@@ -32,9 +32,21 @@ void JournalStore::WriteChangesTo(storage::SettingsStore& file) {
             file.setString(key, std::get<std::string>(value));
     };
     if (everything_) {
-        for (const auto& [key, value] : inner_->snapshot()) write(key, value);
+        written_.clear();
+        for (const auto& [key, value] : inner_->snapshot()) {
+            write(key, value);
+            written_.emplace(key, value);
+        }
     } else {
-        for (const auto& [key, value] : changed_) write(key, value);
+        for (const auto& [key, value] : changed_) {
+            auto [at, added] = written_.try_emplace(key, value);
+            if (!added) {
+                // The same kind and value as in the file (set again, or changed and back).
+                if (at->second == value) continue;
+                at->second = value;
+            }
+            write(key, value);
+        }
     }
     changed_.clear();
     everything_ = false;

@@ -8,7 +8,9 @@
 
 // The soak's saved game in memory, remembering which keys changed since the last time they
 // were written into the career's file: after each battle only those are written, so the
-// time a battle costs does not grow with the save.
+// time a battle costs does not grow with the save. The game saves some records whole (the
+// bag writes every slot when one item moves); a key set again to what the file already
+// holds is not written.
 class JournalStore : public storage::SettingsStore {
 public:
     explicit JournalStore(std::unique_ptr<storage::SettingsStore> inner);
@@ -36,5 +38,6 @@ public:
 private:
     std::unique_ptr<storage::SettingsStore> inner_;
     std::unordered_map<std::string, Value> changed_;  // each key's value as last set
+    std::unordered_map<std::string, Value> written_;  // what the file holds, as written
     bool everything_ = true;
 };

@@ -38,7 +38,8 @@ void Write(JournalStore& journal, CountingFile& file, Written& w) {
 }
 
 // The career's file must end up equal to the memory after every write, whatever was set in
-// between and as whichever kind was set last, while only the keys that changed are written.
+// between and as whichever kind was set last, while only the keys whose value or kind
+// differs from the file's are written.
 TEST(SoakJournal, WritesEverythingFirstThenOnlyWhatChangedAsLastSet) {
     auto inner = storage::SettingsStore::inMemory();
     inner->setInt("gold", 100);
@@ -67,6 +68,23 @@ TEST(SoakJournal, WritesEverythingFirstThenOnlyWhatChangedAsLastSet) {
          1},
         {"a text becomes a number", [](JournalStore& j) { j.setInt("name", 7); }, 1},
         {"a number becomes a text", [](JournalStore& j) { j.setString("gold", "42abc"); }, 1},
+        {"set again as it stands", [](JournalStore& j) { j.setString("gold", "42abc"); }, 0},
+        {"changed and changed back",
+         [](JournalStore& j) {
+             j.setInt("level", 9);
+             j.setInt("level", 3);
+         },
+         0},
+        {"the same digits as the other kind", [](JournalStore& j) { j.setString("level", "3"); },
+         1},
+        {"a whole record saved again, one value in it new",
+         [](JournalStore& j) {
+             j.setInt("gold", 5);
+             j.setString("name", "Hero");
+             j.setString("level", "3");
+             j.setInt("name", 7);
+         },
+         1},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

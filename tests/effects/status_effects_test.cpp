@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/status_life.h"
 #include "effects_fixture.h"
+#include "platform/engine/director.h"
 
 namespace {
 
@@ -170,6 +172,63 @@ TEST_F(StatusEffectTest, BlinkingMarksLastThreePointSixSecondsAtEverySpeed) {
     ticks(1);
     EXPECT_TRUE(guard.isDestroyEffect());
     EXPECT_TRUE(weak.isDestroyEffect());
+}
+
+struct PictureCase {
+    StatusMark mark;
+    const char* name;
+    std::unique_ptr<CEffect> (*make)(engine::Node*);
+};
+
+template <class Effect>
+std::unique_ptr<CEffect> Make(engine::Node* parent) {
+    return std::make_unique<Effect>(parent, engine::Vec2{40, 12}, 1);
+}
+
+// A picture keeps its own clock for its look; the battle goes by the status's life. Both
+// must end on the same walk or frame, or a status would vanish before it ends (or linger).
+TEST_F(StatusEffectTest, EveryStatusPictureEndsOnTheWalkOrFrameItsLifeEnds) {
+    const std::vector<PictureCase> cases = {
+        {StatusMark::Stun, "stun", Make<C_st_PysicsEffect>},
+        {StatusMark::FireMagic, "fire magic", Make<C_st_FireMagicEffect>},
+        {StatusMark::FireBreath, "fire breath", Make<C_st_FireBreathEffect>},
+        {StatusMark::PoisonBreath, "poison breath", Make<C_st_PoisonBreathEffect>},
+        {StatusMark::FireProperty, "fire property", Make<C_Pp_FireProperty>},
+        {StatusMark::PoisonProperty, "poison property", Make<C_Pp_PoisonProperty>},
+        {StatusMark::StunProperty, "stun property", Make<C_Pp_StunProperty>},
+        {StatusMark::IceMagic, "ice magic", Make<C_st_IceMagicEffect>},
+        {StatusMark::IceBreath, "ice breath", Make<C_st_IceBreathEffect>},
+        {StatusMark::GuardBreak, "guard break", Make<C_st_BiteEffect>},
+        {StatusMark::Curse, "curse", Make<C_st_ClawEffect>},
+        {StatusMark::IceProperty, "ice property", Make<C_Pp_IceProperty>},
+    };
+    for (int speed = 1; speed <= 3; ++speed) {
+        d_BtGameSpeed = static_cast<float>(speed);
+        for (const PictureCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at speed " + std::to_string(speed));
+            StatusLife life = LifeOf(c.mark, d_BtGameSpeed);
+            std::unique_ptr<CEffect> picture = c.make(scene_);
+            ASSERT_NE(picture->sprite.get(), nullptr);
+            int endedAt = 0;
+            // Each frame as the battle runs it: the picture's actions, the life's time, then
+            // the walk over the list.
+            for (int frame = 1; frame <= 800 && endedAt == 0; ++frame) {
+                ticks(1);
+                life.Pass(engine::kTickSeconds);
+                life.Walk();
+                picture->UpdateEffect();
+                ASSERT_EQ(picture->isDestroyEffect(), life.ended()) << "frame " << frame;
+                if (life.ended()) endedAt = frame;
+            }
+            if (c.mark == StatusMark::IceProperty) {
+                EXPECT_EQ(endedAt, 0);
+                EXPECT_FALSE(picture->sprite->isVisible()) << "its pulses are over, unseen";
+            } else {
+                EXPECT_GT(endedAt, 0);
+                EXPECT_EQ(picture->sprite.get(), nullptr) << "the ended picture is taken off";
+            }
+        }
+    }
 }
 
 }  // namespace

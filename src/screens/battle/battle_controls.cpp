@@ -28,7 +28,6 @@ constexpr int kSpeedTwoLevel = 9, kSpeedThreeLevel = 29;
 constexpr int kSpeedTwoMessage = 29, kSpeedThreeMessage = 30;
 constexpr int kOverlayZ = 1000;
 constexpr int kRaise = 1000;
-constexpr const char* kTickKey = "GameTick";
 // While the skill's leap plays the fight's tick is held, so this shows the knight's place.
 constexpr const char* kLeapKey = "SkillLeap";
 
@@ -227,7 +226,7 @@ void BattleControls::FireSkill() {
 
 void BattleControls::SkillEffectFunc(int mode) {
     scene_.setTouchEnabled(false);
-    scene_.unschedule(kTickKey);
+    scene_.fight_ticking_ = false;
     scene_.effects_->PauseCheck();
     const engine::Vec2 wh = DeviceWH::WH();
     engine::Sprite* body = scene_.characters_->fighters[kFighterKnight].body();

@@ -4,9 +4,11 @@
 #include "actors/monster_manager.h"
 #include "battle/combat_log.h"
 #include "battle/damage_rules.h"
+#include "battle/meteor_fall.h"
 #include "battle/meteor_schedule.h"
 #include "effects/effect_manager.h"
 #include "effects/mark_effects.h"
+#include "effects/passing_pictures.h"
 #include "platform/engine/actions.h"
 #include "screens/battle/battle_interface.h"
 #include "screens/battle/battle_scene.h"
@@ -14,8 +16,7 @@
 
 namespace {
 
-constexpr float kFall = 15;
-constexpr float kGround = 60;
+constexpr float kDropHeight = 100;  // above the top of the screen
 constexpr int kMeteorZ = 10;
 constexpr int kBlastZ = 20;
 constexpr float kNumberRow = 150;
@@ -23,33 +24,17 @@ constexpr float kNumberRow = 150;
 }  // namespace
 
 void BattleMeteor::Step() {
-    engine::Sprite* meteor = meteor_.get();
-    if (meteor == nullptr) {
+    if (!fall_.down()) {
         if (scene_.battle_state_ != BattleScene::kEnded) ++scene_.battle_ticks_;
         if (schedule_.Due(scene_.battle_ticks_)) Create();
         return;
     }
-    meteor->setPositionY(meteor->positionY() - kFall);
-    if (meteor->positionY() >= kGround || meteor->opacity() != 255) return;
-    meteor->setOpacity(0);
-    const float x = meteor->positionX();
-    for (int i = 0; i < 3; ++i) {
-        auto s = engine::Sprite::create(i < 2 ? "meteofx1.png" : "meteofx2.png");
-        if (!s) continue;
-        s->setAnchorPoint(0.5f, 0.0f);
-        s->setPosition(x, kGround);
-        if (i < 2) {
-            s->setBlendMode(engine::BlendMode::Additive);
-            meteor_flash_[i].reset(scene_.addChild(std::move(s), kBlastZ));
-            meteor_flash_[i]->runAction(
-                engine::Par(engine::ScaleTo(0.8, 2.2f), engine::FadeOut(0.8)));
-        } else {
-            meteor_blast_.reset(scene_.addChild(std::move(s), kBlastZ));
-        }
-    }
-    if (engine::Sprite* blast = meteor_blast_.get())
-        blast->runAction(engine::Seq(engine::Par(engine::ScaleTo(1.0, 3.0f), engine::FadeOut(1.0)),
-                                     engine::CallFunc([this] { Delete(); })));
+    const bool landed = fall_.Fall();
+    if (engine::Sprite* meteor = meteor_.get()) meteor->setPositionY(fall_.y());
+    if (!landed) return;
+    if (engine::Sprite* meteor = meteor_.get()) meteor->setOpacity(0);
+    const float x = fall_.x();
+    ShowBlast(x);
 
     const int fighters = scene_.duel_ ? 1 : kPartyFighters;
     for (int b = 0; b < fighters; ++b) {
@@ -83,21 +68,46 @@ void BattleMeteor::Step() {
         if (scene_.hud_ != nullptr) scene_.hud_->UpdateHp(k, BattleInterface::kUntouched);
         scene_.MonsterDieCheck(k);
     }
-    if (!meteor_blast_) Delete();
+}
+
+void BattleMeteor::ShowBlast(float x) {
+    if (!PassingPicturesShown()) return;
+    for (int i = 0; i < 3; ++i) {
+        auto s = engine::Sprite::create(i < 2 ? "meteofx1.png" : "meteofx2.png");
+        if (!s) continue;
+        s->setAnchorPoint(0.5f, 0.0f);
+        s->setPosition(x, MeteorFall::kGround);
+        if (i < 2) {
+            s->setBlendMode(engine::BlendMode::Additive);
+            meteor_flash_[i].reset(scene_.addChild(std::move(s), kBlastZ));
+            meteor_flash_[i]->runAction(
+                engine::Par(engine::ScaleTo(0.8, 2.2f), engine::FadeOut(0.8)));
+        } else {
+            meteor_blast_.reset(scene_.addChild(std::move(s), kBlastZ));
+            meteor_blast_->runAction(engine::Par(engine::ScaleTo(MeteorFall::kBlastSeconds, 3.0f),
+                                                 engine::FadeOut(MeteorFall::kBlastSeconds)));
+        }
+    }
+}
+
+void BattleMeteor::Pass(double seconds) {
+    if (fall_.Pass(seconds)) RemovePictures();
 }
 
 void BattleMeteor::Create() {
     const engine::Vec2 wh = DeviceWH::WH();
     const float x = MeteorLandingX(wh.x);
-    auto s = engine::Sprite::create("meteo1.png");
-    if (!s) return;
-    s->setAnchorPoint(0.5f, 0.0f);
-    s->setPosition(x, wh.y + 100);
-    meteor_.reset(scene_.addChild(std::move(s), kMeteorZ));
+    RemovePictures();
+    fall_.Drop(x, wh.y + kDropHeight);
+    if (auto s = PassingPicturesShown() ? engine::Sprite::create("meteo1.png") : nullptr) {
+        s->setAnchorPoint(0.5f, 0.0f);
+        s->setPosition(x, fall_.y());
+        meteor_.reset(scene_.addChild(std::move(s), kMeteorZ));
+    }
     combat_log::Meteor(x);
 }
 
-void BattleMeteor::Delete() {
+void BattleMeteor::RemovePictures() {
     meteor_.remove();
     meteor_flash_[0].remove();
     meteor_flash_[1].remove();

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr const char* kTickKey = "GameTick";
+constexpr const char* kFrameKey = "BattleFrame";
 constexpr int kIntroZ = 100;
 constexpr int kBackgroundZ = 0;
 constexpr int kFloorZ = 7;
@@ -76,13 +76,19 @@ BattleScene::~BattleScene() {
 }
 
 bool BattleScene::ticking() const {
-    return engine::Director::instance().scheduler().isScheduled(this, kTickKey);
+    return fight_ticking_;
 }
 
 void BattleScene::Enter() {
     const engine::Vec2 wh = DeviceWH::WH();
     const float W = wh.x, H = wh.y;
     duel_ = b_isPVP != 0;
+    // The battle's one per-frame callback: the clock every frame, then the fight's tick
+    // while it runs. Starting and stopping the fight only sets fight_ticking_.
+    schedule(kFrameKey, [this](float) {
+        FrameClock();
+        if (fight_ticking_) GameTick();
+    });
 
     if (auto intro = engine::Sprite::create("middleland.png")) {
         intro->setAnchorPoint(0.5f, 0.5f);
@@ -174,7 +180,7 @@ void BattleScene::GameStart() {
 // runs again only when none of them still holds it.
 void BattleScene::StartTickUnlessHeld() {
     if (!opened_ || battle_state_ == kPaused || controls_.skill_showing()) return;
-    schedule(kTickKey, [this](float) { GameTick(); });
+    fight_ticking_ = true;
 }
 
 void BattleScene::Deinit() {
@@ -185,7 +191,7 @@ void BattleScene::Deinit() {
     // must not count its kills on this one's scan.
     b_isCameraQuestCheck = 0;
     setTouchEnabled(false);
-    unschedule(kTickKey);
+    fight_ticking_ = false;
     BattleInterface::releaseinstance();
     hud_ = nullptr;
     MonsterManager::releaseinstance();
@@ -207,6 +213,6 @@ void BattleScene::UnCallExpAni() {
     if (gold_tally() > 0) data_->GSave(AddMoney(data_->GLoad(), static_cast<int>(gold_tally())));
     exp_animation_ = false;
     leave_allowed_ = true;
-    unschedule(kTickKey);
+    fight_ticking_ = false;
     setTouchEnabled(true);
 }

@@ -82,6 +82,7 @@ public:
     float reward_sum() const { return ending_.reward_sum(); }
     const MeteorSchedule& meteors() const { return meteor_.schedule(); }
     bool meteor_falling() const { return meteor_.falling(); }
+    const MeteorFall& meteor() const { return meteor_.fall(); }
     const BattleOutcome& outcome() const { return ending_.outcome(); }
     engine::Label* message_label() const { return message_.get(); }
     bool ticking() const;
@@ -96,6 +97,10 @@ private:
     void StartMusic();
     void LogStart();
     void StartTickUnlessHeld();
+
+    // Every frame, before the fight's tick: the time of the meteor's blast (paused or not)
+    // and of the timed statuses (not while paused).
+    void FrameClock();
 
     // Tick steps.
     void TouchBodies();
@@ -146,6 +151,8 @@ private:
     engine::NodeHandle<engine::Label> message_;
     int message_timer_ = 0;
     int battle_ticks_ = 0;
+    bool statuses_held_ = false;  // the pause holds the statuses' time
+    bool fight_ticking_ = false;  // GameTick runs in this frame's callback
     BattleMeteor meteor_{*this};
     BattleControls controls_{*this};
 };

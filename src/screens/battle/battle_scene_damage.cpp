@@ -6,10 +6,12 @@
 #include "battle/combat_log.h"
 #include "battle/critical_rules.h"
 #include "battle/damage_rules.h"
+#include "battle/status_life.h"
 #include "effects/damaged_effect.h"
 #include "effects/effect_manager.h"
 #include "effects/hit_burst_effects.h"
 #include "effects/mark_effects.h"
+#include "effects/passing_pictures.h"
 #include "effects/status_effects.h"
 #include "platform/engine/audio.h"
 #include "screens/battle/battle_scene.h"
@@ -92,14 +94,13 @@ public:
             const float large = static_cast<float>(is_large_);
             at = {48 + 12 * large, high ? 30 + 35 * large : 0.0f};
         }
-        StatusEffect status;
-        status.effect.reset(MakeStatusEffect(mark.mark, body_, at));
-        if (!status.effect) return;
-        if (mark.burns) {
-            status.kind = StatusEffect::Kind::Burn;
-            status.amount = mark.amount;
-        }
-        statuses_.push_back(std::move(status));
+        if (mark.mark == StatusMark::None) return;
+        // The status lives by its own life; its picture is for a battle someone watches.
+        std::unique_ptr<CEffect> picture;
+        if (PassingPicturesShown()) picture.reset(MakeStatusEffect(mark.mark, body_, at));
+        statuses_.emplace_back(LifeOf(mark.mark, d_BtGameSpeed), std::move(picture),
+                               mark.burns ? StatusEffect::Kind::Burn : StatusEffect::Kind::Plain,
+                               mark.burns ? mark.amount : 0);
     }
     void Number(float damage) override {
         scene_.ShowNumber({at_.x + Side(15), kNumberRow}, damage);

@@ -4,6 +4,7 @@
 #include "battle/damage_rules.h"
 #include "effects/effect_manager.h"
 #include "effects/mark_effects.h"
+#include "platform/engine/director.h"
 #include "screens/battle/battle_interface.h"
 #include "screens/battle/battle_scene.h"
 #include "state/game_state.h"
@@ -20,6 +21,16 @@ constexpr float kNumberRow = 150;
 constexpr int kSecond = 60;
 
 }  // namespace
+
+void BattleScene::FrameClock() {
+    meteor_.Pass(engine::kTickSeconds);
+    // The actors' lists go with the managers at Deinit; the meteor is the scene's own.
+    if (deinit_done_ || statuses_held_) return;
+    for (int b = 0; b < kPartyFighters; ++b)
+        for (StatusEffect& s : characters_->fighters[b].effects) s.life.Pass(engine::kTickSeconds);
+    for (MonsterSlot& m : monsters_->monsters)
+        for (StatusEffect& s : m.effects) s.life.Pass(engine::kTickSeconds);
+}
 
 void BattleScene::GameTick() {
     const bool resultShown = hud_ != nullptr && hud_->result_panel;
@@ -80,8 +91,8 @@ void BattleScene::EffectsOverTime() {
         if (monsters_->Present(k)) WalkStatuses(-1, k);
 }
 
-// One actor's statuses, b a party fighter or k a slot: each first counts its tick, then a
-// heal lands once and a burn bites every second; a finished status leaves the list and ends
+// One actor's statuses, b a party fighter or k a slot: each first counts its walk, then a
+// heal lands once and a burn bites every second; an ended status leaves the list and ends
 // the walk for this tick.
 void BattleScene::WalkStatuses(int b, int k) {
     const bool party = b >= 0;
@@ -95,11 +106,12 @@ void BattleScene::WalkStatuses(int b, int k) {
     const int period = kSecond / std::max(1, static_cast<int>(d_BtGameSpeed));
     for (size_t i = 0; i < list.size(); ++i) {
         StatusEffect& s = list[i];
-        s.effect->UpdateEffect();
+        s.life.Walk();
+        if (s.effect) s.effect->UpdateEffect();  // its pictures only
         const engine::Vec2 at = party ? characters_->Position(b) : monsters_->Position(k);
         const float side = party ? -15.0f : 15.0f;
         bool changed = false;
-        if (s.kind == StatusEffect::Kind::Heal && s.effect->ticks >= period) {
+        if (s.kind == StatusEffect::Kind::Heal && s.life.walks() >= period) {
             const bool standing = party ? !state.dying() : v.hp > 0;
             if (standing && s.amount != 0) {
                 const float amount = 2.0f * static_cast<float>(s.amount);
@@ -109,8 +121,7 @@ void BattleScene::WalkStatuses(int b, int k) {
                 changed = true;
             }
             s.amount = 0;  // a heal lands once
-        } else if (s.kind == StatusEffect::Kind::Burn && s.effect->ticks % period == 0 &&
-                   v.hp > 0) {
+        } else if (s.kind == StatusEffect::Kind::Burn && s.life.walks() % period == 0 && v.hp > 0) {
             const float taken = BurnTick(s.amount);
             v.hp = HpAfterDamage(v.hp, taken);
             effects_->AddEffect(MakeNumber(this, {at.x + side, kNumberRow},
@@ -127,7 +138,7 @@ void BattleScene::WalkStatuses(int b, int k) {
                 MonsterDieCheck(k);
             }
         }
-        if (s.effect->isDestroyEffect()) {
+        if (s.life.ended()) {
             list.erase(list.begin() + static_cast<long>(i));
             break;
         }

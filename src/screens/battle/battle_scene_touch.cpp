@@ -11,12 +11,6 @@
 #include "ui/device_wh.h"
 #include "ui/screen_navigation.h"
 
-namespace {
-
-constexpr const char* kTickKey = "GameTick";
-
-}  // namespace
-
 void BattleScene::Sound(const char* file) const {
     if (data_->SoundStateLoad() == 0) engine::audio::playEffect(file);
 }
@@ -55,6 +49,7 @@ void BattleScene::onBackKey() {
 }
 
 void BattleScene::PauseStatuses(bool pause) {
+    statuses_held_ = pause;
     for (int b = 0; b < kPartyFighters; ++b) {
         StatusList& list = characters_->fighters[b].effects;
         pause ? ::PauseStatuses(list) : ::ResumeStatuses(list);
@@ -66,7 +61,7 @@ void BattleScene::PauseStatuses(bool pause) {
 void BattleScene::PauseBattle() {
     battle_state_ = kPaused;
     hud_->CreatePausePopup();
-    unschedule(kTickKey);
+    fight_ticking_ = false;
     effects_->PauseCheck();
     PauseStatuses(true);
 }

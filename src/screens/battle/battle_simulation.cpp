@@ -13,6 +13,7 @@
 #include "platform/engine/director.h"
 #include "platform/engine/events.h"
 #include "platform/store/current_store.h"
+#include "platform/store/layered_store.h"
 #include "screens/battle/battle_interface.h"
 #include "screens/battle/battle_scene.h"
 #include "state/data_manager.h"
@@ -64,8 +65,11 @@ void BattleSimulation::Start(long seed) {
     ItemManager::releaseinstance();
     DataManager::releaseinstance();
     ResetGameState();
+    // A later battle of a run lays its changes over the save as the first one loaded it,
+    // instead of copying the whole save into a store of its own.
     if (!setup_.in_place)
-        storage::setCurrent(StoreWith(loaded_ ? loaded_->saved_game : setup_.saved_game));
+        storage::setCurrent(loaded_ ? std::make_unique<storage::LayeredStore>(loaded_->saved_game)
+                                    : StoreWith(setup_.saved_game));
     if (setup_.clock) engine::WallClock::instance().setFixed(*setup_.clock);
     ShowPassingPictures(setup_.passing_pictures);
     engine::EventLog::instance().clear();
@@ -89,11 +93,14 @@ void BattleSimulation::LoadSavedGame() {
     }
     LoadSavedGameAtStart();
     if (setup_.keep) return;
-    loaded_ = LoadedGame{storage::current().snapshot(),
-                         chardata_info,
-                         soldata_info,
-                         {std::begin(itemi_info), std::end(itemi_info)},
-                         {std::begin(items_info), std::end(items_info)}};
+    const std::map<std::string, storage::SettingsStore::Value> loaded =
+        storage::current().snapshot();
+    loaded_ = LoadedGame{
+        std::make_shared<const storage::LayeredStore::Values>(loaded.begin(), loaded.end()),
+        chardata_info,
+        soldata_info,
+        {std::begin(itemi_info), std::end(itemi_info)},
+        {std::begin(items_info), std::end(items_info)}};
 }
 
 const BattleScene* BattleSimulation::Battle() const {

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/node_handle.h"
@@ -95,7 +97,9 @@ private:
     // without keep: every battle starts from the same save at the same clock, so each later
     // one starts from this instead of loading the save again.
     struct LoadedGame {
-        std::map<std::string, storage::SettingsStore::Value> saved_game;
+        // Shared by every later battle's store, which lays its own changes over it.
+        std::shared_ptr<const std::unordered_map<std::string, storage::SettingsStore::Value>>
+            saved_game;
         KnightRecord knight;
         MercenaryRecord mercenary;
         std::vector<ItemRecord> inventory, box;

@@ -4,6 +4,7 @@
 #include "battle_fixture.h"
 #include "content/messages.h"
 #include "platform/engine/label.h"
+#include "platform/engine/sprite.h"
 
 namespace battletest {
 namespace {
@@ -98,6 +99,65 @@ INSTANTIATE_TEST_SUITE_P(BattleLoop, MeteorEnds,
                          ::testing::Values(MeteorEnd{"last monster", false, "victory"},
                                            MeteorEnd{"last fighter", true, "defeat"}),
                          [](const auto& p) { return p.param.onKnight ? "OnKnight" : "OnMonster"; });
+
+// The meteor's pictures on the battle layer: the falling stone, two flashes and the blast.
+size_t MeteorPictures() {
+    size_t n = 0;
+    for (const auto& child : BattleTest::scene().children()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+        if (sprite != nullptr && sprite->texture() &&
+            sprite->texture()->name().rfind("meteo", 0) == 0)
+            ++n;
+    }
+    return n;
+}
+
+struct MeteorBlast {
+    const char* what;
+    bool paused;   // the pause holds the fight during the blast
+    bool watched;  // the battle makes its pictures
+};
+
+class MeteorBlasts : public BattleTest, public ::testing::WithParamInterface<MeteorBlast> {};
+
+// The blast's second runs on every frame, also while the pause holds the fight, and its
+// pictures go on the frame its life ends; a battle nobody watches has the same meteor
+// without a picture.
+TEST_P(MeteorBlasts, TheBlastEndsSixtyFramesAfterTheLandingAndTakesItsPicturesAlong) {
+    const bool paused = GetParam().paused;
+    const size_t shown = GetParam().watched ? 1 : 0;
+    setup.passing_pictures = GetParam().watched;
+    Start();
+    for (int k = 0; k < 3; ++k) Sturdy(slot(k));
+    Sturdy(fighter(0).stats);
+    scene().CreateMeteor();
+    EXPECT_EQ(MeteorPictures(), shown);
+    ASSERT_TRUE(TickUntil([] { return scene().meteor().blasting(); }, 200));
+    EXPECT_EQ(MeteorPictures(), 4 * shown);
+    const int count = scene().battle_ticks();
+    int frames = 0;
+    if (paused) {
+        Back();
+        ++frames;
+        ASSERT_EQ(scene().battle_state(), BattleScene::kPaused);
+    }
+    while (scene().meteor_falling() && frames < 200) {
+        EXPECT_EQ(MeteorPictures(), 4 * shown) << "frame " << frames;
+        EXPECT_EQ(scene().battle_ticks(), count) << "the count stands still";
+        Ticks(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 60);
+    EXPECT_EQ(MeteorPictures(), 0u);
+    // The blast ends before the fight's tick of its last frame, which counts again.
+    EXPECT_EQ(scene().battle_ticks(), paused ? count : count + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BattleLoop, MeteorBlasts,
+                         ::testing::Values(MeteorBlast{"Running", false, true},
+                                           MeteorBlast{"Paused", true, true},
+                                           MeteorBlast{"Unwatched", false, false}),
+                         [](const auto& p) { return std::string(p.param.what); });
 
 TEST_F(BattleTest, TheExpTallyIsLostWhenTheMercenaryFalls) {
     MercenaryRecord m;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/damage_rules.h"
+#include "battle/status_life.h"
 #include "battle_fixture.h"
 
 namespace battletest {
@@ -60,6 +61,52 @@ INSTANTIATE_TEST_SUITE_P(Battle, PauseHolds,
                                            HeldPause{"DuringTheTripleShot", kIntroTicks, 20, true},
                                            HeldPause{"DuringTheGreatShot", kIntroTicks, 30, true}),
                          [](const auto& p) { return std::string(p.param.what); });
+
+// A timed status's seconds run on every frame the battle is not paused, also while the
+// skill's picture holds the fight; it leaves its actor's list when the fight next walks it.
+TEST_F(BattleTest, ATimedStatusSpendsItsTimeUnlessPausedAndLeavesOnTheNextWalk) {
+    Start();
+    for (int k = 0; k < 3; ++k) {
+        Sturdy(slot(k));
+        slot(k).stun_timer = 100000;  // nobody comes to strike the knight
+    }
+    Sturdy(fighter(0).stats);
+    fighter(0).effects.clear();
+    // The knight's status of that many seconds, or null once it has left his list.
+    auto status = [](double seconds) -> StatusEffect* {
+        for (StatusEffect& s : fighter(0).effects)
+            if (s.life.duration() == seconds) return &s;
+        return nullptr;
+    };
+
+    fighter(0).effects.emplace_back(StatusLife::Seconds(1.0), nullptr);  // 60 frames
+    FillSkillGauge();
+    Tap(kSkillButton);  // two frames
+    ASSERT_NE(fighter(0).skill_mode, 0) << "the skill fired";
+    Ticks(57);
+    ASSERT_NE(status(1.0), nullptr);
+    EXPECT_FALSE(status(1.0)->life.ended());
+    Ticks(1);
+    ASSERT_FALSE(scene().ticking()) << "the skill's picture still holds the fight";
+    ASSERT_NE(status(1.0), nullptr) << "no walk has reached it yet";
+    EXPECT_TRUE(status(1.0)->life.ended());
+    ASSERT_TRUE(TickUntil([] { return scene().ticking(); }, 600));
+    EXPECT_EQ(status(1.0), nullptr) << "the first walk takes it off";
+
+    fighter(0).effects.emplace_back(StatusLife::Seconds(0.5), nullptr);  // 30 frames
+    Ticks(10);
+    Back();  // paused on its own frame
+    ASSERT_EQ(scene().battle_state(), BattleScene::kPaused);
+    Ticks(200);
+    ASSERT_NE(status(0.5), nullptr);
+    Back();  // RESUME: its frame counts
+    ASSERT_EQ(scene().battle_state(), BattleScene::kRunning);
+    Ticks(18);
+    ASSERT_NE(status(0.5), nullptr);
+    EXPECT_FALSE(status(0.5)->life.ended());
+    Ticks(1);
+    EXPECT_EQ(status(0.5), nullptr) << "it ended and was walked on its 30th frame";
+}
 
 TEST_F(BattleTest, ResumingDuringTheIntroWaitsForItsEnd) {
     Start(1, 10);

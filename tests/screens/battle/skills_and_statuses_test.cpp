@@ -250,6 +250,47 @@ TEST_F(BattleTest, ABurnBitesEverySecondOfBattleTimeUntilItsPictureEnds) {
     }
 }
 
+// A status's life is its own: in a battle nobody watches it has no picture, yet it bites on
+// the same ticks and leaves the list on the same tick as in a watched one.
+TEST_F(BattleTest, AStatusBitesAndEndsAlikeWhetherOrNotTheBattleIsWatched) {
+    std::vector<int> bitesAt[2], leftAt;
+    for (const bool watched : {true, false}) {
+        SCOPED_TRACE(watched ? "watched" : "unwatched");
+        setup.passing_pictures = watched;
+        Start();
+        HoldEveryone();
+        fighter(0).body()->setPositionX(100);
+        fighter(0).stun_timer = 1000000;
+        fighter(0).stats.defence = 0;
+        slot(0).attack_kind = 13;  // poison breath
+        slot(0).attack = 30;
+        slot(0).boss_property = 0;
+        slot(0).crit_ready = 1;
+        scene().CharacterDamage(kHitRanged, 0, 0);
+        slot(0).crit_ready = 0;
+        ASSERT_EQ(fighter(0).effects.size(), 1u);
+        EXPECT_EQ(fighter(0).effects.front().effect != nullptr, watched);
+        size_t seen = Lines("dot knight").size();
+        int left = 0;
+        for (int t = 1; t <= 400 && left == 0; ++t) {
+            Ticks(1);
+            if (const size_t dots = Lines("dot knight").size(); dots != seen) {
+                seen = dots;
+                bitesAt[watched ? 0 : 1].push_back(t);
+            }
+            if (fighter(0).effects.empty()) left = t;
+        }
+        leftAt.push_back(left);
+        TearDown();
+        SetUp();
+    }
+    EXPECT_EQ(bitesAt[0].size(), 3u);
+    EXPECT_EQ(bitesAt[1], bitesAt[0]);
+    ASSERT_EQ(leftAt.size(), 2u);
+    EXPECT_GT(leftAt[0], 0);
+    EXPECT_EQ(leftAt[1], leftAt[0]);
+}
+
 struct PaceCase {
     const char* what;
     int freeze, haste;
