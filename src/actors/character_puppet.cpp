@@ -73,14 +73,6 @@ void CharacterManager::StartBattleState(FighterRecord& fighter) {
     fighter.effects.clear();
 }
 
-bool CharacterManager::Present(int b) const {
-    return b >= 0 && b < kPartyFighters && fighters[b].present;
-}
-
-engine::Vec2 CharacterManager::Position(int b) const {
-    return Present(b) ? fighters[b].place.position : engine::Vec2{};
-}
-
 void CharacterManager::ShowPlaces() {
     for (int b = 0; b < kPartyFighters; ++b) {
         engine::Sprite* body = fighters[b].body();

@@ -44,22 +44,17 @@ engine::Sprite* MonsterManager::Body(int k) const {
     return monsters[k].sprite.get();
 }
 
-bool MonsterManager::Present(int k) const {
-    if (k < 0 || k >= kEncounterSlots) return false;
-    return (!duel_ || k == 0) && monsters[k].present;
-}
-
-engine::Vec2 MonsterManager::Position(int k) const {
-    return Present(k) ? monsters[k].place.position : engine::Vec2{};
-}
-
 void MonsterManager::ShowPlaces() {
-    for (int k = 0; k < kEncounterSlots; ++k) {
-        engine::Sprite* body = Body(k);
-        if (body == nullptr) continue;
-        body->setPosition(monsters[k].place.position);
-        body->setRotation(monsters[k].place.rotation);
+    auto show = [](engine::Sprite* body, const engine::Placement& place) {
+        if (body == nullptr) return;
+        body->setPosition(place.position);
+        body->setRotation(place.rotation);
+    };
+    if (duel_) {
+        show(duel_puppet.body.get(), monsters[0].place);
+        return;
     }
+    for (const MonsterSlot& m : monsters) show(m.sprite.get(), m.place);
 }
 
 const BehavierManager& MonsterManager::Rules(int k) const {
@@ -223,8 +218,7 @@ void MonsterManager::Move(int k) {
     walk.speed = m.speed;
     walk.creep = m.attack_kind == 2 ? 0.2f : 0.1f;
     walk.dust_period = 20;
-    const MotionStep step = StepWalk(m, MonsterSide(engine::Director::instance().winSize().width),
-                                     walk, Rules(k), d_GameSpeed, d_BtGameSpeed);
+    const MotionStep step = StepWalk(m, side_, walk, Rules(k), d_GameSpeed, d_BtGameSpeed);
     if (step.puff) PuffAt(step.puff_at, step.puff_fast);
 }
 
@@ -321,8 +315,7 @@ void MonsterManager::Knockback(int k, bool heavy) {
     const BehavierManager& r = Rules(k);
     const float gs = d_GameSpeed, bs = d_BtGameSpeed;
     const float accel = static_cast<float>(r.Cri_AccelCheck(m.haste_timer));
-    const BodySide side = MonsterSide(engine::Director::instance().winSize().width);
-    const MotionStep step = StepKnockback(m, side, {gs, bs, accel, 1, 1}, heavy);
+    const MotionStep step = StepKnockback(m, side_, {gs, bs, accel, 1, 1}, heavy);
     if (step.puff) PuffAt(step.puff_at, false);
     if (step.ended) EndKnockback(k);
 }
@@ -340,6 +333,5 @@ void MonsterManager::Die(int k) {
     MonsterSlot& m = monsters[k];
     // A dying monster spins about its middle.
     if (engine::Sprite* body = Body(k)) body->setAnchorPoint(0.5f, 0.5f);
-    StepDeathFlight(m, MonsterSide(engine::Director::instance().winSize().width),
-                    d_GameSpeed * d_BtGameSpeed, d_GameSpeed * 10);
+    StepDeathFlight(m, side_, d_GameSpeed * d_BtGameSpeed, d_GameSpeed * 10);
 }

@@ -58,35 +58,7 @@ inline void StepForward(ActorState& a, const BodySide& side, float stride) {
 // One tick of a knockback, light or `heavy`: the body slides back by its knockback speed,
 // which drags down every tick, until it stops, or it stands against its stop, where a
 // heavy push (or a light one that has run out, unless stunned) ends at once.
-inline MotionStep StepKnockback(ActorState& a, const BodySide& side, const Pace& pace, bool heavy) {
-    MotionStep step;
-    const float drag = kKnockbackDrag * pace.game * pace.battle * pace.accel;
-    float& x = a.place.position.x;
-    const bool beforeStop = side.facing > 0 ? x > side.stop_x : x < side.stop_x;
-    if (beforeStop) {
-        if (!a.stunned() && a.haste_timer <= 0) {
-            ++a.move_effect_counter;
-            if (EveryTicks(a.move_effect_counter, side.puff_every / pace.game)) {
-                step.puff = true;
-                step.puff_at = a.place.position;
-            }
-        }
-        x -= side.facing * (a.knockback_speed * pace.game * pace.battle * pace.accel);
-        if (a.knockback_speed > 0)
-            a.knockback_speed -= drag;
-        else
-            a.knockback_speed = 0;
-        step.ended = a.knockback_speed <= 0 && a.stun_timer < 1;
-        return step;
-    }
-    x = side.stop_x;
-    a.knockback_speed -= drag;
-    if ((a.stun_timer < 1 && a.knockback_speed <= 0) || heavy) {
-        a.knockback_speed = 0;
-        step.ended = true;
-    }
-    return step;
-}
+MotionStep StepKnockback(ActorState& a, const BodySide& side, const Pace& pace, bool heavy);
 
 // The bob of a body on the move: every 6th tick it rises or sinks by 2, up on phases 0 and
 // 2 of four, down on 1 and 3. Returns the phase when it bobbed this tick, else -1.
