@@ -1,5 +1,7 @@
 #include "actors/character_manager.h"
 #include "actors/weapon_pose.h"
+#include "battle/body_motion.h"
+#include "battle/body_walk.h"
 #include "battle/damage_rules.h"
 #include "effects/effect_manager.h"
 #include "effects/mark_effects.h"
@@ -12,10 +14,6 @@ namespace {
 
 constexpr int kBowClass = 2;
 constexpr int kStaffClass = 3;
-constexpr int kBobTicks = 6;
-constexpr float kBob = 2;
-constexpr float kWallX = 30;
-constexpr float kKnockbackDrag = 0.2f;
 constexpr int kHealingKind = 5;
 constexpr int kPenetrationKind = 2;
 
@@ -31,12 +29,6 @@ constexpr WeaponPoses kPoses{
     .bladeSwing = {2, {68, 8}, 45, true, false},
     .bladeHurt = {4, {14, 22}, 0, false, false},
 };
-
-// Every trunc(n) ticks; a count below 1 (never with the game's speeds) means every tick.
-bool Every(int counter, float n) {
-    const int ticks = static_cast<int>(n);
-    return ticks < 1 || counter % ticks == 0;
-}
 
 }  // namespace
 
@@ -100,11 +92,7 @@ void CharacterManager::CharacterAnimation(int b) {
     if (!Present(b)) return;
     FighterRecord& f = fighters[b];
     if (f.motion_state != kMotionMove) return;
-    ++f.bob_counter;
-    if (f.bob_counter % kBobTicks != 0) return;
-    engine::Sprite* body = f.body();
-    const int phase = (f.bob_counter / kBobTicks) % 4;
-    body->setPositionY(body->positionY() + (phase == 0 || phase == 2 ? kBob : -kBob));
+    StepBob(f);
 }
 
 void CharacterManager::Shoot(int b) {
@@ -140,38 +128,24 @@ void CharacterManager::Shoot(int b) {
 }
 
 void CharacterManager::Puff(int b, bool accel) {
-    const engine::Vec2 at = Position(b);
+    PuffAt(Position(b), accel);
+}
+
+void CharacterManager::PuffAt(engine::Vec2 at, bool accel) {
     CEffectManager::get_instance()->AddEffect(
         MakePuff(scene, kFacingRight, {at.x, at.y + 10}, accel));
 }
 
 void CharacterManager::Move(int b) {
     FighterRecord& f = fighters[b];
-    const BehavierManager& r = *rules_;
-    const float gs = d_GameSpeed, bs = d_BtGameSpeed;
-    f.haste_timer -= 1;
-    const float accel = static_cast<float>(r.Cri_AccelCheck(f.haste_timer));
-    const float stun = static_cast<float>(r.Cri_StunCheck(f.stun_timer));
-    const float freeze = static_cast<float>(r.Cri_FreezeCheck(f.freeze_timer));
-    engine::Sprite* body = f.body();
-    if (f.sword()) {
-        ++f.move_effect_counter;
-        const bool dashing = f.skill_mode == 1;
-        const float every = static_cast<float>(10 / r.Cri_AccelCheck(f.haste_timer)) / gs;
-        if (Every(f.move_effect_counter, every) && f.motion_state == kMotionMove)
-            Puff(b, dashing || f.haste_timer > 0);
-        if (!dashing)
-            body->setPositionX(body->positionX() + f.stats.speed / freeze * gs * bs * accel * stun);
-        else
-            body->setPositionX(body->positionX() +
-                               static_cast<float>(static_cast<int>(12 / freeze)) * gs * stun);
-        return;
-    }
-    f.walk_gauge -= f.stats.speed * gs * bs * accel * stun;
-    if (f.motion_state != kMotionHurt && f.motion_state != kMotionDying && f.walk_gauge <= 10)
-        f.motion_state = kMotionAttackWait;
-    const float creep = f.stats.weapon_class == kBowClass ? 0.2f : 0.1f;
-    body->setPositionX(body->positionX() + creep / freeze * gs * bs * accel * stun);
+    WalkStyle walk;
+    walk.melee = f.sword();
+    walk.speed = f.stats.speed;
+    walk.creep = f.stats.weapon_class == kBowClass ? 0.2f : 0.1f;
+    walk.dust_period = 10;
+    walk.dash = f.skill_mode == 1;
+    const MotionStep step = StepWalk(f, PartySide(), walk, *rules_, d_GameSpeed, d_BtGameSpeed);
+    if (step.puff) PuffAt(step.puff_at, step.puff_fast);
 }
 
 void CharacterManager::AttackWait(int b) {
@@ -210,30 +184,12 @@ void CharacterManager::Knockback(int b, bool heavy) {
     const BehavierManager& r = *rules_;
     const float gs = d_GameSpeed, bs = d_BtGameSpeed;
     const float accel = static_cast<float>(r.Cri_AccelCheck(f.haste_timer));
-    const float drag = kKnockbackDrag * gs * bs * accel;
-    engine::Sprite* body = f.body();
     if (f.attack_countdown != kAttackCountdownStart)
         f.attack_countdown =
             static_cast<int>(static_cast<float>(f.attack_countdown) - f.stats.speed);
-    if (body->positionX() > kWallX) {
-        if (!f.stunned() && f.haste_timer <= 0) {
-            ++f.move_effect_counter;
-            if (Every(f.move_effect_counter, 10 / gs)) Puff(b, false);
-        }
-        body->setPositionX(body->positionX() - f.knockback_speed * gs * bs * accel);
-        if (f.knockback_speed > 0)
-            f.knockback_speed -= drag;
-        else
-            f.knockback_speed = 0;
-        if (f.knockback_speed <= 0 && f.stun_timer < 1) EndKnockback(b);
-        return;
-    }
-    body->setPositionX(kWallX);
-    f.knockback_speed -= drag;
-    if ((f.stun_timer < 1 && f.knockback_speed <= 0) || heavy) {
-        f.knockback_speed = 0;
-        EndKnockback(b);
-    }
+    const MotionStep step = StepKnockback(f, PartySide(), {gs, bs, accel, 1, 1}, heavy);
+    if (step.puff) PuffAt(step.puff_at, false);
+    if (step.ended) EndKnockback(b);
 }
 
 void CharacterManager::EndKnockback(int b) {
@@ -247,8 +203,5 @@ void CharacterManager::EndKnockback(int b) {
 
 void CharacterManager::Die(int b) {
     FighterRecord& f = fighters[b];
-    engine::Sprite* body = f.body();
-    const float step = d_GameSpeed * d_BtGameSpeed;
-    body->setPosition(body->positionX() - static_cast<float>(f.die_velocity_x) * step,
-                      body->positionY() + static_cast<float>(f.die_velocity_y) * step);
+    StepDeathFlight(f, PartySide(), d_GameSpeed * d_BtGameSpeed, 0);
 }

@@ -83,8 +83,14 @@ public:
     // Shows fighter b's walking frames and weapon pose (the skill's still frame).
     void ShowMovePose(int b);
 
-    bool Present(int b) const;  // fighter b has a puppet in the battle
-    engine::Vec2 Position(int b) const;
+    // Fighter b takes part in the battle (his puppet was placed), and where he stands (his
+    // place). Inline: the battle's tick asks both for every pair of fighters.
+    bool Present(int b) const { return b >= 0 && b < kPartyFighters && fighters[b].present; }
+    engine::Vec2 Position(int b) const {
+        return Present(b) ? fighters[b].place.position : engine::Vec2{};
+    }
+    // Moves the knight's and the mercenary's puppets to their places.
+    void ShowPlaces();
 
     FighterRecord fighters[kFighters];
     ProjectileList projectiles;
@@ -115,6 +121,7 @@ private:
     void Die(int b);
     void EndKnockback(int b);
     void Puff(int b, bool accel);
+    void PuffAt(engine::Vec2 at, bool accel);
     void Slash(int b);
 
     std::unique_ptr<BehavierManager> rules_;

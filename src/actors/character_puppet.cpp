@@ -31,6 +31,8 @@ engine::Sprite* AddPart(engine::Node* parent, const std::string& file, engine::V
 
 void CharacterManager::CreateCharacter(engine::Node* parent, engine::Vec2 point) {
     scene = parent;
+    // A new battle: nobody from an earlier scene takes part until placed again.
+    for (int b = 0; b < kPartyFighters; ++b) fighters[b].present = false;
     ImageLoading* textures = ImageLoading::get_instance();
     textures->CharTexLoad(0, 0, 0, 0);
     textures->PlayerEffectTexLoad(0, 0, 0);
@@ -61,6 +63,7 @@ void CharacterManager::DeleteCharacter(engine::Node*) {
         p.hair.remove();
         p.armour.remove();
         p.body.remove();
+        fighters[b].present = false;
     }
 }
 
@@ -70,24 +73,28 @@ void CharacterManager::StartBattleState(FighterRecord& fighter) {
     fighter.effects.clear();
 }
 
-bool CharacterManager::Present(int b) const {
-    return b >= 0 && b < kPartyFighters && fighters[b].body() != nullptr;
-}
-
-engine::Vec2 CharacterManager::Position(int b) const {
-    engine::Sprite* body = Present(b) ? fighters[b].body() : nullptr;
-    return body != nullptr ? body->position() : engine::Vec2{};
+void CharacterManager::ShowPlaces() {
+    for (int b = 0; b < kPartyFighters; ++b) {
+        engine::Sprite* body = fighters[b].body();
+        if (body == nullptr) continue;
+        body->setPosition(fighters[b].place.position);
+        body->setRotation(fighters[b].place.rotation);
+    }
 }
 
 void CharacterManager::BuildPuppet(int b, engine::Vec2 point, int z) {
     FighterRecord& f = fighters[b];
     Puppet& p = f.puppet;
     p.body.remove();
+    f.place = engine::Placement{};
+    f.place.position = point;
+    f.present = false;
     if (scene == nullptr) return;
     engine::Sprite* body =
         AddPart(scene, NumberedText("helm%d_1.png", f.helmet_row + 1), kFeet, point, z);
     p.body.reset(body);
     if (body == nullptr) return;
+    f.present = true;
     p.armour.reset(
         AddPart(body, NumberedText("armor%d_1.png", f.armour_row + 1), kFeet, kArmourAt, z));
     const bool bow = f.stats.weapon_class == kBowClass;

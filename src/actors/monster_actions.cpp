@@ -1,5 +1,7 @@
 #include "actors/monster_manager.h"
 #include "battle/actor_state.h"
+#include "battle/body_motion.h"
+#include "battle/body_walk.h"
 #include "battle/damage_rules.h"
 #include "effects/effect_manager.h"
 #include "effects/mark_effects.h"
@@ -12,20 +14,11 @@
 
 namespace {
 
-constexpr int kBobTicks = 6;
-constexpr float kBob = 2;
-constexpr float kEdgeGap = 30;
-constexpr float kKnockbackDrag = 0.2f;
 constexpr int kHealingKind = 5;
 constexpr int kPenetrationKind = 2;
 constexpr int kBreathCountdown = 20;
 constexpr int kFirstBreath = 19;
 constexpr int kLongBreathEnd = -20;  // a Hard boss breathes twice as long
-
-bool Every(int counter, float n) {
-    const int ticks = static_cast<int>(n);
-    return ticks < 1 || counter % ticks == 0;
-}
 
 // Where a spear or physics strike stands, by species (group × 100 + row).
 engine::Vec2 StrikeOffset(int kind, int species) {
@@ -51,9 +44,17 @@ engine::Sprite* MonsterManager::Body(int k) const {
     return monsters[k].sprite.get();
 }
 
-engine::Vec2 MonsterManager::Position(int k) const {
-    engine::Sprite* body = Body(k);
-    return body != nullptr ? body->position() : engine::Vec2{};
+void MonsterManager::ShowPlaces() {
+    auto show = [](engine::Sprite* body, const engine::Placement& place) {
+        if (body == nullptr) return;
+        body->setPosition(place.position);
+        body->setRotation(place.rotation);
+    };
+    if (duel_) {
+        show(duel_puppet.body.get(), monsters[0].place);
+        return;
+    }
+    for (const MonsterSlot& m : monsters) show(m.sprite.get(), m.place);
 }
 
 const BehavierManager& MonsterManager::Rules(int k) const {
@@ -173,19 +174,15 @@ void MonsterManager::StrikeEffect(int k) {
 void MonsterManager::MonsterAnimation(int k) {
     MonsterSlot& m = monsters[k];
     if (m.dying()) return;
-    ++m.bob_counter;
-    engine::Sprite* body = Body(k);
     engine::Sprite* aura = m.boss_aura.get();
-    if (m.bob_counter % kBobTicks == 0) {
-        const int phase = (m.bob_counter / kBobTicks) % 4;
-        body->setPositionY(body->positionY() + (phase == 1 || phase == 3 ? -kBob : kBob));
+    if (const int phase = StepBob(m); phase >= 0) {
         if (aura != nullptr) {
             const int size = m.is_large != 0 ? 1 : 0;
             const engine::TexturePtr& t = ImageLoading::get_instance()->bossFxTex[size][phase];
             if (t) aura->setTexture(t);
         }
     }
-    if (aura != nullptr) aura->setPositionX(body->positionX());
+    if (aura != nullptr) aura->setPositionX(m.place.position.x);
 }
 
 void MonsterManager::Shoot(int k) {
@@ -206,32 +203,23 @@ void MonsterManager::Shoot(int k) {
 }
 
 void MonsterManager::Puff(int k, bool accel) {
-    const engine::Vec2 at = Position(k);
+    PuffAt(Position(k), accel);
+}
+
+void MonsterManager::PuffAt(engine::Vec2 at, bool accel) {
     CEffectManager::get_instance()->AddEffect(
         MakePuff(scene, kFacingLeft, {at.x, at.y + 22}, accel));
 }
 
 void MonsterManager::Move(int k) {
     MonsterSlot& m = monsters[k];
-    const BehavierManager& r = Rules(k);
-    const float gs = d_GameSpeed, bs = d_BtGameSpeed;
-    m.haste_timer -= 1;
-    const float accel = static_cast<float>(r.Cri_AccelCheck(m.haste_timer));
-    const float stun = static_cast<float>(r.Cri_StunCheck(m.stun_timer));
-    const float freeze = static_cast<float>(r.Cri_FreezeCheck(m.freeze_timer));
-    engine::Sprite* body = Body(k);
-    if (IsMeleeAttackKind(m.attack_kind)) {
-        ++m.move_effect_counter;
-        const float every = static_cast<float>(20 / r.Cri_AccelCheck(m.haste_timer)) / gs;
-        if (Every(m.move_effect_counter, every)) Puff(k, m.haste_timer > 0);
-        body->setPositionX(body->positionX() - m.speed / freeze * gs * bs * accel * stun);
-        return;
-    }
-    m.walk_gauge -= m.speed * gs * bs * accel * stun;
-    if (m.motion_state != kMotionHurt && m.motion_state != kMotionDying && m.walk_gauge <= 10)
-        m.motion_state = kMotionAttackWait;
-    const float creep = m.attack_kind == 2 ? 0.2f : 0.1f;
-    body->setPositionX(body->positionX() - creep / freeze * gs * bs * accel * stun);
+    WalkStyle walk;
+    walk.melee = IsMeleeAttackKind(m.attack_kind);
+    walk.speed = m.speed;
+    walk.creep = m.attack_kind == 2 ? 0.2f : 0.1f;
+    walk.dust_period = 20;
+    const MotionStep step = StepWalk(m, side_, walk, Rules(k), d_GameSpeed, d_BtGameSpeed);
+    if (step.puff) PuffAt(step.puff_at, step.puff_fast);
 }
 
 void MonsterManager::AttackWait(int k) {
@@ -327,28 +315,9 @@ void MonsterManager::Knockback(int k, bool heavy) {
     const BehavierManager& r = Rules(k);
     const float gs = d_GameSpeed, bs = d_BtGameSpeed;
     const float accel = static_cast<float>(r.Cri_AccelCheck(m.haste_timer));
-    const float drag = kKnockbackDrag * gs * bs * accel;
-    const float edge = engine::Director::instance().winSize().width - kEdgeGap;
-    engine::Sprite* body = Body(k);
-    if (body->positionX() < edge) {
-        if (!m.stunned() && m.haste_timer <= 0) {
-            ++m.move_effect_counter;
-            if (Every(m.move_effect_counter, 20 / gs)) Puff(k, false);
-        }
-        body->setPositionX(body->positionX() + m.knockback_speed * gs * bs * accel);
-        if (m.knockback_speed > 0)
-            m.knockback_speed -= drag;
-        else
-            m.knockback_speed = 0;
-        if (m.knockback_speed <= 0 && m.stun_timer <= 0) EndKnockback(k);
-        return;
-    }
-    body->setPositionX(edge);
-    m.knockback_speed -= drag;
-    if ((m.stun_timer < 1 && m.knockback_speed <= 0) || heavy) {
-        m.knockback_speed = 0;
-        EndKnockback(k);
-    }
+    const MotionStep step = StepKnockback(m, side_, {gs, bs, accel, 1, 1}, heavy);
+    if (step.puff) PuffAt(step.puff_at, false);
+    if (step.ended) EndKnockback(k);
 }
 
 void MonsterManager::EndKnockback(int k) {
@@ -362,10 +331,7 @@ void MonsterManager::EndKnockback(int k) {
 
 void MonsterManager::Die(int k) {
     MonsterSlot& m = monsters[k];
-    engine::Sprite* body = Body(k);
-    const float step = d_GameSpeed * d_BtGameSpeed;
-    body->setAnchorPoint(0.5f, 0.5f);
-    body->setRotation(body->rotation() + d_GameSpeed * 10);
-    body->setPosition(body->positionX() + static_cast<float>(m.die_velocity_x) * step,
-                      body->positionY() + static_cast<float>(m.die_velocity_y) * step);
+    // A dying monster spins about its middle.
+    if (engine::Sprite* body = Body(k)) body->setAnchorPoint(0.5f, 0.5f);
+    StepDeathFlight(m, side_, d_GameSpeed * d_BtGameSpeed, d_GameSpeed * 10);
 }

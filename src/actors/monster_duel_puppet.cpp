@@ -56,15 +56,19 @@ void MonsterManager::DeleteCharacter(engine::Node*) {
     duel_puppet.hair.remove();
     duel_puppet.armour.remove();
     duel_puppet.body.remove();
+    monsters[0].present = false;
 }
 
 void MonsterManager::BuildDuelPuppet(engine::Vec2 point) {
     DeleteCharacter(scene);
+    monsters[0].place = engine::Placement{};
+    monsters[0].place.position = point;
     if (scene == nullptr) return;
     engine::Sprite* body =
         AddMirrored(scene, NumberedText("helm%d_1.png", duel_helmet_row + 1), kFeet, point, kBodyZ);
     duel_puppet.body.reset(body);
     if (body == nullptr) return;
+    monsters[0].present = true;
     duel_puppet.armour.reset(AddMirrored(body, NumberedText("armor%d_1.png", duel_armour_row + 1),
                                          kFeet, {38, 0}, kBodyZ));
     const bool bow = monsters[0].attack_kind == kBowClass;

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "platform/engine/clock.h"
+#include "platform/engine/director.h"
 #include "platform/engine/events.h"
 #include "state/game_state.h"
 #include "ui/image_loading.h"
@@ -31,7 +32,8 @@ void MonsterManager::releaseinstance() {
     engine::Singleton<MonsterManager>::releaseinstance();
 }
 
-MonsterManager::MonsterManager() {
+MonsterManager::MonsterManager()
+    : side_(MonsterSide(engine::Director::instance().winSize().width)) {
     engine::log("MonsterManager");
 }
 

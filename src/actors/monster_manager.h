@@ -6,6 +6,7 @@
 #include "actors/character_manager.h"
 #include "actors/monster_slot.h"
 #include "actors/projectiles_manager.h"
+#include "battle/body_motion.h"
 #include "encounters/barcode_encounter.h"
 #include "platform/engine/action.h"
 #include "platform/engine/geometry.h"
@@ -76,8 +77,17 @@ public:
     // The picture that stands for slot k in the battle: the monster's sprite, or in a duel
     // the enemy's body for slot 0. Null when the slot takes no part.
     engine::Sprite* Body(int k) const;
-    bool Present(int k) const { return Body(k) != nullptr; }
-    engine::Vec2 Position(int k) const;
+    // Slot k takes part in the battle: its body was placed (in a duel only slot 0). Inline
+    // with Position: the battle's tick asks both for every pair of fighters.
+    bool Present(int k) const {
+        return k >= 0 && k < kEncounterSlots && (!duel_ || k == 0) && monsters[k].present;
+    }
+    // Where slot k stands in the battle (its place).
+    engine::Vec2 Position(int k) const {
+        return Present(k) ? monsters[k].place.position : engine::Vec2{};
+    }
+    // Moves the bodies of the battle to their places.
+    void ShowPlaces();
     bool Duel() const { return duel_; }
 
     int current_slot = 0;
@@ -118,6 +128,7 @@ private:
     void EndKnockback(int k);
     void Die(int k);
     void Puff(int k, bool accel);
+    void PuffAt(engine::Vec2 at, bool accel);
     const BehavierManager& Rules(int k) const;
 
     bool duel_ = false;
@@ -126,4 +137,6 @@ private:
     void DressBoss(int slot, engine::Vec2 position, bool battle);
 
     std::unique_ptr<std::vector<engine::Action*>> actions_;
+    // Which way the monsters walk and where their knockback stops; the screen never resizes.
+    BodySide side_;
 };

@@ -55,6 +55,7 @@ void MonsterManager::MonsterCreate(engine::Node* parent, int slot, engine::Vec2 
     m.sprite.remove();
     m.boss_mark.remove();
     m.boss_aura.remove();
+    m.present = false;
     if (b_isChapter != 0) ChapterMonsterSetting();
     if (m.group == 0) return;
 
@@ -63,6 +64,8 @@ void MonsterManager::MonsterCreate(engine::Node* parent, int slot, engine::Vec2 
     if (battle) {
         // A slot enters every battle walking, with fresh timers and no statuses.
         m.actor() = ActorState{};
+        m.place.position = position;
+        m.present = m.sprite != nullptr;
         m.effects.clear();
         duel_ = false;
         actions_ = std::make_unique<std::vector<engine::Action*>>();
@@ -182,6 +185,7 @@ void MonsterManager::LevelUp() {
 
 void MonsterManager::DestroyImage() {
     for (MonsterSlot& m : monsters) {
+        m.present = false;
         m.sprite.remove();
         m.boss_mark.remove();
         m.boss_aura.remove();

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/engine/placement.h"
+
 // Motion states, the same numbers on both sides of a battle.
 inline constexpr int kMotionMove = 1;
 inline constexpr int kMotionAttack = 2;
@@ -20,10 +22,16 @@ inline constexpr int kHitClash = 8;   // two melee bodies: damage, heavy knockba
 inline constexpr float kWalkGaugeStart = 240;
 inline constexpr int kAttackCountdownStart = 30;
 
-// What every actor of a battle carries besides its fighting values: its motion, the speed
-// of its next knockback and its status timers, whichever side it fights on. Timers go below
-// zero freely; every rule asks only whether one is greater than 0.
+// What every actor of a battle carries besides its fighting values: where its body stands,
+// its motion, the speed of its next knockback and its status timers, whichever side it
+// fights on. Timers go below zero freely; every rule asks only whether one is greater than 0.
 struct ActorState {
+    // The body's place in the battle layer's space (its feet) and its turn. The rules move
+    // it; the screen copies it onto the body's picture once they have moved.
+    engine::Placement place;
+    // The actor takes part in the battle: its body was placed (a body whose picture is
+    // missing is never placed, and its slot sits the battle out).
+    bool present = false;
     uint8_t crit_ready = 0;  // the next blow is a critical hit
     int motion_state = 0;
     int shown_motion = 0;  // the motion whose frames are on screen

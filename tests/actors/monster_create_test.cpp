@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "encounters/monster_values.h"
 #include "support/encounter_fixture.h"
 
@@ -366,6 +368,27 @@ TEST_F(MonsterCreateTest, ReleasingTheManagerEmptiesTheMonsterTextures) {
     EXPECT_FALSE(ImageLoading::get_instance()->monTex[0][0]);
     Ticks(1);
     EXPECT_EQ(scene_->childCount(), 0u);
+}
+
+// A slot takes part in a battle only once its body is placed: a missing battle picture, an
+// empty slot or a taken-down battle leaves it out, whatever it held before.
+TEST_F(MonsterCreateTest, OnlyAPlacedSlotTakesPartAndItStandsWhereItWasPut) {
+    for (int k = 0; k < 3; ++k) Fill(k, 1, k);
+    CreateAll(true);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(monsters().Present(k)) << k;
+        EXPECT_EQ(monsters().Position(k), (engine::Vec2{kW / 2 + 215 - 20.0f * k, 50})) << k;
+    }
+    Fill(2, 0, 0);                                      // an empty slot in the next battle
+    std::filesystem::remove(folder_ / "mob1_2_2.png");  // slot 1's battle picture
+    engine::TextureCache::instance().clear();
+    CreateAll(true);
+    EXPECT_TRUE(monsters().Present(0));
+    EXPECT_FALSE(monsters().Present(1)) << "no picture, no body";
+    EXPECT_FALSE(monsters().Present(2)) << "an empty slot";
+    EXPECT_EQ(monsters().Position(1), (engine::Vec2{}));
+    monsters().DestroyImage();
+    EXPECT_FALSE(monsters().Present(0));
 }
 
 }  // namespace

@@ -5,6 +5,18 @@
 namespace engine {
 
 class Node;
+struct Placement;
+
+// What an action drives: a node, or a plain placement that no node shows. Actions of
+// movement, turn, scale and fade drive either with the same arithmetic; the others (tint,
+// blink, show, hide, remove, frames) need a node and only take their time without one.
+struct ActionTarget {
+    Node* node = nullptr;
+    Placement* placement = nullptr;
+    ActionTarget() = default;
+    ActionTarget(Node* n) : node(n) {}  // every node action starts this way
+    explicit ActionTarget(Placement* p) : placement(p) {}
+};
 
 // Tolerance for "elapsed time reaches the duration": 1/60 s steps summed in floating point
 // must finish a 0.05 s action on its third tick, not its fourth.
@@ -17,7 +29,7 @@ class Action {
 public:
     virtual ~Action() = default;
 
-    virtual void start(Node* target) {
+    virtual void start(ActionTarget target) {
         target_ = target;
         started_ = true;
     }
@@ -30,12 +42,12 @@ public:
     virtual std::unique_ptr<Action> clone() const = 0;
     virtual double duration() const { return 0; }
 
-    Node* target() const { return target_; }
+    Node* target() const { return target_.node; }
     int tag() const { return tag_; }
     void setTag(int t) { tag_ = t; }
 
 protected:
-    Node* target_ = nullptr;
+    ActionTarget target_;
     bool started_ = false;
     bool done_ = false;
 
@@ -48,7 +60,7 @@ class IntervalAction : public Action {
 public:
     explicit IntervalAction(double duration) : duration_(duration < 0 ? 0 : duration) {}
 
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         Action::start(target);
         elapsed_ = 0;
         done_ = false;
@@ -75,7 +87,7 @@ public:
         }
         return dt;
     }
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         Action::start(target);
         done_ = false;
     }

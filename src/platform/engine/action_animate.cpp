@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 // Frame animation: frame i shows from i × delay on. Works on sprites only; on any other
-// node it just takes its time.
+// node or a plain placement it just takes its time.
 class AnimateAction : public IntervalAction {
 public:
     AnimateAction(std::vector<TexturePtr> frames, double delay, bool restore)
@@ -16,9 +16,9 @@ public:
           frames_(std::move(frames)),
           delay_(delay),
           restore_(restore) {}
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         IntervalAction::start(target);
-        sprite_ = dynamic_cast<Sprite*>(target);
+        sprite_ = dynamic_cast<Sprite*>(target.node);
         original_ = sprite_ ? sprite_->texture() : nullptr;
         shown_ = -1;
     }

@@ -8,9 +8,13 @@
 namespace engine {
 
 Action* ActionManager::add(Node* target, std::unique_ptr<Action> action) {
+    return add(target, ActionTarget(target), std::move(action));
+}
+
+Action* ActionManager::add(Node* owner, ActionTarget driven, std::unique_ptr<Action> action) {
     Action* handle = action.get();
-    action->start(target);
-    entries_.push_back({target, std::move(action), true});
+    action->start(driven);
+    entries_.push_back({owner, std::move(action), true});
     return handle;
 }
 

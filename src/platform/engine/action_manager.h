@@ -13,6 +13,9 @@ namespace engine {
 class ActionManager {
 public:
     Action* add(Node* target, std::unique_ptr<Action> action);
+    // An action that belongs to `owner` (it pauses, stops and dies with it) but drives
+    // `driven`, which may be a plain placement.
+    Action* add(Node* owner, ActionTarget driven, std::unique_ptr<Action> action);
     void removeAll(Node* target);
     void remove(Action* action);
     void removeByTag(Node* target, int tag);

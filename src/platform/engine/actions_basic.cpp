@@ -1,10 +1,11 @@
-// Actions that drive one property of their node over time.
+// Actions that drive one property of their node, or of a plain placement, over time.
 #include <algorithm>
 #include <cmath>
 
 #include "platform/engine/actions.h"
 #include "platform/engine/byte_round.h"
 #include "platform/engine/node.h"
+#include "platform/engine/placement.h"
 
 namespace engine {
 namespace {
@@ -13,17 +14,61 @@ float lerp(float a, float b, double t) {
     return float(a + (b - a) * t);
 }
 
+// A node goes through its own setters; a placement is written directly. Both hold the same
+// floats, so a placement moved by an action ends where the node would.
+Vec2 positionOf(const ActionTarget& t) {
+    return t.node ? t.node->position() : t.placement->position;
+}
+void setPosition(const ActionTarget& t, float x, float y) {
+    if (t.node)
+        t.node->setPosition(x, y);
+    else
+        t.placement->position = {x, y};
+}
+float scaleXOf(const ActionTarget& t) {
+    return t.node ? t.node->scaleX() : t.placement->scaleX;
+}
+float scaleYOf(const ActionTarget& t) {
+    return t.node ? t.node->scaleY() : t.placement->scaleY;
+}
+void setScale(const ActionTarget& t, float sx, float sy) {
+    if (t.node) {
+        t.node->setScale(sx, sy);
+    } else {
+        t.placement->scaleX = sx;
+        t.placement->scaleY = sy;
+    }
+}
+float rotationOf(const ActionTarget& t) {
+    return t.node ? t.node->rotation() : t.placement->rotation;
+}
+void setRotation(const ActionTarget& t, float degrees) {
+    if (t.node)
+        t.node->setRotation(degrees);
+    else
+        t.placement->rotation = degrees;
+}
+uint8_t opacityOf(const ActionTarget& t) {
+    return t.node ? t.node->opacity() : t.placement->opacity;
+}
+void setOpacity(const ActionTarget& t, uint8_t o) {
+    if (t.node)
+        t.node->setOpacity(o);
+    else
+        t.placement->opacity = o;
+}
+
 class MoveAction : public IntervalAction {
 public:
     MoveAction(double d, Vec2 value, bool relative)
         : IntervalAction(d), value_(value), relative_(relative) {}
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         IntervalAction::start(target);
-        from_ = target->position();
+        from_ = positionOf(target);
         to_ = relative_ ? from_ + value_ : value_;
     }
     void update(double t) override {
-        target_->setPosition(lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t));
+        setPosition(target_, lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t));
     }
     std::unique_ptr<Action> clone() const override {
         return std::make_unique<MoveAction>(duration(), value_, relative_);
@@ -38,15 +83,15 @@ class ScaleAction : public IntervalAction {
 public:
     ScaleAction(double d, float sx, float sy, bool relative)
         : IntervalAction(d), sx_(sx), sy_(sy), relative_(relative) {}
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         IntervalAction::start(target);
-        fromX_ = target->scaleX();
-        fromY_ = target->scaleY();
+        fromX_ = scaleXOf(target);
+        fromY_ = scaleYOf(target);
         toX_ = relative_ ? fromX_ * sx_ : sx_;
         toY_ = relative_ ? fromY_ * sy_ : sy_;
     }
     void update(double t) override {
-        target_->setScale(lerp(fromX_, toX_, t), lerp(fromY_, toY_, t));
+        setScale(target_, lerp(fromX_, toX_, t), lerp(fromY_, toY_, t));
     }
     std::unique_ptr<Action> clone() const override {
         return std::make_unique<ScaleAction>(duration(), sx_, sy_, relative_);
@@ -60,11 +105,11 @@ private:
 class RotateToAction : public IntervalAction {
 public:
     RotateToAction(double d, float to) : IntervalAction(d), to_(to) {}
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         IntervalAction::start(target);
-        from_ = std::fmod(target->rotation(), 360.0f);
+        from_ = std::fmod(rotationOf(target), 360.0f);
     }
-    void update(double t) override { target_->setRotation(lerp(from_, to_, t)); }
+    void update(double t) override { setRotation(target_, lerp(from_, to_, t)); }
     std::unique_ptr<Action> clone() const override {
         return std::make_unique<RotateToAction>(duration(), to_);
     }
@@ -76,11 +121,11 @@ private:
 class RotateByAction : public IntervalAction {
 public:
     RotateByAction(double d, float by) : IntervalAction(d), by_(by) {}
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         IntervalAction::start(target);
-        from_ = target->rotation();
+        from_ = rotationOf(target);
     }
-    void update(double t) override { target_->setRotation(lerp(from_, from_ + by_, t)); }
+    void update(double t) override { setRotation(target_, lerp(from_, from_ + by_, t)); }
     std::unique_ptr<Action> clone() const override {
         return std::make_unique<RotateByAction>(duration(), by_);
     }
@@ -95,11 +140,11 @@ class FadeAction : public IntervalAction {
 public:
     FadeAction(double d, uint8_t to, int fixedFrom = -1)
         : IntervalAction(d), to_(to), fixedFrom_(fixedFrom) {}
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         IntervalAction::start(target);
-        from_ = fixedFrom_ >= 0 ? float(fixedFrom_) : float(target->opacity());
+        from_ = fixedFrom_ >= 0 ? float(fixedFrom_) : float(opacityOf(target));
     }
-    void update(double t) override { target_->setOpacity(roundToByte(lerp(from_, to_, t))); }
+    void update(double t) override { setOpacity(target_, roundToByte(lerp(from_, to_, t))); }
     std::unique_ptr<Action> clone() const override {
         return std::make_unique<FadeAction>(duration(), to_, fixedFrom_);
     }
@@ -113,13 +158,14 @@ private:
 class TintAction : public IntervalAction {
 public:
     TintAction(double d, Color3 to) : IntervalAction(d), to_(to) {}
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         IntervalAction::start(target);
-        from_ = target->color();
+        if (target.node) from_ = target.node->color();
     }
     void update(double t) override {
+        if (!target_.node) return;
         auto mix = [t](uint8_t a, uint8_t b) { return roundToByte(lerp(a, b, t)); };
-        target_->setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
+        target_.node->setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
     }
     std::unique_ptr<Action> clone() const override {
         return std::make_unique<TintAction>(duration(), to_);
@@ -133,21 +179,22 @@ private:
 class BlinkAction : public IntervalAction {
 public:
     BlinkAction(double d, int times) : IntervalAction(d), times_(std::max(1, times)) {}
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         IntervalAction::start(target);
-        original_ = target->isVisible();
+        if (target.node) original_ = target.node->isVisible();
     }
     void update(double t) override {
+        if (!target_.node) return;
         if (t >= 1.0) {
-            target_->setVisible(original_);
+            target_.node->setVisible(original_);
             return;
         }
         double slice = 1.0 / times_;
         double m = std::fmod(t, slice);
-        target_->setVisible(m > slice / 2);
+        target_.node->setVisible(m > slice / 2);
     }
     void stop() override {
-        if (target_) target_->setVisible(original_);
+        if (target_.node) target_.node->setVisible(original_);
     }
     std::unique_ptr<Action> clone() const override {
         return std::make_unique<BlinkAction>(duration(), times_);
@@ -171,17 +218,17 @@ class BezierAction : public IntervalAction {
 public:
     BezierAction(double d, Vec2 c1, Vec2 c2, Vec2 end)
         : IntervalAction(d), c1_(c1), c2_(c2), end_(end) {}
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         IntervalAction::start(target);
-        start_ = target->position();
+        start_ = positionOf(target);
     }
     void update(double t) override {
         auto curve = [t](float a, float b, float c, float d) {
             double u = 1 - t;
             return float(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d);
         };
-        target_->setPosition(curve(start_.x, c1_.x, c2_.x, end_.x),
-                             curve(start_.y, c1_.y, c2_.y, end_.y));
+        setPosition(target_, curve(start_.x, c1_.x, c2_.x, end_.x),
+                    curve(start_.y, c1_.y, c2_.y, end_.y));
     }
     std::unique_ptr<Action> clone() const override {
         return std::make_unique<BezierAction>(duration(), c1_, c2_, end_);

@@ -33,7 +33,7 @@ double longestDuration(const std::vector<ActionPtr>& list) {
 class CompositeAction : public IntervalAction {
 public:
     using IntervalAction::IntervalAction;
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         IntervalAction::start(target);
         clock_ = 0;
     }
@@ -50,7 +50,7 @@ class SequenceAction : public CompositeAction {
 public:
     explicit SequenceAction(std::vector<ActionPtr> list)
         : CompositeAction(totalDuration(list)), list_(std::move(list)) {}
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         CompositeAction::start(target);
         index_ = 0;
         currentStarted_ = false;
@@ -93,7 +93,7 @@ class SpawnAction : public CompositeAction {
 public:
     explicit SpawnAction(std::vector<ActionPtr> list)
         : CompositeAction(longestDuration(list)), list_(std::move(list)) {}
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         CompositeAction::start(target);
         for (auto& a : list_) a->start(target);
         if (list_.empty()) done_ = true;
@@ -135,7 +135,7 @@ public:
         : CompositeAction(inner->duration() * std::max(0, times)),
           inner_(std::move(inner)),
           times_(std::max(0, times)) {}
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         CompositeAction::start(target);
         count_ = 0;
         if (times_ == 0) {
@@ -176,7 +176,7 @@ private:
 class RepeatForeverAction : public Action {
 public:
     explicit RepeatForeverAction(ActionPtr inner) : inner_(std::move(inner)) {}
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         Action::start(target);
         inner_->start(target);
     }
@@ -208,7 +208,7 @@ public:
     enum class Curve { In, Out, BounceOut };
     EaseAction(IntervalPtr inner, Curve curve, double rate)
         : IntervalAction(inner->duration()), inner_(std::move(inner)), curve_(curve), rate_(rate) {}
-    void start(Node* target) override {
+    void start(ActionTarget target) override {
         IntervalAction::start(target);
         inner_->start(target);
     }

@@ -1,6 +1,7 @@
 // Actions that happen at one moment: when a sequence reaches them.
 #include "platform/engine/actions.h"
 #include "platform/engine/node.h"
+#include "platform/engine/placement.h"
 
 namespace engine {
 namespace {
@@ -20,7 +21,9 @@ private:
 class VisibilityAction : public InstantAction {
 public:
     explicit VisibilityAction(bool visible) : visible_(visible) {}
-    void execute() override { target_->setVisible(visible_); }
+    void execute() override {
+        if (target_.node) target_.node->setVisible(visible_);
+    }
     std::unique_ptr<Action> clone() const override {
         return std::make_unique<VisibilityAction>(visible_);
     }
@@ -31,14 +34,21 @@ private:
 
 class RemoveSelfAction : public InstantAction {
 public:
-    void execute() override { target_->removeFromParent(); }
+    void execute() override {
+        if (target_.node) target_.node->removeFromParent();
+    }
     std::unique_ptr<Action> clone() const override { return std::make_unique<RemoveSelfAction>(); }
 };
 
 class PlaceAction : public InstantAction {
 public:
     explicit PlaceAction(Vec2 p) : p_(p) {}
-    void execute() override { target_->setPosition(p_); }
+    void execute() override {
+        if (target_.node)
+            target_.node->setPosition(p_);
+        else
+            target_.placement->position = p_;
+    }
     std::unique_ptr<Action> clone() const override { return std::make_unique<PlaceAction>(p_); }
 
 private:

@@ -125,6 +125,11 @@ Action* Node::runAction(std::unique_ptr<Action> action) {
     return Director::instance().actions().add(this, std::move(action));
 }
 
+Action* Node::runActionOn(Placement& placement, std::unique_ptr<Action> action) {
+    if (!action || detached_) return nullptr;
+    return Director::instance().actions().add(this, ActionTarget(&placement), std::move(action));
+}
+
 void Node::stopAllActions() {
     Director::instance().actions().removeAll(this);
 }

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Action;
+struct Placement;
 
 // A scene-graph node. A parent owns its children; game code keeps plain pointers as handles.
 // Removing a node detaches it at once, stops its actions and callbacks (and those of its
@@ -103,6 +104,9 @@ public:
 
     // --- actions and callbacks -------------------------------------------------------------
     Action* runAction(std::unique_ptr<Action> action);
+    // Runs an action that pauses, stops and ends with this node but moves `placement`, a
+    // plain value the game keeps (and copies onto its pictures itself).
+    Action* runActionOn(Placement& placement, std::unique_ptr<Action> action);
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);

@@ -28,6 +28,8 @@ constexpr int kSpeedTwoLevel = 9, kSpeedThreeLevel = 29;
 constexpr int kSpeedTwoMessage = 29, kSpeedThreeMessage = 30;
 constexpr int kOverlayZ = 1000;
 constexpr int kRaise = 1000;
+// While the skill's leap plays the fight's tick is held, so this shows the knight's place.
+constexpr const char* kLeapKey = "SkillLeap";
 
 bool On(engine::Sprite* s, engine::Vec2 p) {
     return s != nullptr && s->isVisible() && s->boundingBox().contains(p);
@@ -267,20 +269,28 @@ void BattleControls::SkillEffectFunc(int mode) {
                             engine::CallFunc(end)));
     }
     if (dash && body != nullptr) {
+        // The leap moves the knight's place; his picture keeps the action, so it pauses and
+        // ends with him as before.
         const float x = at.x, y = at.y;
         const float l = x - 160 < 30 ? x - 30 : 160;
         const float third = static_cast<float>(static_cast<int>(l / 3));
-        body->runAction(engine::Seq(engine::DelayTime(0.6),
-                                    engine::Par(engine::BezierTo(0.5, {x - 2 * third, y + 144},
-                                                                 {x - third, y + 144}, {x - l, y}),
-                                                engine::RotateBy(0.5, -360)),
-                                    engine::CallFunc(end)));
+        CharacterManager* party = scene_.characters_;
+        body->runActionOn(
+            party->fighters[kFighterKnight].place,
+            engine::Seq(engine::DelayTime(0.6),
+                        engine::Par(engine::BezierTo(0.5, {x - 2 * third, y + 144},
+                                                     {x - third, y + 144}, {x - l, y}),
+                                    engine::RotateBy(0.5, -360)),
+                        engine::CallFunc(end)));
+        scene_.schedule(kLeapKey, [party](float) { party->ShowPlaces(); });
     } else if (dash || !skill_energy_[1]) {
         EndSkillEffectFunc();  // nothing left to wait for
     }
 }
 
 void BattleControls::EndSkillEffectFunc() {
+    scene_.characters_->ShowPlaces();
+    scene_.unschedule(kLeapKey);
     if (engine::Sprite* body = scene_.characters_->fighters[kFighterKnight].body())
         if (body->zOrder() >= kRaise) scene_.reorderChild(body, body->zOrder() - kRaise);
     skill_black_.remove();

@@ -66,12 +66,11 @@ void BattleEnding::PlayerDieCheck(int b) {
 void BattleEnding::MonsterDieCheck(int k) {
     MonsterSlot& m = scene_.monsters_->monsters[k];
     if (m.hp > 0 || m.dying()) return;
-    engine::Sprite* body = scene_.monsters_->Body(k);
     auto fly = [&] {
         m.die_velocity_x = static_cast<int>(lrand48() % 10) + 5;
         m.die_velocity_y = static_cast<int>(lrand48() % 10) + 5;
         m.motion_state = kMotionDying;
-        if (body != nullptr) body->setPositionY(body->positionY() + kDeathLift);
+        m.place.position.y += kDeathLift;
         combat_log::Dies(combat_log::EnemyName(k, scene_.duel_));
     };
     if (scene_.duel_) {

@@ -4,6 +4,7 @@
 #include "battle/damage_rules.h"
 #include "effects/effect_manager.h"
 #include "effects/mark_effects.h"
+#include "effects/passing_pictures.h"
 #include "platform/engine/director.h"
 #include "screens/battle/battle_interface.h"
 #include "screens/battle/battle_scene.h"
@@ -52,6 +53,12 @@ void BattleScene::GameTick() {
     }
     if (exp_animation_ && hud_ != nullptr) hud_->ResultEXPAnimation();
     MessageStep();
+    // The bodies' pictures follow their places only for someone watching; nothing reads
+    // where a picture stands.
+    if (PassingPicturesShown()) {
+        characters_->ShowPlaces();
+        monsters_->ShowPlaces();
+    }
 }
 
 void BattleScene::TouchBodies() {

@@ -15,10 +15,10 @@ float LastMeteorX() {
     return lines.empty() ? -1 : std::stof(lines.back().substr(9));
 }
 
-void Hold(ActorState& a, float x, engine::Node* body) {
+void Hold(ActorState& a, float x) {
     a.stun_timer = 100000;  // a stunned actor stands where it is put
     a.motion_state = a.shown_motion = kMotionMove;
-    body->setPositionX(x);
+    a.place.position.x = x;
 }
 
 TEST_F(BattleTest, MeteorsFallAt1800ThenEverShorterWaits) {
@@ -47,11 +47,11 @@ TEST_F(BattleTest, AMeteorHitsBothMonstersNearItButNotADashingKnight) {
     scene().CreateMeteor();
     const float x = LastMeteorX();
     ASSERT_GT(x, 0);
-    Hold(fighter(0), x - 39, fighter(0).body());
+    Hold(fighter(0), x - 39);
     fighter(0).skill_mode = 1;
-    Hold(slot(0), x, monsters().Body(0));
-    Hold(slot(1), x + 10, monsters().Body(1));
-    Hold(slot(2), x + 41, monsters().Body(2));
+    Hold(slot(0), x);
+    Hold(slot(1), x + 10);
+    Hold(slot(2), x + 41);
     for (int k = 0; k < 3; ++k) Sturdy(slot(k), 500);
     const float knightHp = fighter(0).stats.hp;
     ASSERT_TRUE(TickUntil([] { return !Lines("hit monster0 by=meteor").empty(); }, 200));
@@ -77,8 +77,8 @@ TEST_P(MeteorEnds, AMeteorThatKillsTheLastOneEndsTheBattle) {
     scene().CreateMeteor();
     const float x = LastMeteorX();
     const bool onKnight = GetParam().onKnight;
-    Hold(fighter(0), onKnight ? x : x - 39, fighter(0).body());
-    Hold(slot(0), onKnight ? x + 200 : x, monsters().Body(0));
+    Hold(fighter(0), onKnight ? x : x - 39);
+    Hold(slot(0), onKnight ? x + 200 : x);
     for (int k = 1; k < 3; ++k) {
         slot(k).hp = 0;  // already beaten
         slot(k).motion_state = kMotionDying;

@@ -165,9 +165,9 @@ TEST_F(Blows, AnExplosionSplashesNearbyMonstersAndTheStruckOneOnce) {
     FighterRecord& knight = fighter(0);
     knight.stats.crit_effect = kCritExplosion;
     knight.crit_ready = 1;
-    monsters().Body(0)->setPositionX(400);
-    monsters().Body(1)->setPositionX(449);
-    monsters().Body(2)->setPositionX(351 - 1);
+    monsters().monsters[0].place.position.x = 400;
+    monsters().monsters[1].place.position.x = 449;
+    monsters().monsters[2].place.position.x = 351 - 1;
     scene().RangeDamageCount(0, 0, 1);
     EXPECT_EQ(Lines("hit monster0").size(), 1u);
     EXPECT_EQ(Lines("hit monster1").size(), 1u);

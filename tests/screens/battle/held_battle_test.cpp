@@ -131,10 +131,10 @@ TEST_F(BattleTest, AMeteorAfterADefeatAddsNothingToTheResult) {
         slot(k).stun_timer = 100000;
         slot(k).crit_ready = 0;
     }
-    monsters().Body(0)->setPositionX(x);
+    monsters().monsters[0].place.position.x = x;
     slot(0).hp = 1;
     ASSERT_GT(slot(0).reward_gold, 0);
-    fighter(0).body()->setPositionX(x - 300);
+    fighter(0).place.position.x = x - 300;
     fighter(0).stats.hp = 1;
     scene().CharacterDamage(kHitClash, 1, 0);
     ASSERT_EQ(scene().outcome().outcome, "defeat");

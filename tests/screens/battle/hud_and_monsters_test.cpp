@@ -118,7 +118,7 @@ TEST_F(BattleTest, AMonsterPushedToTheEdgeStaysThereAndAHeavyPushEndsAtOnce) {
     MonsterSlot& m = slot(0);
     Sturdy(m);
     engine::Node* body = monsters().Body(0);
-    body->setPositionX(530);
+    m.place.position.x = 530;
     m.motion_state = m.shown_motion = kMotionHurt;
     m.knockback_speed = 30;
     Ticks(1);

@@ -49,7 +49,7 @@ TEST_F(BattleTest, APushedFighterStopsAtTheWallAndAHeavyPushEndsThere) {
     Start();
     FighterRecord& knight = fighter(0);
     Sturdy(knight.stats);
-    knight.body()->setPositionX(31);
+    knight.place.position.x = 31;
     knight.motion_state = knight.shown_motion = kMotionHurt;
     knight.knockback_speed = 20;
     Ticks(1);

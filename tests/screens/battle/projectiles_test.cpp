@@ -18,10 +18,10 @@ ProjectilesManager& Shoot(float x, float y, int kind, bool piercing) {
     return made;
 }
 
-void HoldAt(ActorState& a, engine::Node* body, float x) {
+void HoldAt(ActorState& a, float x) {
     a.stun_timer = 1000000;
     a.motion_state = a.shown_motion = kMotionMove;
-    body->setPositionX(x);
+    a.place.position.x = x;
 }
 
 class Shots : public BattleTest {
@@ -30,7 +30,7 @@ protected:
         BattleTest::SetUp();
         Start();
         Sturdy(fighter(0).stats);
-        HoldAt(fighter(0), fighter(0).body(), 40);
+        HoldAt(fighter(0), 40);
         for (int k = 0; k < 3; ++k) {
             Sturdy(slot(k));
             slot(k).crit_ready = 0;
@@ -41,15 +41,15 @@ protected:
 
 TEST_F(Shots, AMeleeMonsterKnocksAboutAFifthOfTheArrowsAway) {
     // Slot 0 is a Slime, a melee monster; the others stand aside.
-    HoldAt(slot(1), monsters().Body(1), 560);
-    HoldAt(slot(2), monsters().Body(2), 560);
+    HoldAt(slot(1), 560);
+    HoldAt(slot(2), 560);
     int deflected = 0;
     const int shots = 600;
     for (int i = 0; i < shots; ++i) {
         party().projectiles.clear();
         slot(0).stun_timer = 0;
         slot(0).motion_state = slot(0).shown_motion = kMotionMove;
-        monsters().Body(0)->setPositionX(300);
+        monsters().monsters[0].place.position.x = 300;
         ProjectilesManager& p = Shoot(290, 90, 2, false);
         Ticks(1);
         deflected += p.deflected;
@@ -65,7 +65,7 @@ TEST_F(Shots, AMeleeMonsterKnocksAboutAFifthOfTheArrowsAway) {
     for (int i = 0; i < 100; ++i) {
         party().projectiles.clear();
         slot(0).stun_timer = i % 2 == 0 ? 1000 : 0;
-        monsters().Body(0)->setPositionX(300);
+        monsters().monsters[0].place.position.x = 300;
         ProjectilesManager& p = Shoot(290, 90, i % 2 == 0 ? 2 : 3, false);
         Ticks(1);
         blocked += p.deflected;
@@ -75,7 +75,7 @@ TEST_F(Shots, AMeleeMonsterKnocksAboutAFifthOfTheArrowsAway) {
 
 TEST_F(Shots, APiercingShotHitsEachMonsterOnceAndAStoppingShotOnlyTheFirst) {
     const float xs[3] = {300, 330, 360};
-    for (int k = 0; k < 3; ++k) HoldAt(slot(k), monsters().Body(k), xs[k]);
+    for (int k = 0; k < 3; ++k) HoldAt(slot(k), xs[k]);
     Shoot(250, 90, 3, true);
     Ticks(40);
     for (int k = 0; k < 3; ++k)
@@ -83,7 +83,7 @@ TEST_F(Shots, APiercingShotHitsEachMonsterOnceAndAStoppingShotOnlyTheFirst) {
 
     engine::EventLog::instance().clear();
     party().projectiles.clear();
-    for (int k = 0; k < 3; ++k) HoldAt(slot(k), monsters().Body(k), xs[k]);
+    for (int k = 0; k < 3; ++k) HoldAt(slot(k), xs[k]);
     Shoot(250, 90, 3, false);
     Ticks(40);
     EXPECT_EQ(Lines("hit monster0 by=knight").size(), 1u);
@@ -91,14 +91,14 @@ TEST_F(Shots, APiercingShotHitsEachMonsterOnceAndAStoppingShotOnlyTheFirst) {
 }
 
 TEST_F(Shots, ShotsLeaveTheListBeyondTheScreen) {
-    for (int k = 0; k < 3; ++k) HoldAt(slot(k), monsters().Body(k), 560);
+    for (int k = 0; k < 3; ++k) HoldAt(slot(k), 560);
     Shoot(500, 90, 3, true);
     Ticks(20);
     EXPECT_EQ(party().projectiles.size(), 0u);
 }
 
 TEST_F(Shots, ADashingKnightBlocksEveryStoppingShotAndAStunnedOneNone) {
-    for (int k = 0; k < 3; ++k) HoldAt(slot(k), monsters().Body(k), 560);
+    for (int k = 0; k < 3; ++k) HoldAt(slot(k), 560);
     FighterRecord& knight = fighter(0);
     for (int stunned = 0; stunned < 2; ++stunned) {
         for (int kind : {2, 3}) {
@@ -107,7 +107,7 @@ TEST_F(Shots, ADashingKnightBlocksEveryStoppingShotAndAStunnedOneNone) {
             knight.skill_mode = 1;
             knight.stun_timer = stunned != 0 ? 1000 : 0;
             knight.motion_state = knight.shown_motion = kMotionMove;
-            knight.body()->setPositionX(200);
+            knight.place.position.x = 200;
             auto p = std::make_unique<ProjectilesManager>();
             p->CreateProjectiles(&scene(), {205, 90}, ProjectilesManager::kTravelLeft, 0, true, 0,
                                  false, kind);

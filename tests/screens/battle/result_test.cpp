@@ -187,7 +187,7 @@ TEST_F(ResultTest, AWalkOffBeforeAnyMonsterFellIsNoDuelWon) {
     Start();
     const int gold = data().GLoad();
     for (int k = 0; k < 3; ++k) Sturdy(slot(k));  // the knight passes through, nobody falls
-    fighter(kFighterKnight).body()->setPositionX(600);
+    fighter(kFighterKnight).place.position.x = 600;
     ASSERT_TRUE(TickUntil([] { return scene().outcome().ended; }, 5));
     EXPECT_EQ(scene().outcome().outcome, "walk-off");
     EXPECT_EQ(scene().outcome().reward, 0);

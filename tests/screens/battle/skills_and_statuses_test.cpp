@@ -22,7 +22,7 @@ void HoldEveryone() {
         BattleTest::slot(k).stun_timer = 1000000;
         BattleTest::slot(k).crit_ready = 0;
         BattleTest::Sturdy(BattleTest::slot(k));
-        BattleTest::monsters().Body(k)->setPositionX(540);
+        BattleTest::monsters().monsters[k].place.position.x = 540;
     }
     BattleTest::Sturdy(BattleTest::fighter(0).stats);
     BattleTest::fighter(0).stats.crit_effect = 1;  // no healing shot in place of the skill's
@@ -95,7 +95,7 @@ TEST_F(BattleTest, TheDashJumpsBack160OrToTheWall) {
         SCOPED_TRACE(c.from);
         Start();
         HoldEveryone();
-        fighter(0).body()->setPositionX(c.from);
+        fighter(0).place.position.x = c.from;
         FillSkillGauge();
         Tap(kSkillButton);
         ASSERT_EQ(fighter(0).skill_mode, 1);
@@ -112,6 +112,35 @@ TEST_F(BattleTest, TheDashJumpsBack160OrToTheWall) {
         TearDown();
         SetUp();
     }
+}
+
+// The leap moves the knight's place while the fight's tick is held; his picture must show
+// every tick of it, not only where he lands.
+TEST_F(BattleTest, TheKnightsPictureFollowsHisPlaceThroughTheLeap) {
+    Start();
+    HoldEveryone();
+    fighter(0).place.position.x = 300;
+    FillSkillGauge();
+    Tap(kSkillButton);
+    ASSERT_EQ(fighter(0).skill_mode, 1);
+    fighter(0).stun_timer = 1000;
+    const engine::Vec2 start = party().Position(0);
+    float highest = start.y;
+    int ticks = 0;
+    while (!scene().ticking() && ticks < 120) {
+        Ticks(1);
+        ++ticks;
+        const engine::Sprite* body = fighter(0).body();
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->position(), fighter(0).place.position) << "tick " << ticks;
+        EXPECT_EQ(body->rotation(), fighter(0).place.rotation) << "tick " << ticks;
+        highest = std::max(highest, fighter(0).place.position.y);
+    }
+    ASSERT_LT(ticks, 120) << "the leap ends";
+    EXPECT_GT(highest, start.y + 100) << "he went up through the curve";
+    EXPECT_FLOAT_EQ(fighter(0).place.rotation, -360);
+    Ticks(1);
+    EXPECT_EQ(fighter(0).body()->position(), fighter(0).place.position);
 }
 
 struct ShotCase {
@@ -193,7 +222,7 @@ TEST_F(BattleTest, ABurnBitesEverySecondOfBattleTimeUntilItsPictureEnds) {
         setup.speed = c.speed;
         Start();
         HoldEveryone();
-        fighter(0).body()->setPositionX(100);
+        fighter(0).place.position.x = 100;
         fighter(0).stun_timer = 1000000;
         fighter(0).stats.defence = 0;
         slot(0).attack_kind = c.attackKind;
@@ -282,7 +311,7 @@ TEST_F(BattleTest, FreezeHalvesAndHasteDoublesThePace) {
         monster.motion_state = monster.shown_motion = kMotionMove;
         knight.freeze_timer = monster.freeze_timer = c.freeze;
         knight.haste_timer = monster.haste_timer = c.haste;
-        knight.body()->setPositionX(100);
+        knight.place.position.x = 100;
         const float kx = party().Position(0).x, mx = monsters().Position(0).x;
         Ticks(1);
         EXPECT_NEAR(party().Position(0).x - kx, knight.stats.speed * c.factor, 1e-3f);
