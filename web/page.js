@@ -194,7 +194,6 @@ const gwPage = {
       camera.stream = stream;
       camera.video.srcObject = stream;
       await camera.video.play();
-      Module.ccall("gw_camera_running", null, [], []);
       camera.timer = setInterval(cameraTick, 100);
     } catch (error) {
       Module.ccall("gw_camera_failed", null, ["string"], ["the camera did not open (" + (error.name || error) + ")"]);

@@ -309,7 +309,8 @@ def keep_console(browser, output, language):
 
 
 def main():
-    site, output = sys.argv[1], sys.argv[2]
+    # Chromium reads the files the test hands it (uploads) by absolute path.
+    site, output = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     os.makedirs(output, exist_ok=True)
     video = os.path.join(output, "barcode.y4m")
     write_y4m(video, barcode_picture(BARCODE))
