@@ -13,6 +13,20 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # No display and no sound card on CI: SDL uses its dummy drivers.
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# The browser build is part of the run wherever its tools (Debian's emscripten and
+# chromium) install: its libraries build in the background from here on, while the native
+# builds compile; the game is built for the web once the release build has made the assets
+# it packs, and played in headless Chromium while the optimised suite runs, the browser test
+# being mostly waiting. WEB=0 scripts/test.sh leaves it out.
+mkdir -p build/web
+web_log=build/web/test-command.log
+web_prepare=
+if [ "${WEB:-1}" != 0 ]; then
+    # Niced: the native builds are on the way to the first results, the libraries are not.
+    JOBS=$jobs nice -n 10 scripts/web.sh --prepare >"$web_log" 2>&1 &
+    web_prepare=$!
+fi
+web_play=
 # The sanitized suite runs in the machine's own zone; the optimised one nine hours east of UTC,
 # so a test that mixes local dates with the game's UTC dates fails on every run, not only on
 # machines that happen to sit far from Greenwich.
@@ -20,13 +34,34 @@ for build in debug release; do
     cmake --preset "$build" >/dev/null
     cmake --build --preset "$build" -j "$jobs"
     if [ "$build" = release ]; then
+        if [ -n "$web_prepare" ]; then
+            web_status=0
+            wait "$web_prepare" || web_status=$?
+            if [ "$web_status" = 3 ]; then
+                echo "web: skipped: emscripten and chromium cannot be installed here ($web_log)"
+            elif [ "$web_status" != 0 ]; then
+                cat "$web_log"
+                echo "web: building the libraries for the browser failed" >&2
+                exit 1
+            else
+                JOBS=$jobs scripts/web.sh --build >>"$web_log" 2>&1 || {
+                    cat "$web_log"
+                    echo "web: building the game for the browser failed" >&2
+                    exit 1
+                }
+                scripts/web.sh --play >build/web/play.log 2>&1 &
+                web_play=$!
+            fi
+        fi
         TZ=Asia/Seoul ctest --preset "$build" -j "$jobs"
     else
         ctest --preset "$build" -j "$jobs"
     fi
 done
-# The browser build is tested too once it has been built here (scripts/web.sh): rebuilt from
-# this tree, then played in headless Chromium. Machines without it skip this.
-if [ -f build/web/site/glyphwarden.wasm ]; then
-    JOBS=$jobs scripts/web.sh --test
+if [ -n "$web_play" ]; then
+    web_status=0
+    wait "$web_play" || web_status=$?
+    cat build/web/play.log
+    grep '^web: .* took' "$web_log" || true
+    [ "$web_status" = 0 ] || { echo "web: the browser test failed" >&2; exit 1; }
 fi
