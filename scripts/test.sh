@@ -14,10 +14,10 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 # The browser build is part of the run wherever its tools (Debian's emscripten and
-# chromium) install: its libraries build in the background from here on, while the native
-# builds compile; the game is built for the web once the release build has made the assets
-# it packs, and played in headless Chromium while the optimised suite runs, the browser test
-# being mostly waiting. WEB=0 scripts/test.sh leaves it out.
+# chromium) install: its libraries and the game's objects build in the background from here
+# on, beside the native builds; the game is linked for the web once the release build has
+# made the assets it packs, and played in headless Chromium while the optimised suite runs,
+# the browser test being mostly waiting. WEB=0 scripts/test.sh leaves it out.
 mkdir -p build/web
 web_log=build/web/test-command.log
 web_prepare=

@@ -6,9 +6,9 @@
 #   scripts/web.sh --serve    serve what was built last
 #   scripts/web.sh --test     build, then play it in Debian's headless Chromium
 #                             (tests/web/play_test.py; screenshots in build/web/test)
-#   scripts/web.sh --prepare  only install the tools and build the libraries (what needs
-#                             nothing of this tree's native build); exits 3 when the tools
-#                             cannot be installed here
+#   scripts/web.sh --prepare  only install the tools, build the libraries and compile the
+#                             game (what needs nothing of this tree's native build); exits 3
+#                             when the tools cannot be installed here
 #   scripts/web.sh --play     only play the last build in Chromium
 #   PORT=9000 scripts/web.sh  another port
 #
@@ -266,19 +266,25 @@ cut_fonts() {
     done
 }
 
-build_game() {
-    local game=$web/game
-    local started=$SECONDS
-    cut_fonts
+game=$web/game
+
+# Everything of the game but its link, which packs the assets: it needs nothing of the
+# native build, so the test command runs it beside the native builds.
+compile_game() {
     # Emscripten's JavaScript optimiser needs Debian's acorn, which a Node.js from outside
     # Debian does not look for.
     export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
     PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH= \
         emcmake cmake -S "$root" -B "$game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DGW_WERROR=ON -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-        -DGW_WEB_ASSETS="$assets" >"$web/configure.log"
-    # Everything but the link, which packs the assets.
+        -DGW_WEB_ASSETS="$web/assets" >"$web/configure.log"
     cmake --build "$game" -j "$jobs" --target gw_app gw_web
+}
+
+build_game() {
+    local started=$SECONDS
+    cut_fonts
+    compile_game
     echo "web: compiling the game took $((SECONDS - started)) s"
     wait_all || { echo "web: cutting the fonts failed (see $web/fonts.log)" >&2; return 1; }
     [ -n "$fonts_stamp" ] && touch "$fonts_stamp"
@@ -317,6 +323,8 @@ prepare() {
     phase "the libraries" build_deps
     json_dep
     zxing_dep
+    [ "$mode" = prepare ] && phase "compiling the game" compile_game
+    return 0
 }
 
 play() {

@@ -298,6 +298,7 @@ def save_duel_card(game, output):
 
 def whole_session(site, output, video):
     """English: the whole first session, a reload, the export, and a start with no server."""
+    started = time.monotonic()
     server = Server(site)
     browser = Browser(extra_args=["--use-fake-device-for-media-stream",
                                   f"--use-file-for-fake-video-capture={video}",
@@ -348,6 +349,7 @@ def whole_session(site, output, video):
         game.seconds(3)
         game.shot("battle_popup_dropped")
         print("en: the picture dropped on the hub summoned the monsters")
+        print(f"en: the session took {time.monotonic() - started:.0f} s")
         return digest, exported
     finally:
         keep_console(browser, output, "en")
@@ -358,6 +360,7 @@ def whole_session(site, output, video):
 def to_the_hub(site, output, language, imported=None):
     """The title, the first tutorial and the hub in `language`; then, given a save exported
     from another browser, its import, after which the page must hold that game."""
+    started = time.monotonic()
     server = Server(site)
     browser = Browser(width=WIDTH, height=HEIGHT)
     game = Game(browser, output, language)
@@ -406,6 +409,7 @@ def to_the_hub(site, output, language, imported=None):
         keep_console(browser, output, language)
         browser.close()
         server.stop()
+        print(f"{language}: the session took {time.monotonic() - started:.0f} s")
 
 
 def keep_console(browser, output, language):
