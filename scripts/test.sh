@@ -15,9 +15,10 @@ export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 # The browser build is part of the run wherever its tools (Debian's emscripten and
 # chromium) install: its libraries and the game's objects build in the background from here
-# on, beside the native builds; the game is linked for the web once the release build has
-# made the assets it packs, and played in headless Chromium while the optimised suite runs,
-# the browser test being mostly waiting. WEB=0 scripts/test.sh leaves it out.
+# on, beside the native builds. Once the optimised build has made the assets the page packs
+# (its first steps), the game is linked for the web and played in headless Chromium beside
+# the rest of that build and its suite, the browser test being mostly waiting on the game's
+# own pace. WEB=0 scripts/test.sh leaves it out.
 mkdir -p build/web
 web_log=build/web/test-command.log
 web_prepare=
@@ -27,32 +28,34 @@ if [ "${WEB:-1}" != 0 ]; then
     web_prepare=$!
 fi
 web_play=
+start_browser_test() {
+    cmake --build --preset release -j "$jobs" --target assets app_icon
+    local status=0
+    wait "$web_prepare" || status=$?
+    if [ "$status" = 3 ]; then
+        echo "web: skipped: emscripten and chromium cannot be installed here ($web_log)"
+        return 0
+    elif [ "$status" != 0 ]; then
+        cat "$web_log"
+        echo "web: building the libraries for the browser failed" >&2
+        return 1
+    fi
+    JOBS=$jobs scripts/web.sh --build >>"$web_log" 2>&1 || {
+        cat "$web_log"
+        echo "web: building the game for the browser failed" >&2
+        return 1
+    }
+    scripts/web.sh --play >build/web/play.log 2>&1 &
+    web_play=$!
+}
 # The sanitized suite runs in the machine's own zone; the optimised one nine hours east of UTC,
 # so a test that mixes local dates with the game's UTC dates fails on every run, not only on
 # machines that happen to sit far from Greenwich.
 for build in debug release; do
     cmake --preset "$build" >/dev/null
+    if [ "$build" = release ] && [ -n "$web_prepare" ]; then start_browser_test; fi
     cmake --build --preset "$build" -j "$jobs"
     if [ "$build" = release ]; then
-        if [ -n "$web_prepare" ]; then
-            web_status=0
-            wait "$web_prepare" || web_status=$?
-            if [ "$web_status" = 3 ]; then
-                echo "web: skipped: emscripten and chromium cannot be installed here ($web_log)"
-            elif [ "$web_status" != 0 ]; then
-                cat "$web_log"
-                echo "web: building the libraries for the browser failed" >&2
-                exit 1
-            else
-                JOBS=$jobs scripts/web.sh --build >>"$web_log" 2>&1 || {
-                    cat "$web_log"
-                    echo "web: building the game for the browser failed" >&2
-                    exit 1
-                }
-                scripts/web.sh --play >build/web/play.log 2>&1 &
-                web_play=$!
-            fi
-        fi
         TZ=Asia/Seoul ctest --preset "$build" -j "$jobs"
     else
         ctest --preset "$build" -j "$jobs"
