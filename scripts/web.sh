@@ -6,6 +6,10 @@
 #   scripts/web.sh --serve    serve what was built last
 #   scripts/web.sh --test     build, then play it in Debian's headless Chromium
 #                             (tests/web/play_test.py; screenshots in build/web/test)
+#   scripts/web.sh --prepare  only install the tools, build the libraries and compile the
+#                             game (what needs nothing of this tree's native build); exits 3
+#                             when the tools cannot be installed here
+#   scripts/web.sh --play     only play the last build in Chromium
 #   PORT=9000 scripts/web.sh  another port
 #
 # The libraries the desktop build takes from Debian's binary packages (SDL2 and its image,
@@ -31,9 +35,24 @@ case "${1:-}" in
     --build) mode=build ;;
     --serve) mode=serve ;;
     --test) mode=test ;;
+    --prepare) mode=prepare ;;
+    --play) mode=play ;;
     "") ;;
-    *) echo "usage: scripts/web.sh [--build|--serve|--test]" >&2; exit 2 ;;
+    *) echo "usage: scripts/web.sh [--build|--serve|--test|--prepare|--play]" >&2; exit 2 ;;
 esac
+
+# Each step says how long it took, so the test command's log shows where the time goes.
+phase() {  # phase NAME COMMAND...
+    local name=$1 started=$SECONDS
+    shift
+    "$@"
+    echo "web: $name took $((SECONDS - started)) s"
+}
+
+# The libraries and the game are compiled through ccache when it is there, as the native
+# builds are (it knows emcc and em++).
+launcher=()
+command -v ccache >/dev/null && launcher=(ccache)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -41,7 +60,7 @@ as_root() {
 
 install_tools() {
     local packages=(emscripten node-acorn tcl python3 python3-fonttools dpkg-dev xz-utils)
-    [ "$mode" = test ] && packages+=(chromium)
+    [ "$mode" != build ] && packages+=(chromium)
     local missing=()
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -94,8 +113,10 @@ cmake_dep() {  # cmake_dep PACKAGE [CMAKE OPTIONS...]: a static WebAssembly libr
     local tree
     tree=$(unpack "$package")
     echo "building $package for the web"
+    local launch=()
+    [ ${#launcher[@]} -gt 0 ] && launch=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     emcmake cmake -S "$tree" -B "$deps/build/$package" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+        "${launch[@]}" -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
         -DCMAKE_C_FLAGS="$thread_flags" -DCMAKE_CXX_FLAGS="$thread_flags" "$@" \
         >"$deps/build-$package.log"
@@ -116,7 +137,7 @@ sqlite_dep() {
     if [ ! -f "$amalgamation/sqlite3.c" ]; then
         (cd "$amalgamation" && "$tree/configure" --disable-tcl >/dev/null && make sqlite3.c >/dev/null)
     fi
-    emcc -O2 $thread_flags -c "$amalgamation/sqlite3.c" -o "$amalgamation/sqlite3.o" \
+    "${launcher[@]}" emcc -O2 $thread_flags -c "$amalgamation/sqlite3.c" -o "$amalgamation/sqlite3.o" \
         -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0
     emar rcs "$prefix/lib/libsqlite3.a" "$amalgamation/sqlite3.o"
     cp "$amalgamation/sqlite3.h" "$prefix/include/"
@@ -139,9 +160,10 @@ zlib_dep() {
     local source objects=()
     for source in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast \
         inflate inftrees trees uncompr zutil; do
-        emcc -O2 $thread_flags -DHAVE_UNISTD_H -c "$tree/$source.c" -o "$out/$source.o"
+        "${launcher[@]}" emcc -O2 $thread_flags -DHAVE_UNISTD_H -c "$tree/$source.c" -o "$out/$source.o" &
         objects+=("$out/$source.o")
     done
+    wait_all
     emar rcs "$prefix/lib/libz.a" "${objects[@]}"
     cp "$tree/zlib.h" "$tree/zconf.h" "$prefix/include/"
     printf 'prefix=%s\nName: zlib\nDescription: zlib for the web\nVersion: 1.2\nLibs: -L${prefix}/lib -lz\nCflags: -I${prefix}/include\n' \
@@ -149,28 +171,39 @@ zlib_dep() {
     touch "$prefix/.built-zlib"
 }
 
+# Waits for the jobs started in the background; fails when one of them failed.
+wait_all() {
+    local job failed=0
+    for job in $(jobs -p); do wait "$job" || failed=1; done
+    return $failed
+}
+
 build_deps() {
     fetch_sources
-    cmake_dep libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+    # The libraries are built side by side where they do not need each other: their CMake
+    # configure steps run one compiler test at a time and leave the other cores idle.
+    cmake_dep libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF &
     # zlib and libpng for the game's own PNG decoding of player pictures.
-    zlib_dep
-    cmake_dep libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
-        -DPNG_BUILD_ZLIB=OFF -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" \
-        -DZLIB_INCLUDE_DIR="$prefix/include" -DPNG_HARDWARE_OPTIMIZATIONS=OFF
+    (zlib_dep && cmake_dep libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+        -DPNG_EXECUTABLES=OFF -DPNG_BUILD_ZLIB=OFF -DZLIB_ROOT="$prefix" \
+        -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" \
+        -DPNG_HARDWARE_OPTIMIZATIONS=OFF) &
     cmake_dep freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-        -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+        -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
+    sqlite_dep &
+    wait_all
     # Pictures through the stb decoder SDL_image carries, saving through its miniz writer.
     cmake_dep libsdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF \
         -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_PNG=ON \
         -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF \
-        -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_QOI=OFF
-    cmake_dep libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+        -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_QOI=OFF &
+    cmake_dep libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF &
     # WAV effects and MP3 music, through the decoders SDL_mixer carries.
     cmake_dep libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
         -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON \
         -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
-        -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB
-    sqlite_dep
+        -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB &
+    wait_all
     # The companions' CMake builds install no pkg-config files; the game's build asks
     # pkg-config for them, as it does for Debian's own.
     write_pc SDL2_image "sdl2"
@@ -210,38 +243,54 @@ native_assets() {
 }
 
 # The page's assets: the native ones, with the two fonts (most of their weight) cut down to
-# the characters web/font_characters.py keeps. Debian's fontTools does the cutting.
-web_assets() {
+# the characters web/font_characters.py keeps. Debian's fontTools does the cutting, one
+# process a font, while the game compiles (only its link takes the assets in).
+cut_fonts() {
     local native=$root/build/release/assets
     assets=$web/assets
-    local stamp=$web/assets.subset
-    if [ -f "$stamp" ] && [ -z "$(find "$native" "$root/src" "$root/tools" "$root/web/font_characters.py" \
-        -newer "$stamp" -print -quit)" ]; then
+    fonts_stamp=$web/assets.subset
+    if [ -f "$fonts_stamp" ] && [ -z "$(find "$native" "$root/src" "$root/tools" "$root/web/font_characters.py" \
+        -newer "$fonts_stamp" -print -quit)" ]; then
+        fonts_stamp=
         return 0
     fi
-    echo "cutting the fonts down for the web"
-    rm -rf "$assets"
+    rm -rf "$assets" "$fonts_stamp"
     cp -al "$native" "$assets"
     /usr/bin/python3 "$root/web/font_characters.py" "$root" >"$web/characters.txt"
     local font
     for font in "$assets"/fonts/*.ttf; do
         rm "$font"
         /usr/bin/python3 -m fontTools.subset "$native/fonts/$(basename "$font")" \
-            --text-file="$web/characters.txt" --layout-features='*' --output-file="$font"
+            --text-file="$web/characters.txt" --layout-features='*' --output-file="$font" \
+            2>>"$web/fonts.log" &
     done
-    touch "$stamp"
 }
 
-build_game() {
-    local game=$web/game
+game=$web/game
+
+# Everything of the game but its link, which packs the assets: it needs nothing of the
+# native build, so the test command runs it beside the native builds.
+compile_game() {
     # Emscripten's JavaScript optimiser needs Debian's acorn, which a Node.js from outside
     # Debian does not look for.
     export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
     PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH= \
         emcmake cmake -S "$root" -B "$game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DGW_WERROR=ON -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-        -DGW_WEB_ASSETS="$assets" >"$web/configure.log"
+        -DGW_WEB_ASSETS="$web/assets" >"$web/configure.log"
+    cmake --build "$game" -j "$jobs" --target gw_app gw_web
+}
+
+build_game() {
+    local started=$SECONDS
+    cut_fonts
+    compile_game
+    echo "web: compiling the game took $((SECONDS - started)) s"
+    wait_all || { echo "web: cutting the fonts failed (see $web/fonts.log)" >&2; return 1; }
+    [ -n "$fonts_stamp" ] && touch "$fonts_stamp"
+    started=$SECONDS
     cmake --build "$game" -j "$jobs" --target glyphwarden
+    echo "web: linking the game took $((SECONDS - started)) s"
     local site=$game/site
     mkdir -p "$site/zxing"
     cp "$zxing/dist/iife/reader/index.js" "$site/zxing/index.js"
@@ -251,8 +300,9 @@ build_game() {
     # Compressed copies for the server to send to browsers that take gzip.
     local file
     for file in glyphwarden.wasm glyphwarden.data glyphwarden.js zxing/zxing_reader.wasm; do
-        gzip -9 -k -f "$site/$file"
+        gzip -9 -k -f "$site/$file" &
     done
+    wait_all
     size() { stat -c %s "$1"; }
     echo "the page: wasm $(size "$site/glyphwarden.wasm") bytes ($(size "$site/glyphwarden.wasm.gz") gzipped)," \
         "data $(size "$site/glyphwarden.data") bytes ($(size "$site/glyphwarden.data.gz") gzipped)," \
@@ -265,17 +315,34 @@ serve() {
     exec python3 "$root/web/serve.py" "$web/site" "$port"
 }
 
-if [ "$mode" != serve ]; then
-    install_tools
-    build_deps
+prepare() {
+    if ! install_tools; then
+        echo "web: the browser build's tools could not be installed here" >&2
+        exit 3
+    fi
+    phase "the libraries" build_deps
     json_dep
     zxing_dep
-    native_assets
-    web_assets
-    build_game
-fi
+    [ "$mode" = prepare ] && phase "compiling the game" compile_game
+    return 0
+}
+
+play() {
+    [ -f "$web/site/glyphwarden.wasm" ] || { echo "nothing built yet: run scripts/web.sh --build" >&2; exit 1; }
+    phase "the browser test" python3 "$root/tests/web/play_test.py" "$web/site" "$web/test"
+}
+
 case "$mode" in
-    build) ;;
-    test) python3 "$root/tests/web/play_test.py" "$web/site" "$web/test" ;;
-    *) serve ;;
+    prepare) prepare ;;
+    play) play ;;
+    serve) serve ;;
+    *)
+        prepare
+        phase "the native assets" native_assets
+        phase "the game" build_game
+        case "$mode" in
+            test) play ;;
+            all) serve ;;
+        esac
+        ;;
 esac

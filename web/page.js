@@ -17,6 +17,55 @@ function pageLanguage() {
   return browser === "ko" || browser === "ja" ? browser : "en";
 }
 
+// The page's own words, in the language the game is started in. The reasons the game gives
+// for a refused file are its store's, in English: players of the other languages are told
+// what happened, and the reason goes to the console.
+const PAGE_WORDS = {
+  en: {
+    loading: "Loading…", turn: "Turn the phone sideways to play.", saveFile: "Save file",
+    exportSave: "Export save", importSave: "Import save", duelCard: "Duel card",
+    scanPicture: "Picture of a barcode", closeCamera: "Close the camera",
+    digits: "Barcode digits", send: "Send",
+    notExported: "The save was not exported: ", notImported: "The save was not imported: ",
+    noDuelCard: "The duel card was not made: ", fileUnreadable: "The file could not be read.",
+  },
+  ko: {
+    loading: "불러오는 중…", turn: "휴대폰을 가로로 돌려 주세요.", saveFile: "저장 파일",
+    exportSave: "저장 내보내기", importSave: "저장 가져오기", duelCard: "결투 카드",
+    scanPicture: "바코드 사진", closeCamera: "카메라 닫기",
+    digits: "바코드 숫자", send: "보내기",
+    notExported: "저장을 내보내지 못했습니다.", notImported: "저장을 가져오지 못했습니다. 지금 게임은 그대로입니다.",
+    noDuelCard: "결투 카드를 만들지 못했습니다.", fileUnreadable: "파일을 읽을 수 없습니다.",
+  },
+  ja: {
+    loading: "読み込み中…", turn: "スマートフォンを横向きにしてください。", saveFile: "セーブファイル",
+    exportSave: "セーブを書き出す", importSave: "セーブを読み込む", duelCard: "決闘カード",
+    scanPicture: "バーコードの画像", closeCamera: "カメラを閉じる",
+    digits: "バーコードの数字", send: "送信",
+    notExported: "セーブを書き出せませんでした。", notImported: "セーブを読み込めませんでした。今のゲームはそのままです。",
+    noDuelCard: "決闘カードを作れませんでした。", fileUnreadable: "ファイルを読み込めませんでした。",
+  },
+};
+const LANGUAGE = pageLanguage();
+const WORDS = PAGE_WORDS[LANGUAGE];
+
+// A refusal as the player reads it: the game's reason after the English headline only.
+function refusal(headline, why) {
+  console.warn(headline + why);
+  return LANGUAGE === "en" ? headline + why : headline;
+}
+
+function showPageWords() {
+  document.documentElement.lang = LANGUAGE;
+  for (const element of document.querySelectorAll("[data-words]"))
+    element.textContent = WORDS[element.dataset.words];
+  for (const element of document.querySelectorAll("[data-words-label]"))
+    element.setAttribute("aria-label", WORDS[element.dataset.wordsLabel]);
+  for (const element of document.querySelectorAll("[data-words-placeholder]"))
+    element.placeholder = WORDS[element.dataset.wordsPlaceholder];
+}
+showPageWords();
+
 const statusBox = document.getElementById("status");
 function showStatus(text) {
   statusBox.textContent = text;
@@ -51,6 +100,9 @@ function syncSaves() {
 }
 
 function mountSaves() {
+  // Emscripten names its user "web_user"; a knight with no name of his own is the game's
+  // "Knight" (his duel card, the duel lobby), as on a desktop without a user name.
+  if (Module.ENV) Module.ENV.USER = "";
   const FS = Module.FS;
   FS.mkdir(SAVE_FOLDER);
   FS.mount(FS.filesystems.IDBFS, {}, SAVE_FOLDER);
@@ -62,8 +114,8 @@ function mountSaves() {
 }
 
 // ---- Export and import -----------------------------------------------------------------
-function download(bytes, name) {
-  const url = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+function download(bytes, name, type = "application/octet-stream") {
+  const url = URL.createObjectURL(new Blob([bytes], { type }));
   const link = document.createElement("a");
   link.href = url;
   link.download = name;
@@ -76,14 +128,32 @@ function download(bytes, name) {
 function exportSave() {
   const copy = "/tmp/glyphwarden-save.db";
   const why = Module.ccall("gw_export_save", "string", ["string", "string"], [SAVE_FILE, copy]);
-  if (why) { showNotice("The save was not exported: " + why); return; }
+  if (why) { showNotice(refusal(WORDS.notExported, why)); return; }
   download(Module.FS.readFile(copy), "glyphwarden-save.db");
   Module.FS.unlink(copy);
 }
 
+// The player's duel card, the picture the desktop prints with `duel-card`, as a download;
+// the leaderboard that ranks him lives beside the save.
+function saveDuelCard() {
+  const card = "/tmp/glyphwarden-duel-card.png";
+  const why = Module.ccall("gw_duel_card", "string", ["string", "string"], [SAVE_FOLDER, card]);
+  if (why) { showNotice(refusal(WORDS.noDuelCard, why)); return; }
+  download(Module.FS.readFile(card), "glyphwarden-duel-card.png", "image/png");
+  Module.FS.unlink(card);
+}
+
 async function importSave(file) {
   const copy = "/tmp/glyphwarden-import.db";
-  Module.FS.writeFile(copy, new Uint8Array(await file.arrayBuffer()));
+  let bytes;
+  try {
+    bytes = new Uint8Array(await file.arrayBuffer());
+  } catch (error) {
+    console.warn("the chosen save could not be read:", error);
+    showNotice(WORDS.fileUnreadable);
+    return;
+  }
+  Module.FS.writeFile(copy, bytes);
   // No tick may run between the import and the restart: the running game still holds the
   // replaced one and would write it back.
   Module.pauseMainLoop();
@@ -91,7 +161,7 @@ async function importSave(file) {
   Module.FS.unlink(copy);
   if (why) {
     Module.resumeMainLoop();
-    showNotice("The save was not imported: " + why.split(copy).join(file.name));
+    showNotice(refusal(WORDS.notImported, why.split(copy).join(file.name)));
     return;
   }
   // The game starts again from the imported save once it is in the browser's storage.
@@ -194,7 +264,6 @@ const gwPage = {
       camera.stream = stream;
       camera.video.srcObject = stream;
       await camera.video.play();
-      Module.ccall("gw_camera_running", null, [], []);
       camera.timer = setInterval(cameraTick, 100);
     } catch (error) {
       Module.ccall("gw_camera_failed", null, ["string"], ["the camera did not open (" + (error.name || error) + ")"]);
@@ -203,17 +272,40 @@ const gwPage = {
   closeCamera() {
     camera.open = false;
     cameraTools.style.display = "none";
+    digitsField.value = "";
+    digitsField.blur();
     stopCamera();
   },
 };
 
+// A picture the player picked or dropped on the page: the page reads it, and the game takes
+// it as a picture dropped on its window (the hub scans it, the camera panel or the duel
+// lobby reads it, and each answers as it does on the desktop).
 async function scanPicture(file) {
+  let reading = null, readable = 1;
   try {
-    const results = await readBarcodes(file);
-    if (!offerReadings(results)) showNotice("No barcode was found in that picture.");
+    reading = (await readBarcodes(file)).find((result) => result.isValid && result.text) || null;
   } catch (error) {
-    showNotice("The picture could not be read: " + error);
+    console.warn("the picture could not be read:", error);
+    readable = 0;
   }
+  Module.ccall("gw_picture_read", null, ["string", "string", "string", "number"],
+               [file.name, reading ? reading.text : "", reading ? formatName(reading.format) : "", readable]);
+}
+
+function pictureOf(transfer) {
+  return transfer && [...transfer.files].find((file) => file.type.startsWith("image/"));
+}
+
+// The digits field under the camera: a phone with no keyboard brings up its number pad for
+// it, and what is sent reaches the camera's line as typed digits and Enter.
+const digitsField = document.getElementById("camera-digits");
+function sendDigits(event) {
+  event.preventDefault();
+  const digits = digitsField.value.replace(/[^0-9]/g, "");
+  digitsField.value = "";
+  digitsField.blur();
+  if (digits) Module.ccall("gw_type_line", null, ["string"], [digits]);
 }
 
 // The camera overlay closes with Escape; on a phone the page's button stands in for it.
@@ -266,7 +358,14 @@ var Module = {
     showStatus("");
     setInterval(syncSaves, SAVE_SYNC_MS);
   },
-  setStatus(text) { if (text) showStatus(text); },
+  // Emscripten's own progress lines are English: the page says it is loading, with the
+  // share of the assets downloaded when it is told.
+  setStatus(text) {
+    if (!text || Module.calledRun) return;
+    const progress = text.match(/\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/);
+    const share = progress ? Math.floor((100 * Number(progress[1])) / Math.max(1, Number(progress[2]))) : -1;
+    showStatus(share >= 0 ? `${WORDS.loading} ${share}%` : WORDS.loading);
+  },
   locateFile(path, prefix) { return prefix + path; },
   print(text) { console.log(text); },
   printErr(text) { console.warn(text); },
@@ -289,6 +388,21 @@ document.getElementById("scan-picture").addEventListener("change", (event) => {
   event.target.value = "";
 });
 document.getElementById("close-camera").addEventListener("click", pressEscape);
+document.getElementById("duel-card").addEventListener("click", saveDuelCard);
+document.getElementById("camera-line").addEventListener("submit", sendDigits);
+// What is typed into the field is the field's: the game's keyboard handlers, on the window,
+// would take the same keys into the camera's line as well.
+for (const type of ["keydown", "keypress", "keyup"])
+  digitsField.addEventListener(type, (event) => event.stopPropagation());
+window.addEventListener("dragover", (event) => {
+  event.preventDefault();
+  event.dataTransfer.dropEffect = "copy";
+});
+window.addEventListener("drop", (event) => {
+  event.preventDefault();
+  const picture = pictureOf(event.dataTransfer);
+  if (picture && Module.calledRun) scanPicture(picture);
+});
 document.getElementById("tools-handle").addEventListener("click", () =>
   document.getElementById("tools").classList.toggle("open"));
 

@@ -1,5 +1,6 @@
 """Draws an EAN-13 barcode and writes it as a short YUV4MPEG2 video, the format Chromium's
-fake camera (--use-file-for-fake-video-capture) plays in a loop."""
+fake camera (--use-file-for-fake-video-capture) plays in a loop, or as a PNG picture for
+dropping on the page."""
 
 # The digit codes of EAN-13: the left half in code L or G (chosen by the first digit), the
 # right half in code R.
@@ -52,3 +53,18 @@ def write_y4m(path, rows, frames=30):
 def write_pgm(path, rows):
     with open(path, "wb") as out:
         out.write(f"P5 {len(rows[0])} {len(rows)} 255\n".encode() + b"".join(rows))
+
+
+def write_png(path, rows):
+    """The grey picture as a PNG file (8-bit greyscale, no filter), for dropping on the page."""
+    import struct
+    import zlib
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 0, 0, 0, 0)
+    pixels = zlib.compress(b"".join(b"\0" + row for row in rows), 9)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b""))

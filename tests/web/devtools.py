@@ -173,6 +173,19 @@ class Browser:
                             ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()")
         self.click(box[0], box[1])
 
+    def element_middle(self, selector):
+        box = self.evaluate(f"(() => {{ const r = document.querySelector({selector!r})"
+                            ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+        return box[0], box[1]
+
+    def tap_element(self, selector):
+        """A finger on the middle of the page element `selector`."""
+        self.tap(*self.element_middle(selector))
+
+    def insert_text(self, text):
+        """Text as an on-screen keyboard gives it: into the focused field, with no key events."""
+        self.command("Input.insertText", {"text": text})
+
     def choose_file(self, selector, path):
         """Picks `path` in the file input `selector`, as the file chooser would."""
         document = self.command("DOM.getDocument")

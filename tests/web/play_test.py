@@ -2,24 +2,36 @@
 """Plays the browser build in Debian's headless Chromium, as a new player on a phone would:
 title, hub, the first tutorial, a scan through the camera (fed a video of a generated
 barcode), the battle, its result and the way back to the hub; then reloads the page and
-checks the saved game is still there. Screenshots of the page in Korean, English and
-Japanese go to the output folder for a person to look at.
+checks the saved game is still there. It also takes the duel card as a download, drops a
+barcode picture on the page, and sends digits through the page's own digits field, and
+checks the page's words follow the game's language. Screenshots of the page in Korean,
+English and Japanese go to the output folder for a person to look at. Japanese plays in a
+browser of its own beside English; Korean, which imports English's save, after it.
 
-    tests/web/play_test.py SITE_FOLDER OUTPUT_FOLDER
+    tests/web/play_test.py SITE_FOLDER OUTPUT_FOLDER [ja]   (ja: the Japanese session alone)
 """
+import base64
 import os
 import socket
+import struct
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from barcode_video import barcode_picture, write_y4m  # noqa: E402
+from barcode_video import barcode_picture, write_png, write_y4m  # noqa: E402
 from devtools import Browser, BrowserError  # noqa: E402
 
 # The page is 2x the design area, so a design point (x, y from the top left) is at 2x, 2y.
 WIDTH, HEIGHT, SCALE = 1136, 640, 2
 BARCODE = "8801234567893"
+# What the page says in its own elements, by language (web/page.js has them all).
+PAGE_WORDS = {
+    "en": {"#close-camera": "Close the camera", "#duel-card": "Duel card"},
+    "ko": {"#close-camera": "카메라 닫기", "#duel-card": "결투 카드"},
+    "ja": {"#close-camera": "カメラを閉じる", "#duel-card": "決闘カード"},
+}
+NOT_IMPORTED = {"ko": "저장을 가져오지 못했습니다. 지금 게임은 그대로입니다."}
 
 
 def free_port():
@@ -77,6 +89,45 @@ class Game:
         self.wait_picture("button_battle.png", 30, "the battle popup from typed digits")
         self.seconds(3)  # the popup's entrance
         self.shot("battle_popup_typed")
+
+    def check_page_words(self):
+        """The page's own buttons speak the game's language."""
+        for selector, words in PAGE_WORDS[self.language].items():
+            shown = self.browser.evaluate(f"document.querySelector({selector!r}).textContent")
+            if shown != words:
+                raise BrowserError(f"{self.language}: {selector} says {shown!r}, not {words!r}")
+
+    def digits_through_the_page_field(self, digits):
+        """The scan with no camera, on a phone with no keyboard: a tap on the page's digits
+        field (which asks the phone for its number pad), the digits from the on-screen
+        keyboard, a tap on Send; the monsters are summoned as by typed digits."""
+        self.tap_up(500, 200)
+        self.browser.wait_for("glyphwarden.camera.opened >= 1", 20, "the camera overlay")
+        self.seconds(1)
+        mode = self.browser.evaluate("document.getElementById('camera-digits').inputMode")
+        if mode != "numeric":
+            raise BrowserError(f"the digits field asks for a {mode!r} keyboard")
+        self.browser.tap_element("#camera-digits")
+        self.browser.insert_text(digits)
+        self.shot("camera_digits_field")
+        self.browser.tap_element("#camera-line button")
+        self.wait_picture("button_battle.png", 30, "the battle popup from the page's digits field")
+        self.seconds(3)
+        self.shot("battle_popup_digits_field")
+
+    def drop_picture(self, path):
+        """Drops the picture file on the page, as a file dragged from the desktop would."""
+        with open(path, "rb") as picture:
+            data = base64.b64encode(picture.read()).decode()
+        name = os.path.basename(path)
+        self.browser.evaluate(
+            "(() => { const bytes = Uint8Array.from(atob(%r), (c) => c.charCodeAt(0));"
+            " const transfer = new DataTransfer();"
+            " transfer.items.add(new File([bytes], %r, { type: 'image/png' }));"
+            " const canvas = document.getElementById('canvas');"
+            " for (const type of ['dragenter', 'dragover', 'drop'])"
+            "   canvas.dispatchEvent(new DragEvent(type, { dataTransfer: transfer, bubbles: true, cancelable: true }));"
+            " })()" % (data, name))
 
     def wait_logged(self, line, count, timeout, what):
         deadline = time.monotonic() + timeout
@@ -209,8 +260,45 @@ def export_save(game, output):
     return download
 
 
+def png_size(path):
+    with open(path, "rb") as picture:
+        head = picture.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        raise BrowserError(f"{path} is not a PNG picture")
+    return struct.unpack(">II", head[16:24])
+
+
+def save_duel_card(game, output):
+    """The page's duel card button: the card arrives as a PNG download, and the barcode on it
+    reads back as a duel code (a Code 128 of digits)."""
+    download = os.path.join(output, "glyphwarden-duel-card.png")
+    if os.path.exists(download):
+        os.remove(download)
+    game.browser.click_element("#tools-handle")
+    game.browser.click_element("#duel-card")
+    deadline = time.monotonic() + 30
+    while not os.path.exists(download):
+        if time.monotonic() > deadline:
+            raise BrowserError("the duel card was not downloaded")
+        game.seconds(0.5)
+    game.seconds(1)
+    game.browser.click_element("#tools-handle")
+    if png_size(download) != (600, 300):
+        raise BrowserError(f"the duel card is {png_size(download)}, not 600 x 300")
+    with open(download, "rb") as card:
+        data = base64.b64encode(card.read()).decode()
+    readings = game.browser.evaluate(
+        "ZXingWASM.readBarcodes(new Blob([Uint8Array.from(atob(%r), (c) => c.charCodeAt(0))]))"
+        ".then((found) => found.map((r) => [r.format, r.text]))" % data)
+    if len(readings) != 1 or readings[0][0] != "Code128" or not readings[0][1].isdigit() or \
+            len(readings[0][1]) > 18:
+        raise BrowserError(f"the duel card reads as {readings}, not one duel code")
+    return download, readings[0][1]
+
+
 def whole_session(site, output, video):
     """English: the whole first session, a reload, the export, and a start with no server."""
+    started = time.monotonic()
     server = Server(site)
     browser = Browser(extra_args=["--use-fake-device-for-media-stream",
                                   f"--use-file-for-fake-video-capture={video}",
@@ -237,6 +325,9 @@ def whole_session(site, output, video):
 
         exported = export_save(game, output)
         print(f"en: the save exported as {os.path.getsize(exported)} bytes")
+        game.check_page_words()
+        card, code = save_duel_card(game, output)
+        print(f"en: the duel card downloaded as {os.path.getsize(card)} bytes, reading {code}")
 
         # With the server gone the service worker's copy starts the game, on the same save.
         server.stop()
@@ -246,6 +337,19 @@ def whole_session(site, output, video):
             raise BrowserError("the offline page holds another game")
         game.shot("offline_title")
         print("en: started again with the server stopped, from the offline copy")
+
+        # A barcode picture dropped on the hub is scanned as if the scan building was tapped.
+        game.tap_up(284, 160)
+        game.wait_logged("HomeScene", 1, 30, "the hub offline")
+        game.seconds(2)
+        picture = os.path.join(output, "barcode.png")
+        write_png(picture, barcode_picture(BARCODE))
+        game.drop_picture(picture)
+        game.wait_picture("button_battle.png", 30, "the battle popup from the dropped picture")
+        game.seconds(3)
+        game.shot("battle_popup_dropped")
+        print("en: the picture dropped on the hub summoned the monsters")
+        print(f"en: the session took {time.monotonic() - started:.0f} s")
         return digest, exported
     finally:
         keep_console(browser, output, "en")
@@ -256,6 +360,7 @@ def whole_session(site, output, video):
 def to_the_hub(site, output, language, imported=None):
     """The title, the first tutorial and the hub in `language`; then, given a save exported
     from another browser, its import, after which the page must hold that game."""
+    started = time.monotonic()
     server = Server(site)
     browser = Browser(width=WIDTH, height=HEIGHT)
     game = Game(browser, output, language)
@@ -264,6 +369,7 @@ def to_the_hub(site, output, language, imported=None):
         game.play_to_the_hub()
         if imported is None:
             game.type_digits_into_the_camera(BARCODE)
+            game.check_page_words()
             print(f"{language}: the digits typed into the camera summoned the monsters")
             return
         save, digest = imported
@@ -279,7 +385,7 @@ def to_the_hub(site, output, language, imported=None):
         browser.wait_for("document.getElementById('notice').style.display === 'block'", 20,
                          "the refusal of a file that is no save")
         notice = browser.evaluate("document.getElementById('notice').textContent")
-        if "not imported" not in notice or game.digest() != own:
+        if notice != NOT_IMPORTED[language] or game.digest() != own:
             raise BrowserError(f"a file that is no save was taken: {notice!r}")
         calls = browser.evaluate("glyphwarden.frames.calls")
         game.seconds(1)
@@ -296,10 +402,14 @@ def to_the_hub(site, output, language, imported=None):
         game.seconds(2)
         game.shot("hub_imported")
         print(f"{language}: imported the exported save, the hub shows that game")
+        game.check_page_words()
+        game.digits_through_the_page_field(BARCODE)
+        print(f"{language}: the digits sent from the page's field summoned the monsters")
     finally:
         keep_console(browser, output, language)
         browser.close()
         server.stop()
+        print(f"{language}: the session took {time.monotonic() - started:.0f} s")
 
 
 def keep_console(browser, output, language):
@@ -309,13 +419,23 @@ def keep_console(browser, output, language):
 
 
 def main():
-    site, output = sys.argv[1], sys.argv[2]
+    # Chromium reads the files the test hands it (uploads) by absolute path.
+    site, output = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     os.makedirs(output, exist_ok=True)
+    if sys.argv[3:] == ["ja"]:
+        to_the_hub(site, output, "ja")
+        return
     video = os.path.join(output, "barcode.y4m")
     write_y4m(video, barcode_picture(BARCODE))
-    digest, exported = whole_session(site, output, video)
+    # Japanese needs nothing of English: it plays beside it, in a process and a browser of
+    # its own.
+    japanese = subprocess.Popen([sys.executable, os.path.abspath(__file__), site, output, "ja"])
+    try:
+        digest, exported = whole_session(site, output, video)
+    finally:
+        if japanese.wait() != 0:
+            raise BrowserError("the Japanese session failed")
     to_the_hub(site, output, "ko", imported=(exported, digest))
-    to_the_hub(site, output, "ja")
     print("the browser test passed")
 
 

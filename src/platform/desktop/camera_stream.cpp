@@ -108,32 +108,6 @@ CameraStream::~CameraStream() {
     if (thread_.joinable()) thread_.join();
 }
 
-std::string CameraStream::problem() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return problem_;
-}
-
-bool CameraStream::newFrame(CameraFrame& out, uint64_t& seen) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (frameNumber_ == seen) return false;
-    out = frame_;
-    seen = frameNumber_;
-    return true;
-}
-
-std::optional<CameraReading> CameraStream::takeReading() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    std::optional<CameraReading> reading = std::move(reading_);
-    reading_.reset();
-    return reading;
-}
-
-void CameraStream::fail(std::string why) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    problem_ = std::move(why);
-    state_ = State::Failed;
-}
-
 void CameraStream::run() {
     std::string why;
     if (!gstreamerStarted(why)) return fail("no camera: " + why);
@@ -182,14 +156,9 @@ void CameraStream::run() {
         if (!copied) continue;
         BarcodeReading reading =
             readBarcodeGray(frame.pixels.data(), frame.width, frame.height, frame.width);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            frame_ = frame;
-            ++frameNumber_;
-            if (reading.outcome == BarcodeReading::Outcome::Read && !reading_)
-                reading_ = CameraReading{reading.text, reading.format};
-            if (state_ == State::Starting) state_ = State::Running;
-        }
+        if (reading.outcome == BarcodeReading::Outcome::Read)
+            offerReading(CameraReading{reading.text, reading.format});
+        showFrame(frame);
         const auto now = std::chrono::steady_clock::now();
         if (now - last < kFrameInterval) std::this_thread::sleep_for(kFrameInterval - (now - last));
         last = std::chrono::steady_clock::now();

@@ -45,9 +45,15 @@ public:
 
     const std::string& pipeline() const { return pipeline_; }
 
+    // What the camera's source reports: the stream's own thread on the desktop, the page's
+    // camera in a browser. The first frame means the camera is running; a reading waits
+    // until it is taken, and the ones read meanwhile are dropped.
+    void showFrame(const CameraFrame& frame);
+    void offerReading(CameraReading reading);
+    void fail(std::string why);
+
 private:
     void run();
-    void fail(std::string why);
 
     std::string pipeline_;
     std::atomic<State> state_{State::Starting};

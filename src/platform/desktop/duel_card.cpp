@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "platform/desktop/code128.h"
 #include "platform/desktop/png_file.h"
 
 namespace desktop {
@@ -16,7 +16,7 @@ namespace {
 constexpr int64_t kCodeLimit = 1'000'000'000'000'000'000LL;
 constexpr int kBarcodeTop = 24;
 constexpr int kBarcodeHeight = 170;
-constexpr int kBarcodeMargin = 10;  // the quiet zone a reader needs on either side
+constexpr int kBarcodeMargin = 10;  // modules: the quiet zone a reader needs on either side
 constexpr int kNameSize = 28;
 constexpr int kDetailSize = 20;
 
@@ -80,9 +80,10 @@ bool writeDuelCard(const DuelCard& card, const std::filesystem::path& fontFolder
         error = std::string("no font renderer: ") + TTF_GetError();
         return false;
     }
-    const ZXing::BitMatrix bars = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::Code128)
-                                      .setMargin(kBarcodeMargin)
-                                      .encode(std::to_string(card.code), kDuelCardWidth - 40, 1);
+    const std::vector<bool> bars = code128Digits(std::to_string(card.code));
+    // As wide as the card allows with whole pixels a module, the quiet zones included.
+    const int moduleWidth =
+        std::max(1, (kDuelCardWidth - 40) / (int(bars.size()) + 2 * kBarcodeMargin));
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kDuelCardWidth, kDuelCardHeight, 32,
                                                       SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {
@@ -90,11 +91,11 @@ bool writeDuelCard(const DuelCard& card, const std::filesystem::path& fontFolder
         return false;
     }
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 255, 255, 255));
-    const int left = (kDuelCardWidth - bars.width()) / 2;
+    const int left = (kDuelCardWidth - int(bars.size()) * moduleWidth) / 2;
     const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
-    for (int x = 0; x < bars.width(); ++x) {
-        if (!bars.get(x, 0)) continue;
-        SDL_Rect bar{left + x, kBarcodeTop, 1, kBarcodeHeight};
+    for (size_t x = 0; x < bars.size(); ++x) {
+        if (!bars[x]) continue;
+        SDL_Rect bar{left + int(x) * moduleWidth, kBarcodeTop, moduleWidth, kBarcodeHeight};
         SDL_FillRect(surface.get(), &bar, black);
     }
     const std::filesystem::path font =

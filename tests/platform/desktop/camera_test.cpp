@@ -137,6 +137,36 @@ TEST_F(CameraTest, PipelinesThatGiveNoFramesFailWithAReason) {
     }
 }
 
+// What a source reports (the page's camera in a browser reports the same way): the first
+// frame means running, the first reading waits to be taken, and a failed camera stays failed.
+TEST_F(CameraTest, WhatTheSourceReportsIsKeptUntilTakenAndNothingAfterAFailure) {
+    // An appsrc nobody feeds: the stream's own thread stays silent.
+    desktop::CameraStream camera("appsrc ! appsink");
+    EXPECT_EQ(camera.state(), State::Starting);
+    desktop::CameraFrame shown{2, 1, {10, 250}};
+    camera.offerReading({"8801234567893", "EAN-13"});
+    camera.offerReading({"4006381333931", "EAN-13"});
+    camera.showFrame(shown);
+    EXPECT_EQ(camera.state(), State::Running);
+    desktop::CameraFrame frame;
+    uint64_t seen = 0;
+    ASSERT_TRUE(camera.newFrame(frame, seen));
+    EXPECT_THAT(frame.pixels, ElementsAre(10, 250));
+    EXPECT_FALSE(camera.newFrame(frame, seen)) << "the same frame is not new twice";
+    std::optional<desktop::CameraReading> reading = camera.takeReading();
+    ASSERT_TRUE(reading.has_value());
+    EXPECT_EQ(reading->text, "8801234567893") << "the first reading is kept, later ones dropped";
+    EXPECT_FALSE(camera.takeReading().has_value());
+
+    camera.fail("the camera did not open (NotAllowedError)");
+    camera.showFrame({1, 1, {0}});
+    camera.offerReading({"8801234567893", "EAN-13"});
+    EXPECT_EQ(camera.state(), State::Failed);
+    EXPECT_EQ(camera.problem(), "the camera did not open (NotAllowedError)");
+    EXPECT_FALSE(camera.newFrame(frame, seen)) << "a frame after the failure is not shown";
+    EXPECT_FALSE(camera.takeReading().has_value());
+}
+
 TEST_F(CameraTest, APictureWithoutACodeIsShownButReadsNothingUntilItEnds) {
     desktop::CameraStream camera(playing(blank(), false));
     ASSERT_TRUE(within([&] { return camera.state() == State::Ended; })) << camera.problem();
