@@ -100,8 +100,9 @@ function syncSaves() {
 }
 
 function mountSaves() {
-  // Emscripten names its user "web_user"; a knight with no name of his own is the game's
-  // "Knight" (his duel card, the duel lobby), as on a desktop without a user name.
+  // Emscripten names its user "web_user"; a knight with no name of his own goes by the game's
+  // word for his side in his language (his duel card, the duel lobby), as on a desktop
+  // without a user name.
   if (Module.ENV) Module.ENV.USER = "";
   const FS = Module.FS;
   FS.mkdir(SAVE_FOLDER);

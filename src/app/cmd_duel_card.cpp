@@ -3,7 +3,6 @@
 #include "app/commands.h"
 #include "app/desktop_run.h"
 #include "app/echo_word.h"
-#include "app/nameless_player.h"
 #include "app/save_family.h"
 #include "app/save_opening.h"
 #include "economy/saved_game_start.h"
@@ -13,6 +12,7 @@
 #include "platform/desktop/local_leaderboard.h"
 #include "platform/engine/texture.h"
 #include "state/data_manager.h"
+#include "ui/nameless_player.h"
 
 namespace {
 

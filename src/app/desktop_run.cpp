@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "app/first_scene.h"
-#include "app/nameless_player.h"
 #include "app/save_trouble_texts.h"
 #include "app/session_recorder.h"
 #include "encounters/duel_hand_over.h"
@@ -17,6 +16,7 @@
 #include "state/game_state.h"
 #include "state/host_answers.h"
 #include "ui/common_interface.h"
+#include "ui/nameless_player.h"
 
 namespace {
 

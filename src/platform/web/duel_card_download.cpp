@@ -11,6 +11,7 @@
 #include "platform/desktop/local_leaderboard.h"
 #include "platform/engine/texture.h"
 #include "state/data_manager.h"
+#include "ui/nameless_player.h"
 
 extern "C" {
 
@@ -25,7 +26,7 @@ EMSCRIPTEN_KEEPALIVE const char* gw_duel_card(const char* dataFolder, const char
     desktop::DuelCard card;
     card.code = PlayerDuelCode(data->PWLoad());
     card.name = data->MYIDLoad();
-    if (card.name.empty()) card.name = desktop::localPlayerName();
+    if (card.name.empty()) card.name = desktop::localPlayerName(NamelessPlayerName());
     card.rank = desktop::LocalLeaderboard(dataFolder).playerRank();
     const std::filesystem::path fonts =
         std::filesystem::path(engine::TextureCache::instance().assetFolder()) / "fonts";

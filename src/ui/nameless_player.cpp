@@ -1,4 +1,4 @@
-#include "app/nameless_player.h"
+#include "ui/nameless_player.h"
 
 #include "content/messages.h"
 #include "ui/device_wh.h"
