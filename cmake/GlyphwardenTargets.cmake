@@ -115,9 +115,15 @@ function(gw_layer_check)
     endforeach()
 endfunction()
 
-# One test binary per test folder; CTest sees every GoogleTest case on its own.
+# One test binary per test folder; CTest sees every GoogleTest case on its own. COST puts a
+# binary's cases before those of binaries without one when tests run in parallel on a tree
+# that has not recorded their times yet (a fresh checkout): long ones started last would be
+# the run's tail.
 function(gw_test name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "COST" "DEPS" ${ARGN})
+    if(NOT ARG_COST)
+        set(ARG_COST 0)
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         message(STATUS "${name}: no test sources yet")
@@ -131,7 +137,7 @@ function(gw_test name)
         GW_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gw_test_precompiled_header(${name} ${ARG_DEPS})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "GW_ASSETS=${PROJECT_BINARY_DIR}/assets")
+        PROPERTIES ENVIRONMENT "GW_ASSETS=${PROJECT_BINARY_DIR}/assets" COST ${ARG_COST})
 endfunction()
 
 # GoogleTest and the standard headers most tests include take about half of an average test
