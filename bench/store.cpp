@@ -45,10 +45,12 @@ std::string recordKey(int field, int record) {
 
 // --- the baseline -------------------------------------------------------------------------
 
-std::string escapeXml(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
+// Appends `text` to `out` with XML's special characters escaped, the runs between them whole.
+void appendEscaped(std::string& out, const std::string& text) {
+    size_t from = 0;
+    for (size_t at; (at = text.find_first_of("&<>\"", from)) != std::string::npos; from = at + 1) {
+        out.append(text, from, at - from);
+        switch (text[at]) {
             case '&':
                 out += "&amp;";
                 break;
@@ -58,14 +60,11 @@ std::string escapeXml(const std::string& text) {
             case '>':
                 out += "&gt;";
                 break;
-            case '"':
-                out += "&quot;";
-                break;
             default:
-                out += c;
+                out += "&quot;";
         }
     }
-    return out;
+    out.append(text, from, std::string::npos);
 }
 
 std::string unescapeXml(const std::string& text) {
@@ -100,18 +99,27 @@ public:
     void setString(const std::string& key, const std::string& value) { values_[key] = value; }
     size_t size() const { return values_.size(); }
 
+    // The document is written into one buffer as large as the last one, so what a flush
+    // costs is the writing and the fsync, not temporary strings.
     void flush() {
-        std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n";
+        std::string document;
+        document.reserve(lastSize_);
+        document += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings>\n";
         for (const auto& [key, value] : values_) {
-            if (const int* number = std::get_if<int>(&value)) {
-                document +=
-                    "<int key=\"" + escapeXml(key) + "\">" + std::to_string(*number) + "</int>\n";
+            const int* number = std::get_if<int>(&value);
+            document += number ? "<int key=\"" : "<string key=\"";
+            appendEscaped(document, key);
+            document += "\">";
+            if (number) {
+                document += std::to_string(*number);
+                document += "</int>\n";
             } else {
-                document += "<string key=\"" + escapeXml(key) + "\">" +
-                            escapeXml(std::get<std::string>(value)) + "</string>\n";
+                appendEscaped(document, std::get<std::string>(value));
+                document += "</string>\n";
             }
         }
         document += "</settings>\n";
+        lastSize_ = document.size();
         const std::string temporary = path_ + ".tmp";
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0 || ::write(fd, document.data(), document.size()) < 0 || ::fsync(fd) != 0) {
@@ -144,6 +152,7 @@ private:
 
     std::string path_;
     std::map<std::string, Value> values_;
+    size_t lastSize_ = 0;
 };
 
 // --- shared set-up ------------------------------------------------------------------------

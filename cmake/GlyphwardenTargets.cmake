@@ -115,9 +115,15 @@ function(gw_layer_check)
     endforeach()
 endfunction()
 
-# One test binary per test folder; CTest sees every GoogleTest case on its own.
+# One test binary per test folder; CTest sees every GoogleTest case on its own. COST puts a
+# binary's cases before those of binaries without one when tests run in parallel on a tree
+# that has not recorded their times yet (a fresh checkout): long ones started last would be
+# the run's tail.
 function(gw_test name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "COST" "DEPS" ${ARGN})
+    if(NOT ARG_COST)
+        set(ARG_COST 0)
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         message(STATUS "${name}: no test sources yet")
@@ -129,6 +135,36 @@ function(gw_test name)
     target_compile_definitions(${name} PRIVATE
         GW_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}"
         GW_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    gw_test_precompiled_header(${name} ${ARG_DEPS})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "GW_ASSETS=${PROJECT_BINARY_DIR}/assets")
+        PROPERTIES ENVIRONMENT "GW_ASSETS=${PROJECT_BINARY_DIR}/assets" COST ${ARG_COST})
+endfunction()
+
+# GoogleTest and the standard headers most tests include take about half of an average test
+# file's compile time, so they are compiled once per build into a precompiled header that
+# every test binary reuses. SDL's flags define macros the C library's headers look at, so the
+# tests that reach SDL share a second header made with those flags (GCC refuses a header made
+# with other macros, and -Winvalid-pch makes that an error rather than a silent slowdown).
+set(GW_TEST_PCH_HEADERS <gtest/gtest.h> <algorithm> <chrono> <filesystem> <functional>)
+
+function(gw_test_pch_owners)
+    set(source ${PROJECT_BINARY_DIR}/tests/pch_owner.cpp)
+    file(WRITE ${source} "// Only the owner of the tests' precompiled header.\n")
+    foreach(owner gw_test_pch gw_test_pch_sdl)
+        add_library(${owner} OBJECT ${source})
+        target_link_libraries(${owner} PRIVATE GTest::gtest)
+        target_precompile_headers(${owner} PRIVATE ${GW_TEST_PCH_HEADERS})
+    endforeach()
+    target_link_libraries(gw_test_pch_sdl PRIVATE gw_desktop)
+endfunction()
+
+function(gw_test_precompiled_header name)
+    set(owner gw_test_pch)
+    foreach(dep ${ARGN})
+        gw_reachable_folders(${dep} folders)
+        if(dep MATCHES "^SDL2::" OR "platform/desktop" IN_LIST folders)
+            set(owner gw_test_pch_sdl)
+        endif()
+    endforeach()
+    target_precompile_headers(${name} REUSE_FROM ${owner})
 endfunction()

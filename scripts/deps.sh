@@ -15,6 +15,8 @@ packages=(
     tzdata
     # GNU parallel runs the shards of a study in the sharding test
     parallel
+    # LLVM's linker, the faster one for the test programs (the build falls back without it)
+    lld
 )
 
 missing=()

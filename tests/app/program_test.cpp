@@ -101,7 +101,9 @@ TEST_F(ProgramTest, AnUnknownCommandOpensNothingAndEchoesItsNameShortAndEscaped)
     GlobalOptions options;
     options.savePath = at("save.db");
     options.logFile = at("run.log");
-    const ProgramRun r = run({std::string(70, 'q') + "\xC3"}, options);
+    std::vector<std::string> command(1, std::string(70, 'q'));
+    command[0] += "\xC3";
+    const ProgramRun r = run(std::move(command), options);
     EXPECT_EQ(r.code, kExitBadInput);
     EXPECT_EQ(r.err, "unknown command '" + std::string(60, 'q') + "...' (see --help)\n");
     EXPECT_TRUE(fs::is_empty(folder_));

@@ -67,31 +67,56 @@ protected:
 
 }  // namespace
 
-TEST_F(Shards, MergedShardsPrintExactlyTheWholeRun) {
-    struct Case {
-        std::vector<std::string> words;
-        std::vector<long> counts;
-    };
-    const Case cases[] = {
-        {{"sim", "--chapter", "3", "--runs", "37", "--seed", "5", "--level", "20"}, {1, 4, 37, 50}},
-        {{"sim", "--dungeon", "--runs", "12", "--speed", "2", "--each"}, {3}},
-        {{"sim", "--barcode", "8801234567890", "--runs", "9", "--mercenary", "10:3:4:5"}, {2}},
-        {{"study", "--chapters", "0-2", "--dungeon", "--barcodes", "8801234567890", "--levels",
-          "1-61", "--step", "30", "--mercenary", "both", "--speeds", "1,3", "--runs", "3"},
-         {1, 4, 7, 200}},
-    };
-    for (const Case& c : cases) {
-        const apptest::ProcessRun whole = Run(c.words);
-        ASSERT_EQ(whole.code, 0) << whole.err;
-        ASSERT_FALSE(whole.out.empty());
-        for (long count : c.counts) {
-            const apptest::ProcessRun merged = Merged(c.words, count);
-            EXPECT_EQ(merged.code, 0) << merged.err;
-            EXPECT_EQ(merged.out, whole.out)
-                << c.words[0] << " " << c.words[1] << " in " << count << " shards";
-        }
-    }
+namespace {
+
+// One run cut into some number of shards. Each pair is a test of its own, so the runs of
+// hundreds of processes spread over the machine's cores.
+struct ShardedRun {
+    std::vector<std::string> words;
+    long shards;
+};
+
+const std::vector<std::string> kSim = {"sim",    "--chapter", "3",       "--runs", "37",
+                                       "--seed", "5",         "--level", "20"};
+const std::vector<std::string> kDungeon = {"sim",     "--dungeon", "--runs", "12",
+                                           "--speed", "2",         "--each"};
+const std::vector<std::string> kBarcode = {"sim", "--barcode",   "8801234567890", "--runs",
+                                           "9",   "--mercenary", "10:3:4:5"};
+const std::vector<std::string> kStudy = {
+    "study",    "--chapters", "0-2",    "--dungeon", "--barcodes",  "8801234567890",
+    "--levels", "1-61",       "--step", "30",        "--mercenary", "both",
+    "--speeds", "1,3",        "--runs", "3"};
+
+const ShardedRun kShardedRuns[] = {
+    {kSim, 1},     {kSim, 4},   {kSim, 37},  {kSim, 50},  {kDungeon, 3},
+    {kBarcode, 2}, {kStudy, 1}, {kStudy, 4}, {kStudy, 7}, {kStudy, 200},
+};
+
+void PrintTo(const ShardedRun& run, std::ostream* out) {
+    for (const std::string& word : run.words) *out << word << ' ';
+    *out << "in " << run.shards << " shards";
 }
+
+class MergedShards : public Shards, public ::testing::WithParamInterface<ShardedRun> {};
+
+}  // namespace
+
+TEST_P(MergedShards, PrintExactlyTheWholeRun) {
+    const ShardedRun& c = GetParam();
+    const apptest::ProcessRun whole = Run(c.words);
+    ASSERT_EQ(whole.code, 0) << whole.err;
+    ASSERT_FALSE(whole.out.empty());
+    const apptest::ProcessRun merged = Merged(c.words, c.shards);
+    EXPECT_EQ(merged.code, 0) << merged.err;
+    EXPECT_EQ(merged.out, whole.out)
+        << c.words[0] << " " << c.words[1] << " in " << c.shards << " shards";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, MergedShards, ::testing::ValuesIn(kShardedRuns),
+                         [](const ::testing::TestParamInfo<ShardedRun>& run) {
+                             return run.param.words[0] + "_" + run.param.words[1].substr(2) +
+                                    "_in_" + std::to_string(run.param.shards);
+                         });
 
 TEST_F(Shards, MergeRefusesWhatIsNotAllShardsOfOneRun) {
     const std::vector<std::string> sim = {"sim", "--chapter", "1", "--runs", "6"};

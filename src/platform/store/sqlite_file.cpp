@@ -17,6 +17,7 @@
 
 #include "platform/store/output_file.h"
 #include "platform/store/save_file_look.h"
+#include "platform/store/sqlite_shared_lock.h"
 
 namespace storage {
 namespace {
@@ -384,6 +385,20 @@ bool walHoldsPages(const std::string& path) {
     return stat((path + "-wal").c_str(), &info) == 0 && info.st_size > 0;
 }
 
+// Whether anything lies beside the file that a reader would have to take into account: a
+// WAL (even an empty one says a connection has the file open) or a rollback journal.
+bool anythingBeside(const std::string& path) {
+    struct stat info {};
+    return stat((path + "-wal").c_str(), &info) == 0 ||
+           stat((path + "-journal").c_str(), &info) == 0;
+}
+
+// Whether this process may make the WAL and its index beside the file.
+bool folderWritable(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 // A connection to a checked save: `db` null when it cannot be used, with why.
 struct Checked {
     std::unique_ptr<SqliteFile> owner;  // closes `db`
@@ -451,6 +466,50 @@ std::unique_ptr<SqliteFile> SqliteFile::wrap(sqlite3* db) {
     return std::unique_ptr<SqliteFile>(new SqliteFile(db));
 }
 
+// A save of ours in WAL mode with nothing beside it holds its whole game in the one file,
+// and the usual first read would only make a WAL and its index to find them empty (on a
+// busy file system, most of what a start costs). Such a save is checked and read instead
+// through a connection that makes nothing beside the file; the connection that writes is
+// opened but first used by the first commit, on the writer's thread, which makes them.
+// The shared lock keeps every other writer out meanwhile: a commit in rollback mode needs
+// the exclusive lock, and one in WAL mode leaves a WAL that only the exclusive lock may
+// remove. So if nothing lies beside the file once the read is over, the file did not change
+// while it was read. `false` when that cannot be vouched for: the usual open then reads the
+// file again.
+bool SqliteFile::openWithoutWal(const std::string& path, const SaveFileLook& look, Opened& result) {
+    if (look.kind != SaveFileLook::Kind::Database || !look.walMode ||
+        look.applicationId != kSaveApplicationId || look.links != 1)
+        return false;
+    const SqliteSharedLock lock(path);
+    if (!lock.held() || anythingBeside(path) || !folderWritable(path)) return false;
+    std::string error;
+    sqlite3* db = connect(plainFilePath(path), SQLITE_OPEN_READWRITE, error);
+    if (!db) return false;
+    std::unique_ptr<SqliteFile> file = wrap(db);
+    if (sqlite3_db_readonly(db, "main") != 0) return false;
+    {
+        sqlite3* reader =
+            connect(immutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, error);
+        if (!reader) return false;
+        const std::unique_ptr<SqliteFile> closer = wrap(reader);
+        bool fresh = false;
+        const bool read = beginRead(reader) &&
+                          checkSave(reader, look, fresh, error) == FileProblem::None && !fresh &&
+                          loadValues(reader, result.values, error) && endRead(reader);
+        if (!read) {
+            result.values.clear();
+            return false;
+        }
+    }
+    if (anythingBeside(path) || !lock.isTheFileAt(path)) {
+        result.values.clear();
+        return false;
+    }
+    file->marked_ = true;
+    result.file = std::move(file);
+    return true;
+}
+
 SqliteFile::Opened SqliteFile::open(const std::string& path) {
     Opened result;
     if (path.empty()) {
@@ -459,6 +518,7 @@ SqliteFile::Opened SqliteFile::open(const std::string& path) {
         return result;
     }
     const SaveFileLook look = lookAtSaveFile(path);
+    if (openWithoutWal(path, look, result)) return result;
     // Nothing is written, and the journal is left as it is, before the checks have passed.
     Checked checked =
         connectChecked(path, look, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &SqliteFile::wrap);
@@ -634,6 +694,16 @@ void SqliteFile::finalizeWrites() {
     }
 }
 
+// A file opened without its WAL makes it, and takes WAL mode, with its first write.
+bool SqliteFile::readyToWrite(std::string& error) {
+    if (upsert_) return true;
+    if (!useWal(db_)) {
+        error = messageOf(db_);
+        return false;
+    }
+    return prepareWrites(error);
+}
+
 bool SqliteFile::prepareWrites(std::string& error) {
     const struct {
         sqlite3_stmt** slot;
@@ -651,6 +721,7 @@ bool SqliteFile::prepareWrites(std::string& error) {
         if (sqlite3_prepare_v3(db_, statement.sql, -1, SQLITE_PREPARE_PERSISTENT, statement.slot,
                                nullptr) != SQLITE_OK) {
             error = messageOf(db_);
+            finalizeWrites();
             return false;
         }
     }
@@ -680,7 +751,7 @@ bool SqliteFile::markInTransaction() {
 }
 
 bool SqliteFile::commit(const StoreChanges& changes, std::string& error) {
-    assert(upsert_);
+    if (!readyToWrite(error)) return false;
     if (sqlite3_step(begin_) != SQLITE_DONE) return fail(error);
     sqlite3_reset(begin_);
     for (const auto& [key, value] : changes)
@@ -695,7 +766,7 @@ bool SqliteFile::commit(const StoreChanges& changes, std::string& error) {
 
 bool SqliteFile::replaceAll(const std::unordered_map<std::string, SettingsStore::Value>& values,
                             std::string& error) {
-    assert(upsert_);
+    if (!readyToWrite(error)) return false;
     if (sqlite3_step(begin_) != SQLITE_DONE) return fail(error);
     sqlite3_reset(begin_);
     if (!runOnce(db_, "DELETE FROM settings")) return fail(error);

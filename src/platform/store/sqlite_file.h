@@ -12,6 +12,8 @@ struct sqlite3_stmt;
 
 namespace storage {
 
+struct SaveFileLook;
+
 struct KeyTextOrder {
     bool operator()(const std::string* a, const std::string* b) const { return *a < *b; }
 };
@@ -84,6 +86,8 @@ public:
 private:
     explicit SqliteFile(sqlite3* db) : db_(db) {}
     static std::unique_ptr<SqliteFile> wrap(sqlite3* db);
+    static bool openWithoutWal(const std::string& path, const SaveFileLook& look, Opened& result);
+    bool readyToWrite(std::string& error);
     bool prepareWrites(std::string& error);
     bool writeValue(const std::string& key, const SettingsStore::Value& value);
     bool markInTransaction();

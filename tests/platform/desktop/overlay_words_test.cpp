@@ -67,10 +67,10 @@ std::string EnglishWordIn(const std::string& text) {
             word += c;
             continue;
         }
-        if (!word.empty() && word != "Enter" && word != "Esc" && word != "AP") return word;
+        if (!word.empty() && word != "Enter" && word != "Esc" && word != "AP") break;
         word.clear();
     }
-    return "";
+    return word;  // the text's end clears the last word unless it is one
 }
 
 TEST(OverlayWords, EveryLineReadsInItsLanguagesFaceAndFitsItsPanel) {

@@ -227,4 +227,29 @@ TEST(StoreDamagedFile, AReadOnlySaveStillShowsButIsNotWritten) {
     EXPECT_EQ(storetest::readBytes(path), before);
 }
 
+// The file itself may be written, but its WAL and the WAL's index could not be made beside it.
+TEST(StoreDamagedFile, AWritableSaveInAReadOnlyFolderStillShowsButIsNotWritten) {
+    TempFolder folder;
+    const std::string path = folder.file("save.db");
+    {
+        auto s = SettingsStore::open(path);
+        s->setInt("AlqiwPokknnqqQQ", 42);
+        s->flush();
+    }
+    const auto everyoneReads = fs::perms::owner_read | fs::perms::owner_exec |
+                               fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    // Root writes anywhere: the check drops to nobody, who may write the file but not its folder.
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read |
+                              fs::perms::others_write);
+    fs::permissions(folder.path(),
+                    geteuid() == 0 ? everyoneReads | fs::perms::owner_write : everyoneReads);
+    const std::string before = storetest::readBytes(path);
+
+    EXPECT_EQ(checkReadOnlyOpenWithoutRoot(path), "");
+    EXPECT_EQ(storetest::readBytes(path), before);
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+}
+
 }  // namespace
