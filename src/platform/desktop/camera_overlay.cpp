@@ -187,7 +187,7 @@ void CameraOverlay::draw(OverlayPainter& p) {
     const bool working = camera_->state() == CameraStream::State::Running ||
                          camera_->state() == CameraStream::State::Starting;
     p.text(camera, 284, 158, 10, working ? grey : warn, true);
-    const char* const* how = card ? words.cardHow : words.scanHow;
+    const char* const* how = scanHow(words, card);
     p.text(how[0], 284, 178, 11, grey, true);
     p.text(how[1], 284, 194, 11, grey, true);
     p.fill(94, 214, 380, 28, {10, 10, 16, 255});

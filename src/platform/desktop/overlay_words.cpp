@@ -16,6 +16,10 @@ constexpr OverlayWords kKorean{
      "바코드 사진을 여기에 놓으세요 (경로 입력도 됩니다)."},
     {"카드 사진을 여기에 놓거나 (경로 입력도 됩니다),",
      "바코드 아래의 결투 코드를 입력하고 Enter를 누르세요."},
+    {"바코드 숫자를 입력하고 Enter를 누르거나,",
+     "바코드 사진을 여기에 놓으세요 (아래 버튼으로 골라도 됩니다)."},
+    {"카드 사진을 여기에 놓거나 (아래 버튼으로 골라도 됩니다),",
+     "바코드 아래의 결투 코드를 입력하고 Enter를 누르세요."},
     "Enter: 보내기    Esc: 카메라 닫기",
     "Enter: 보내기    Esc: 대신 이 컴퓨터의 순위표에서 찾기",
     "읽은 코드 ",
@@ -40,6 +44,10 @@ constexpr OverlayWords kEnglish{
      "or drop a picture of a barcode here (or type its path)."},
     {"Or drop the picture of the card here (or type its path),",
      "or type the duel code under its barcode and press Enter."},
+    {"Or type the barcode's digits and press Enter,",
+     "or drop a picture of a barcode here (or pick one below)."},
+    {"Or drop the picture of the card here (or pick one below),",
+     "or type the duel code under its barcode and press Enter."},
     "Enter: send    Esc: close the camera",
     "Enter: send    Esc: search the local leaderboard instead",
     "The camera read ",
@@ -63,6 +71,10 @@ constexpr OverlayWords kJapanese{
     {"バーコードの数字を入力してEnterを押すか、",
      "バーコードの画像をここにドロップしてください（パス入力も可）。"},
     {"カードの画像をここにドロップするか（パス入力も可）、",
+     "バーコードの下の決闘コードを入力してEnterを押してください。"},
+    {"バーコードの数字を入力してEnterを押すか、",
+     "バーコードの画像をここにドロップしてください（下のボタンでも可）。"},
+    {"カードの画像をここにドロップするか（下のボタンでも可）、",
      "バーコードの下の決闘コードを入力してEnterを押してください。"},
     "Enter: 送信    Esc: カメラを閉じる",
     "Enter: 送信    Esc: 代わりにローカルランキングを探す",
@@ -89,6 +101,14 @@ const OverlayWords& overlayWords(engine::Language language) {
             break;
     }
     return kEnglish;
+}
+
+const char* const* scanHow(const OverlayWords& words, bool card) {
+#ifdef __EMSCRIPTEN__
+    return card ? words.cardHowInBrowser : words.scanHowInBrowser;
+#else
+    return card ? words.cardHow : words.scanHow;
+#endif
 }
 
 std::string storeQuestion(const OverlayWords& words, int potions, const char* price) {

@@ -17,6 +17,9 @@ struct OverlayWords {
     const char* noCamera;  // empty: the camera's own words are shown
     const char* scanHow[2];
     const char* cardHow[2];
+    // A page in a browser cannot open a typed path: it offers its own picture button instead.
+    const char* scanHowInBrowser[2];
+    const char* cardHowInBrowser[2];
     const char* scanKeys;
     const char* cardKeys;
     const char* readPrefix;  // followed by what the camera read
@@ -31,6 +34,9 @@ struct OverlayWords {
 };
 
 const OverlayWords& overlayWords(engine::Language language);
+
+// The camera panel's two lines on how to scan without the camera, for this build.
+const char* const* scanHow(const OverlayWords& words, bool card);
 inline const OverlayWords& overlayWords() {
     return overlayWords(engine::language());
 }
