@@ -11,6 +11,7 @@
 #include "ui/image_font.h"
 #include "ui/image_label.h"
 #include "ui/localized_text.h"
+#include "ui/name_font.h"
 
 namespace {
 
@@ -77,12 +78,12 @@ void BattleInterface::CreateBars() {
     const int lang = DeviceWH::WhatLang();
     DataManager* data = DataManager::get_instance();
     if (duel) {
-        // The duellists' names come from the host in any script, so both take the TrueType
-        // font that draws Latin and Hangul alike.
-        const char* font = kFontList[lang == kLangJapanese ? kLangJapanese : kLangKorean];
-        party_name.reset(ImageLabel::Create(layer_, data->MYIDLoad(), font, 17, {0, 1}, 255,
+        // The duellists' names come from the host in any script: each is written in a face
+        // that has its letters.
+        const std::string party = data->MYIDLoad(), enemy = data->YourIDLoad();
+        party_name.reset(ImageLabel::Create(layer_, party, NameFont(party), 17, {0, 1}, 255,
                                             {3, H - 18}, kLabelZ));
-        enemy_name.reset(ImageLabel::Create(layer_, data->YourIDLoad(), font, 17, {1, 1}, 255,
+        enemy_name.reset(ImageLabel::Create(layer_, enemy, NameFont(enemy), 17, {1, 1}, 255,
                                             {W - 3, H - 18}, kLabelZ));
     } else {
         party_name.reset(CreateLocalizedText(layer_, MessageText(kHeroMessage, lang), 17, 0.5f,

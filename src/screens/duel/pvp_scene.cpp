@@ -20,6 +20,7 @@
 #include "ui/image_label.h"
 #include "ui/item_parts.h"
 #include "ui/localized_text.h"
+#include "ui/name_font.h"
 
 namespace {
 
@@ -43,40 +44,6 @@ constexpr float kNameAbove = 88;
 constexpr float kFirstItemAbove = 4;
 constexpr double kTouchDelay = 1.0;
 constexpr int kItemKinds[3] = {1, 2, 3};
-
-// The next code point of UTF-8 text from `at`, moving `at` past it (a stray byte stands for
-// itself).
-char32_t NextCodePoint(const std::string& text, size_t& at) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (more == 0 || at + size_t(more) >= text.size()) {
-        ++at;
-        return lead;
-    }
-    char32_t c = char32_t(lead & (0x3F >> more));
-    for (int k = 1; k <= more; ++k) c = (c << 6) | (byte(at + size_t(k)) & 0x3F);
-    at += size_t(more) + 1;
-    return c;
-}
-
-// Names come from the host in any script, each face has only some: Hangul is the Korean
-// face's, kana and kanji the Japanese face's; Latin letters are in both, so a Latin name is
-// written in the face of the player's language.
-const char* NameFont(const std::string& name) {
-    bool hangul = false, japanese = false;
-    for (size_t at = 0; at < name.size();) {
-        const char32_t c = NextCodePoint(name, at);
-        hangul |= (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) ||
-                  (c >= 0xAC00 && c <= 0xD7A3);
-        japanese |= (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
-                    (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF66 && c <= 0xFF9F);
-    }
-    if (hangul) return kFontList[kLangKorean];
-    if (japanese) return kFontList[kLangJapanese];
-    return DeviceWH::WhatLang() == kLangJapanese ? kFontList[kLangJapanese]
-                                                 : kFontList[kLangKorean];
-}
 
 }  // namespace
 

@@ -1,4 +1,7 @@
+#include <SDL_ttf.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,6 +10,9 @@
 #include "app/options.h"
 #include "battle/damage_rules.h"
 #include "battle_fixture.h"
+#include "platform/desktop/font_cache.h"
+#include "platform/engine/bitmap_font.h"
+#include "state/data_manager.h"
 
 namespace battletest {
 namespace {
@@ -106,6 +112,45 @@ TEST_F(BattleTest, ADuelFacesTheFriendsKnightAndEndsWithTheDuelTallies) {
     ASSERT_TRUE(scene().outcome().ended);
     EXPECT_EQ(Lines("end ").back(), "end outcome=victory gold=500 exp=30 reward=0 ticks=" +
                                         std::to_string(scene().battle_ticks()));
+}
+
+// The duellists' names come from the host in any script: each is written in a face that has
+// every one of its letters, whatever the player's language.
+TEST_F(BattleTest, ADuelWritesEachNameInAFaceThatHasAllItsLetters) {
+    const char* assets = std::getenv("GW_ASSETS");
+    ASSERT_TRUE(desktop::ensureTrueType());
+    const struct {
+        const char* mine;
+        const char* theirs;
+    } pairs[] = {{"홍길동", "山田太郎"}, {"やまだ", "Bartholomew"}, {"Mirae", "김민지"}};
+    for (engine::Language lang :
+         {engine::Language::Korean, engine::Language::English, engine::Language::Japanese}) {
+        for (const auto& names : pairs) {
+            SCOPED_TRACE(testing::Message() << names.mine << " / " << names.theirs << " in "
+                                            << static_cast<int>(lang));
+            engine::setLanguage(lang);
+            setup.request.mode = BattleMode::Duel;
+            setup.request.duel_code = kArcherCode;
+            setup.before_scene = [&] {
+                DataManager::get_instance()->MYIDSave(names.mine);
+                DataManager::get_instance()->YourIDSave(names.theirs);
+            };
+            Start();
+            for (const engine::Label* label : {hud().party_name.get(), hud().enemy_name.get()}) {
+                ASSERT_NE(label, nullptr);
+                const std::string face = std::string(assets) + "/" + label->fontFile();
+                TTF_Font* font = TTF_OpenFont(face.c_str(), 17);
+                ASSERT_NE(font, nullptr) << face;
+                for (const uint32_t c : engine::decodeUtf8(label->text()))
+                    EXPECT_TRUE(TTF_GlyphIsProvided32(font, c))
+                        << label->text() << ": " << label->fontFile() << " lacks U+" << std::hex
+                        << c;
+                TTF_CloseFont(font);
+            }
+            EXPECT_EQ(hud().party_name->text(), names.mine);
+            EXPECT_EQ(hud().enemy_name->text(), names.theirs);
+        }
+    }
 }
 
 TEST_F(BattleTest, ALostDuelPaysThirtyGoldAndTenExpAndKeepsTheMercenary) {
