@@ -54,13 +54,15 @@ void MonsterManager::ShowPlaces() {
 void MonsterManager::WhatAction(int k) {
     if (!Present(k)) return;
     current_slot = k;
-    MonsterRoster roster;
-    for (int i = 0; i < kEncounterSlots; ++i) roster.bodies[i] = &monsters[i];
-    roster.duel = duel_;
-    roster.game_speed = d_GameSpeed;
-    roster.battle_speed = d_BtGameSpeed;
-    roster.crit_minus = Character_CriMinus;
-    MonsterMotion(roster, side_, rules_, *this).Step(k);
+    roster_.duel = duel_;
+    roster_.game_speed = d_GameSpeed;
+    roster_.battle_speed = d_BtGameSpeed;
+    roster_.crit_minus = Character_CriMinus;
+    MonsterSlot& m = monsters[k];
+    const bool wasDying = m.dying();
+    const float x = m.place.position.x;
+    const int bob = MonsterMotion(roster_, side_, rules_, *this).Step(k);
+    if (!wasDying) ShowAura(k, bob, x);
 }
 
 void MonsterManager::ProjectilesAnimation() {
@@ -138,7 +140,7 @@ void MonsterManager::StrikeEffect(int k) {
     CEffectManager::get_instance()->AddEffect(e);
 }
 
-void MonsterManager::ShowBob(int k, int phase) {
+void MonsterManager::ShowAura(int k, int phase, float x) {
     MonsterSlot& m = monsters[k];
     engine::Sprite* aura = m.boss_aura.get();
     if (aura == nullptr) return;
@@ -147,7 +149,7 @@ void MonsterManager::ShowBob(int k, int phase) {
         const engine::TexturePtr& t = ImageLoading::get_instance()->bossFxTex[size][phase];
         if (t) aura->setTexture(t);
     }
-    aura->setPositionX(m.place.position.x);
+    aura->setPositionX(x);
 }
 
 void MonsterManager::Launch(const ShotLaunch& shot) {

@@ -115,11 +115,12 @@ private:
     void BuildDuelPuppet(engine::Vec2 point);
     // The pictures of the monsters' motion (battle/monster_motion.h).
     void ShowMotion(int k) override;
-    void ShowBob(int k, int phase) override;
     void Dust(engine::Vec2 at, bool fast) override;
     void Launch(const ShotLaunch& shot) override;
     void Heal(int healer, int target) override;
     void ShowDying(int k) override;
+    // The boss aura's frame of a bob `phase` (-1: none) and its place across at x.
+    void ShowAura(int k, int phase, float x);
     void ShowMonsterFrame(int k, int frame);
     void ShowDuelPose(int state, bool stunned);
     void StrikeEffect(int k);
@@ -133,4 +134,6 @@ private:
     std::unique_ptr<std::vector<engine::Action*>> actions_;
     // Which way the monsters walk and where their knockback stops; the screen never resizes.
     BodySide side_;
+    // The slots as the monsters' motion reads them (the speeds are set every tick).
+    MonsterRoster roster_;
 };

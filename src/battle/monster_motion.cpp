@@ -1,5 +1,7 @@
 #include "battle/monster_motion.h"
 
+#include <cassert>
+
 #include "battle/body_walk.h"
 #include "battle/damage_rules.h"
 #include "battle/shot_flight.h"
@@ -23,11 +25,12 @@ bool MonsterMotion::RollCritical(int k) const {
     return Rules(k).CriticalCheck(Slot(k).critical - roster_.crit_minus);
 }
 
-void MonsterMotion::Step(int k) {
-    if (!roster_.Present(k)) return;
+int MonsterMotion::Step(int k) {
+    assert(roster_.Present(k));
     NewMotion(k);
-    Bob(k);
-    switch (Slot(k).motion_state) {
+    MonsterBody& m = Slot(k);
+    const int bob = m.dying() ? -1 : StepBob(m);
+    switch (m.motion_state) {
         case kMotionMove:
             Move(k);
             break;
@@ -50,6 +53,7 @@ void MonsterMotion::Step(int k) {
         default:
             break;
     }
+    return bob;
 }
 
 void MonsterMotion::NewMotion(int k) {
@@ -61,12 +65,6 @@ void MonsterMotion::NewMotion(int k) {
     // A duel enemy readies its shot whatever its weapon; its rules decide later whether it
     // flies.
     if (roster_.duel || IsShootingAttackKind(m.attack_kind)) Shoot(k);
-}
-
-void MonsterMotion::Bob(int k) {
-    MonsterBody& m = Slot(k);
-    if (m.dying()) return;
-    view_.ShowBob(k, StepBob(m));
 }
 
 void MonsterMotion::Shoot(int k) {

@@ -48,8 +48,6 @@ public:
     // The first tick of a new motion of slot k (already in motion_state): its pose and its
     // strike, before the motion's own rules.
     virtual void ShowMotion(int k) = 0;
-    // Every tick of a slot not dying, after its bob: the phase it bobbed on, or -1.
-    virtual void ShowBob(int k, int phase) = 0;
     virtual void Dust(engine::Vec2 at, bool fast) = 0;
     // The shot is part of the battle: the screen keeps it in the monsters' list.
     virtual void Launch(const ShotLaunch& shot) = 0;
@@ -61,6 +59,7 @@ public:
 
 // The monster side of a battle tick, as the rules see it: its three slots (in a duel only
 // slot 0 fights), the speeds and the party's critical guard.
+// Every slot has its body.
 struct MonsterRoster {
     std::array<MonsterBody*, kEncounterSlots> bodies{};
     bool duel = false;
@@ -69,28 +68,29 @@ struct MonsterRoster {
     int crit_minus = 0;  // taken off every monster critical chance
 
     bool Present(int k) const {
-        return k >= 0 && k < kEncounterSlots && (!duel || k == 0) && bodies[k] != nullptr &&
-               bodies[k]->present;
+        return k >= 0 && k < kEncounterSlots && (!duel || k == 0) && bodies[k]->present;
     }
 };
 
 // One slot's motion in a battle tick: a new motion shows first, then the bob, then the
 // motion itself (walk, attack pose, knockback, dying, the wait before a shot or a breath).
+// The bob moves the body only up or down, so a picture that follows the body across (the
+// boss aura) follows where it stood when the tick began.
 class MonsterMotion {
 public:
     MonsterMotion(const MonsterRoster& roster, const BodySide& side, const BehavierManager& rules,
                   MonsterMotionView& view)
         : roster_(roster), side_(side), rules_(rules), view_(view) {}
 
-    // Slot k's tick; an absent slot does nothing.
-    void Step(int k);
+    // Slot k's tick; k must be present (the caller asks, as it skips an absent slot's
+    // pictures too). Returns the phase the body bobbed on (-1: it did not bob or is dying).
+    int Step(int k);
 
 private:
     MonsterBody& Slot(int k) const { return *roster_.bodies[k]; }
     const BehavierManager& Rules(int k) const;
     bool RollCritical(int k) const;
     void NewMotion(int k);
-    void Bob(int k);
     void Shoot(int k);
     void Move(int k);
     void AttackWait(int k);

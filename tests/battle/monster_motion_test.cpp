@@ -22,9 +22,6 @@ struct Recorder : MonsterMotionView {
     std::vector<std::pair<int, int>> heals;  // healer, target
 
     void ShowMotion(int k) override { calls.push_back("motion " + std::to_string(k)); }
-    void ShowBob(int k, int phase) override {
-        if (phase >= 0) calls.push_back("bob " + std::to_string(k));
-    }
     void Dust(engine::Vec2, bool) override { calls.push_back("dust"); }
     void Launch(const ShotLaunch& shot) override {
         calls.push_back("launch " + std::to_string(shot.shooter));
@@ -54,7 +51,7 @@ struct MonsterMotionTest : ::testing::Test {
         }
     }
 
-    void Step(int k) { MonsterMotion(roster, side, rules, view).Step(k); }
+    int Step(int k) { return MonsterMotion(roster, side, rules, view).Step(k); }
 };
 
 }  // namespace
@@ -98,12 +95,12 @@ TEST_F(MonsterMotionTest, AShooterLetsGoOnItsFirstTickOfWaitingAfterItsPose) {
         m.shown_motion = kMotionMove;
         view = Recorder{};
 
-        Step(0);
-        Step(0);  // the same motion again: no second pose, no second shot
+        EXPECT_EQ(Step(0), 1);
+        EXPECT_EQ(Step(0), -1);  // the same motion again: no second pose, no second shot
 
         EXPECT_EQ(m.crit_ready, c.rolls ? (c.critical == kAlways ? 1 : 0) : before);
-        std::vector<std::string> shown = {"motion 0", "bob 0"};
-        if (c.launches) shown.insert(shown.begin() + 1, "launch 0");
+        std::vector<std::string> shown = {"motion 0"};
+        if (c.launches) shown.push_back("launch 0");
         EXPECT_EQ(view.calls, shown);
         ASSERT_EQ(view.shots.size(), c.launches ? 1u : 0u);
         if (!c.launches) continue;
@@ -277,27 +274,31 @@ TEST_F(MonsterMotionTest, AnEndedKnockbackGoesBackToTheWalkOrTheAttack) {
 }
 
 // A dying body no longer bobs; its picture turns about its middle before every step of its
-// flight, and an absent slot neither moves nor shows anything.
+// flight.
 TEST_F(MonsterMotionTest, ADyingBodyShowsItsSpinBeforeItsFlightAndAnAbsentOneNothing) {
     MonsterBody& m = bodies[1];
     m.motion_state = kMotionDying;
     m.die_velocity_x = 3;
     m.die_velocity_y = 2;
     m.bob_counter = 5;  // would bob on the next tick
-    Step(1);
+    EXPECT_EQ(Step(1), -1);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"motion 1", "dying 1"}));
     EXPECT_FLOAT_EQ(m.place.position.x, 420 + 3);
     EXPECT_FLOAT_EQ(m.place.position.y, 50 + 2);
     EXPECT_FLOAT_EQ(m.place.rotation, 10);
     EXPECT_EQ(m.bob_counter, 5);
+}
 
+// Only a placed body takes part, and in a duel only slot 0's.
+TEST_F(MonsterMotionTest, OnlyAPlacedBodyTakesPartAndInADuelOnlyTheFirst) {
     bodies[2].present = false;
-    bodies[2].motion_state = kMotionAttackWait;
-    view = Recorder{};
-    Step(2);
-    roster.duel = true;
-    Step(1);  // in a duel only slot 0 fights
-    EXPECT_TRUE(view.calls.empty());
-    EXPECT_EQ(bodies[2].shown_motion, kMotionMove);
-    EXPECT_FLOAT_EQ(m.place.position.x, 420 + 3);
+    for (bool duel : {false, true}) {
+        SCOPED_TRACE(duel);
+        roster.duel = duel;
+        EXPECT_TRUE(roster.Present(0));
+        EXPECT_EQ(roster.Present(1), !duel);
+        EXPECT_FALSE(roster.Present(2));
+        EXPECT_FALSE(roster.Present(-1));
+        EXPECT_FALSE(roster.Present(kEncounterSlots));
+    }
 }
