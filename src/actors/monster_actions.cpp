@@ -1,7 +1,5 @@
 #include "actors/monster_manager.h"
 #include "battle/actor_state.h"
-#include "battle/body_motion.h"
-#include "battle/body_walk.h"
 #include "battle/damage_rules.h"
 #include "effects/effect_manager.h"
 #include "effects/mark_effects.h"
@@ -14,11 +12,7 @@
 
 namespace {
 
-constexpr int kHealingKind = 5;
-constexpr int kPenetrationKind = 2;
-constexpr int kBreathCountdown = 20;
-constexpr int kFirstBreath = 19;
-constexpr int kLongBreathEnd = -20;  // a Hard boss breathes twice as long
+constexpr int kHealingKind = 5;  // the heal status's picture
 
 // Where a spear or physics strike stands, by species (group × 100 + row).
 engine::Vec2 StrikeOffset(int kind, int species) {
@@ -57,39 +51,18 @@ void MonsterManager::ShowPlaces() {
     for (const MonsterSlot& m : monsters) show(m.sprite.get(), m.place);
 }
 
-const BehavierManager& MonsterManager::Rules(int k) const {
-    const MonsterSlot& m = monsters[k];
-    return m.checker ? *m.checker : rules_;
-}
-
 void MonsterManager::WhatAction(int k) {
     if (!Present(k)) return;
     current_slot = k;
-    setMonMotion(k);
-    MonsterAnimation(k);
-    switch (monsters[k].motion_state) {
-        case kMotionMove:
-            Move(k);
-            break;
-        case kMotionAttack:
-            Attack(k);
-            break;
-        case kMotionHurt:
-            Knockback(k, false);
-            break;
-        case kMotionDying:
-            Die(k);
-            break;
-        case kMotionPushBack:
-        case kMotionClash:
-            Knockback(k, true);
-            break;
-        case kMotionAttackWait:
-            AttackWait(k);
-            break;
-        default:
-            break;
-    }
+    roster_.duel = duel_;
+    roster_.game_speed = d_GameSpeed;
+    roster_.battle_speed = d_BtGameSpeed;
+    roster_.crit_minus = Character_CriMinus;
+    MonsterSlot& m = monsters[k];
+    const bool wasDying = m.dying();
+    const float x = m.place.position.x;
+    const int bob = MonsterMotion(roster_, side_, rules_, *this).Step(k);
+    if (!wasDying) ShowAura(k, bob, x);
 }
 
 void MonsterManager::ProjectilesAnimation() {
@@ -101,17 +74,14 @@ void MonsterManager::ShowMonsterFrame(int k, int frame) {
     if (engine::Sprite* s = monsters[k].sprite.get(); s && t) s->setTexture(t);
 }
 
-void MonsterManager::setMonMotion(int k) {
+void MonsterManager::ShowMotion(int k) {
     MonsterSlot& m = monsters[k];
-    if (m.motion_state == m.shown_motion) return;
-    m.shown_motion = m.motion_state;
     const int state = m.motion_state;
     if (duel_) {
         ShowDuelPose(state, m.stunned());
         const bool sword = m.attack_kind == 1;
         if ((state == kMotionPushBack && sword && !m.stunned()) || state == kMotionClash)
             DuelSlash();
-        if (state == kMotionAttackWait) Shoot(k);
         return;
     }
     switch (state) {
@@ -135,7 +105,6 @@ void MonsterManager::setMonMotion(int k) {
             break;
         case kMotionAttackWait:
             if (m.attack_kind == 1 || IsShootingAttackKind(m.attack_kind)) ShowMonsterFrame(k, 3);
-            if (IsShootingAttackKind(m.attack_kind)) Shoot(k);
             break;
         default:
             ShowMonsterFrame(k, 1);
@@ -171,111 +140,28 @@ void MonsterManager::StrikeEffect(int k) {
     CEffectManager::get_instance()->AddEffect(e);
 }
 
-void MonsterManager::MonsterAnimation(int k) {
+void MonsterManager::ShowAura(int k, int phase, float x) {
     MonsterSlot& m = monsters[k];
-    if (m.dying()) return;
     engine::Sprite* aura = m.boss_aura.get();
-    if (const int phase = StepBob(m); phase >= 0) {
-        if (aura != nullptr) {
-            const int size = m.is_large != 0 ? 1 : 0;
-            const engine::TexturePtr& t = ImageLoading::get_instance()->bossFxTex[size][phase];
-            if (t) aura->setTexture(t);
-        }
+    if (aura == nullptr) return;
+    if (phase >= 0) {
+        const int size = m.is_large != 0 ? 1 : 0;
+        const engine::TexturePtr& t = ImageLoading::get_instance()->bossFxTex[size][phase];
+        if (t) aura->setTexture(t);
     }
-    if (aura != nullptr) aura->setPositionX(m.place.position.x);
+    aura->setPositionX(x);
 }
 
-void MonsterManager::Shoot(int k) {
-    MonsterSlot& m = monsters[k];
-    m.crit_ready = Rules(k).CriticalCheck(m.critical - Character_CriMinus) ? 1 : 0;
-    const int healKind = duel_ ? m.crit_effect : m.attack_kind;
-    if (m.crit_ready != 0 && healKind == kHealingKind) return;
-    const engine::Vec2 at = Position(k);
-    const int variant = duel_ ? m.weapon_property : m.boss_property;
-    const bool piercing =
-        m.crit_ready != 0 && (duel_ ? m.crit_effect == kPenetrationKind : m.attack_kind == 2);
+void MonsterManager::Launch(const ShotLaunch& shot) {
     auto p = std::make_unique<ProjectilesManager>();
-    p->CreateProjectiles(scene, {at.x - 15, at.y + 28}, ProjectilesManager::kTravelLeft, k, true,
-                         variant, piercing, m.attack_kind);
-    if (piercing)
-        for (int& h : p->hit_states) h = ProjectilesManager::kHitPierce;
+    p->CreateProjectiles(scene, shot.at, ProjectilesManager::kTravelLeft, shot.shooter, true,
+                         shot.variant, shot.piercing, shot.kind);
+    if (shot.sets_hits)
+        for (int i = 0; i < 3; ++i) p->hit_states[i] = shot.hits[i];
     projectiles.push_back(std::move(p));
 }
 
-void MonsterManager::Puff(int k, bool accel) {
-    PuffAt(Position(k), accel);
-}
-
-void MonsterManager::PuffAt(engine::Vec2 at, bool accel) {
-    CEffectManager::get_instance()->AddEffect(
-        MakePuff(scene, kFacingLeft, {at.x, at.y + 22}, accel));
-}
-
-void MonsterManager::Move(int k) {
-    MonsterSlot& m = monsters[k];
-    WalkStyle walk;
-    walk.melee = IsMeleeAttackKind(m.attack_kind);
-    walk.speed = m.speed;
-    walk.creep = m.attack_kind == 2 ? 0.2f : 0.1f;
-    walk.dust_period = 20;
-    const MotionStep step = StepWalk(m, side_, walk, Rules(k), d_GameSpeed, d_BtGameSpeed);
-    if (step.puff) PuffAt(step.puff_at, step.puff_fast);
-}
-
-void MonsterManager::AttackWait(int k) {
-    MonsterSlot& m = monsters[k];
-    m.walk_gauge = kWalkGaugeStart;
-    m.attack_countdown = static_cast<int>(static_cast<float>(m.attack_countdown) - m.speed);
-    if (m.dying()) return;
-    if (IsBreathAttackKind(m.attack_kind)) {
-        if (m.attack_countdown <= kBreathCountdown) {
-            m.motion_state = kMotionAttack;
-            m.attack_countdown = kBreathCountdown;
-        }
-    } else if (m.attack_countdown <= 10) {
-        m.motion_state = kMotionAttack;
-    }
-}
-
-void MonsterManager::Attack(int k) {
-    MonsterSlot& m = monsters[k];
-    if (IsBreathAttackKind(m.attack_kind)) {
-        Breathe(k);
-        return;
-    }
-    const bool melee = IsMeleeAttackKind(m.attack_kind);
-    if (!melee && !IsShootingAttackKind(m.attack_kind)) return;
-    m.attack_countdown = static_cast<int>(static_cast<float>(m.attack_countdown) - m.speed);
-    if (melee) {
-        if (m.attack_countdown >= 1) return;
-        m.motion_state = kMotionMove;
-        m.attack_countdown = kAttackCountdownStart;
-        m.crit_ready = Rules(k).CriticalCheck(m.critical - Character_CriMinus) ? 1 : 0;
-        return;
-    }
-    if (m.attack_countdown > 0) return;
-    m.motion_state = kMotionMove;
-    m.attack_countdown = kAttackCountdownStart;
-    const int healKind = duel_ ? m.crit_effect : m.attack_kind;
-    if (m.crit_ready != 0 && healKind == kHealingKind) HealWeakest(k);
-}
-
-void MonsterManager::HealWeakest(int k) {
-    int target = k;
-    if (!duel_) {
-        float weakest = 0;
-        bool found = false;
-        for (int i = 0; i < kEncounterSlots; ++i) {
-            const MonsterSlot& s = monsters[i];
-            if (!Present(i) || s.dying() || s.hp_max <= 0) continue;
-            const float share = s.hp / s.hp_max;
-            if (!found || share < weakest) {
-                weakest = share;
-                target = i;
-                found = true;
-            }
-        }
-    }
+void MonsterManager::Heal(int healer, int target) {
     MonsterSlot& t = monsters[target];
     engine::Node* body = Body(target);
     const engine::Vec2 on = duel_ ? engine::Vec2{38, 0}
@@ -284,54 +170,16 @@ void MonsterManager::HealWeakest(int k) {
                            PassingPicturesShown()
                                ? std::make_unique<C_st_HealEffect>(body, on, kHealingKind)
                                : nullptr,
-                           StatusEffect::Kind::Heal, monsters[k].attack);
+                           StatusEffect::Kind::Heal, monsters[healer].attack);
     CEffectManager::get_instance()->AddEffect(new C_Df_Critical(scene, Position(target), 1));
 }
 
-void MonsterManager::Breathe(int k) {
-    MonsterSlot& m = monsters[k];
-    m.walk_gauge = kWalkGaugeStart;
-    m.attack_countdown -= 1;
-    const engine::Vec2 at = Position(k);
-    auto p = std::make_unique<ProjectilesManager>();
-    p->CreateProjectiles(scene, {at.x - 95, at.y + 72}, ProjectilesManager::kTravelLeft, k, true,
-                         m.boss_property, true, m.attack_kind);
-    // The first particle may hit each fighter once; the rest no longer hit the knight and hit
-    // the mercenary at most once.
-    const bool first = m.attack_countdown == kFirstBreath;
-    p->hit_states[0] = first ? ProjectilesManager::kHitPierce : ProjectilesManager::kHitDone;
-    p->hit_states[1] = ProjectilesManager::kHitPierce;
-    p->hit_states[2] = ProjectilesManager::kHitPierce;
-    projectiles.push_back(std::move(p));
-    const int end = m.boss_property == kPropertyStrong ? kLongBreathEnd : 0;
-    if (m.attack_countdown > end) return;
-    m.motion_state = kMotionMove;
-    m.crit_ready = Rules(k).CriticalCheck(m.critical - Character_CriMinus) ? 1 : 0;
-    m.attack_countdown = kAttackCountdownStart;
+void MonsterManager::Dust(engine::Vec2 at, bool fast) {
+    CEffectManager::get_instance()->AddEffect(
+        MakePuff(scene, kFacingLeft, {at.x, at.y + 22}, fast));
 }
 
-void MonsterManager::Knockback(int k, bool heavy) {
-    MonsterSlot& m = monsters[k];
-    const BehavierManager& r = Rules(k);
-    const float gs = d_GameSpeed, bs = d_BtGameSpeed;
-    const float accel = static_cast<float>(r.Cri_AccelCheck(m.haste_timer));
-    const MotionStep step = StepKnockback(m, side_, {gs, bs, accel, 1, 1}, heavy);
-    if (step.puff) PuffAt(step.puff_at, false);
-    if (step.ended) EndKnockback(k);
-}
-
-void MonsterManager::EndKnockback(int k) {
-    MonsterSlot& m = monsters[k];
-    if (m.attack_countdown == kAttackCountdownStart)
-        m.motion_state = kMotionMove;
-    else
-        m.motion_state = IsShootingAttackKind(m.attack_kind) ? kMotionAttack : kMotionAttackWait;
-    m.crit_ready = Rules(k).CriticalCheck(m.critical - Character_CriMinus) ? 1 : 0;
-}
-
-void MonsterManager::Die(int k) {
-    MonsterSlot& m = monsters[k];
+void MonsterManager::ShowDying(int k) {
     // A dying monster spins about its middle.
     if (engine::Sprite* body = Body(k)) body->setAnchorPoint(0.5f, 0.5f);
-    StepDeathFlight(m, side_, d_GameSpeed * d_BtGameSpeed, d_GameSpeed * 10);
 }

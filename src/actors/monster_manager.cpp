@@ -34,6 +34,7 @@ void MonsterManager::releaseinstance() {
 
 MonsterManager::MonsterManager()
     : side_(MonsterSide(engine::Director::instance().winSize().width)) {
+    for (int i = 0; i < kEncounterSlots; ++i) roster_.bodies[i] = &monsters[i];
     engine::log("MonsterManager");
 }
 

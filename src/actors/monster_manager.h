@@ -7,6 +7,7 @@
 #include "actors/monster_slot.h"
 #include "actors/projectiles_manager.h"
 #include "battle/body_motion.h"
+#include "battle/monster_motion.h"
 #include "encounters/barcode_encounter.h"
 #include "platform/engine/action.h"
 #include "platform/engine/geometry.h"
@@ -22,7 +23,7 @@
 // It is a layer by family only and is never added to a scene; the sprites it places belong to
 // the scene it is given, and its handles on them empty themselves when the scene takes them
 // down.
-class MonsterManager : public engine::Layer {
+class MonsterManager : public engine::Layer, private MonsterMotionView {
 public:
     static MonsterManager* get_instance(void* unused = nullptr);
     static void releaseinstance();
@@ -112,24 +113,18 @@ private:
 
     void PlaceMonsterSprite(int slot, engine::Vec2 position, bool battle);
     void BuildDuelPuppet(engine::Vec2 point);
-    void setMonMotion(int k);
+    // The pictures of the monsters' motion (battle/monster_motion.h).
+    void ShowMotion(int k) override;
+    void Dust(engine::Vec2 at, bool fast) override;
+    void Launch(const ShotLaunch& shot) override;
+    void Heal(int healer, int target) override;
+    void ShowDying(int k) override;
+    // The boss aura's frame of a bob `phase` (-1: none) and its place across at x.
+    void ShowAura(int k, int phase, float x);
     void ShowMonsterFrame(int k, int frame);
     void ShowDuelPose(int state, bool stunned);
-    void MonsterAnimation(int k);
     void StrikeEffect(int k);
     void DuelSlash();
-    void Shoot(int k);
-    void Move(int k);
-    void AttackWait(int k);
-    void Attack(int k);
-    void Breathe(int k);
-    void HealWeakest(int k);
-    void Knockback(int k, bool heavy);
-    void EndKnockback(int k);
-    void Die(int k);
-    void Puff(int k, bool accel);
-    void PuffAt(engine::Vec2 at, bool accel);
-    const BehavierManager& Rules(int k) const;
 
     bool duel_ = false;
     BehavierManager rules_;
@@ -139,4 +134,6 @@ private:
     std::unique_ptr<std::vector<engine::Action*>> actions_;
     // Which way the monsters walk and where their knockback stops; the screen never resizes.
     BodySide side_;
+    // The slots as the monsters' motion reads them (the speeds are set every tick).
+    MonsterRoster roster_;
 };

@@ -93,6 +93,32 @@ TEST_F(MonsterCreateTest, ABattleBossWearsItsAuraAndKeepsThePreviewsProperty) {
     EXPECT_EQ(slot(0).boss_mark.get(), nullptr);
 }
 
+// The aura follows a walking boss across to where it stood when the tick began (its bob
+// only moves it up or down); a dying boss's aura hides and stays where it was.
+TEST_F(MonsterCreateTest, TheBossAuraFollowsTheWalkFromTheTicksStartAndStaysWhenItDies) {
+    data().MobLvSave(1, 0, 19);
+    Fill(0, 1, 0);
+    monsters().MonsterCreate(scene_, 0, {300, 50}, true);
+    MonsterSlot& m = slot(0);
+    engine::Sprite* aura = m.boss_aura.get();
+    ASSERT_NE(aura, nullptr);
+    m.motion_state = m.shown_motion = kMotionMove;
+    m.bob_counter = 0;
+    for (int t = 1; t <= 13; ++t) {  // across two bobs
+        SCOPED_TRACE(t);
+        const float before = m.place.position.x;
+        monsters().WhatAction(0);
+        ASSERT_LT(m.place.position.x, before);  // it walked this tick
+        EXPECT_FLOAT_EQ(aura->positionX(), before);
+    }
+    const float shown = aura->positionX();
+    m.motion_state = kMotionDying;
+    m.die_velocity_x = 4;
+    monsters().WhatAction(0);
+    EXPECT_FALSE(aura->isVisible());
+    EXPECT_FLOAT_EQ(aura->positionX(), shown);
+}
+
 TEST_F(MonsterCreateTest, BossPropertiesComeFromTheKindsBand) {
     // Claygolem (group 4 row 7, large) and Kingslime (group 4 row 0, kind 11) at the end of
     // the cycle of group 4 (32 levels).
