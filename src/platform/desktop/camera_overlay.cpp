@@ -168,11 +168,29 @@ bool CameraOverlay::handle(const SDL_Event& event, const ViewTransform&) {
     }
 }
 
+namespace {
+
+// Where the panel ends and its key line stands. A page in a browser keeps its own controls
+// (the digits field, the picture and close buttons) in the strip under the panel, and a
+// phone's short screen scales the design area down: there the panel ends higher, leaving
+// that strip room below it.
+struct PanelBottom {
+    int height;  // from the panel's top at 12
+    int keysY;
+};
+#ifdef __EMSCRIPTEN__
+constexpr PanelBottom kPanelBottom{270, 266};
+#else
+constexpr PanelBottom kPanelBottom{296, 282};
+#endif
+
+}  // namespace
+
 void CameraOverlay::draw(OverlayPainter& p) {
     const SDL_Color white{240, 240, 240, 255}, grey{170, 170, 185, 255}, warn{255, 140, 120, 255};
     p.fill(0, 0, 568, 320, {0, 0, 0, 170});
-    p.fill(74, 12, 420, 296, {28, 30, 44, 240});
-    p.frame(74, 12, 420, 296, {190, 190, 215, 255});
+    p.fill(74, 12, 420, kPanelBottom.height, {28, 30, 44, 240});
+    p.frame(74, 12, 420, kPanelBottom.height, {190, 190, 215, 255});
     const bool card = purpose_ == Purpose::DuelCard;
     const OverlayWords& words = overlayWords();
     p.text(card ? words.cardTitle : words.cameraTitle, 284, 18, 16, white, true);
@@ -197,7 +215,7 @@ void CameraOverlay::draw(OverlayPainter& p) {
     if (shown.size() > 48) shown = "..." + shown.substr(shown.size() - 45);
     p.text(shown, 100, 220, 12, white);
     if (!message_.empty()) p.text(message_, 284, 250, 10, warn, true);
-    p.text(card ? words.cardKeys : words.scanKeys, 284, 282, 10, grey, true);
+    p.text(card ? words.cardKeys : words.scanKeys, 284, kPanelBottom.keysY, 10, grey, true);
 }
 
 }  // namespace desktop
