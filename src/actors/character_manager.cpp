@@ -33,6 +33,7 @@ void CharacterManager::releaseinstance() {
 
 CharacterManager::CharacterManager() : rules_(std::make_unique<BehavierManager>()) {
     engine::log("CharacterManager");
+    for (int b = 0; b < kPartyFighters; ++b) roster_.bodies[b] = &fighters[b];
 }
 
 CharacterManager::~CharacterManager() {

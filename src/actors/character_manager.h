@@ -5,7 +5,7 @@
 
 #include "actors/projectiles_manager.h"
 #include "actors/status_list.h"
-#include "battle/actor_state.h"
+#include "battle/character_motion.h"
 #include "battle/fighter_stats.h"
 #include "encounters/behavier_manager.h"
 #include "platform/engine/geometry.h"
@@ -24,32 +24,26 @@ struct Puppet {
     engine::NodeHandle<engine::Sprite> hair;       // hair styles only
 };
 
-// One fighter of the party side: the stat part the loads below compute, and the battle
-// state the party's actors drive.
-struct FighterRecord : ActorState {
-    FighterStats stats;
-    int skill_mode = 0;  // 0 none, 1 dash, 2 triple shot, 3 great shot
+// One fighter of the party side: the body and values the battle rules move (the values the
+// loads below compute), and what the actors add to show him.
+struct FighterRecord : FighterBody {
     int level = 0;
     int weapon_row = 0, armour_row = 0, helmet_row = 0;
     StatusList effects;
     Puppet puppet;
 
     engine::Sprite* body() const { return puppet.body.get(); }
-    bool sword() const { return stats.weapon_class == 1; }
 };
 
-inline constexpr int kFighterKnight = 0;
-inline constexpr int kFighterMercenary = 1;
 inline constexpr int kFighterFirstCandidate = 2;
 inline constexpr int kFighters = 5;
-inline constexpr int kPartyFighters = 2;  // those who fight: the knight and the mercenary
 
 // The party: the knight, the hired mercenary and the three hall candidates. Their values
 // are never saved; every load computes them again from the equipment and the levels, with
 // full hit points. In battle it draws and drives the knight and the mercenary: puppets in
 // the worn equipment that walk right on their own, shoot or clash, are knocked back and fly
 // off the screen when they die.
-class CharacterManager {
+class CharacterManager : private CharacterMotionView {
 public:
     static CharacterManager* get_instance();
     static void releaseinstance();
@@ -109,20 +103,17 @@ private:
     void StartBattleState(FighterRecord& fighter);
 
     void BuildPuppet(int b, engine::Vec2 point, int z);
-    void setCharMotion(int b);
     void ShowPose(int b, int frame, engine::Vec2 weaponAt, float rotation, bool flipped,
                   bool drawn);
-    void CharacterAnimation(int b);
-    void Shoot(int b);
-    void Move(int b);
-    void AttackWait(int b);
-    void Attack(int b);
-    void Knockback(int b, bool heavy);
-    void Die(int b);
-    void EndKnockback(int b);
-    void Puff(int b, bool accel);
-    void PuffAt(engine::Vec2 at, bool accel);
-    void Slash(int b);
+
+    // What the party's motion shows (the view of CharacterMotion).
+    void ShowMotion(int b) override;
+    void Slash(int b) override;
+    void MoveShots() override;
+    void Dust(engine::Vec2 at, bool fast) override;
+    void Launch(const PartyShot& shot) override;
+    void Heal(int healer, int target) override;
 
     std::unique_ptr<BehavierManager> rules_;
+    PartyRoster roster_;
 };
